@@ -1,0 +1,28 @@
+# Libraries that come from the system's packages (tools/packages.txt).
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(glm REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
+pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec)
+pkg_check_modules(IDN2 REQUIRED IMPORTED_TARGET libidn2)
+
+find_path(DATE_INCLUDE_DIR date/date.h REQUIRED)
+find_path(STB_INCLUDE_DIR stb/stb_image.h stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
