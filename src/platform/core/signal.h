@@ -8,6 +8,9 @@
 namespace vashtel {
 
 namespace detail {
+// Marks signal types, so that a description can tell an event member from a value member.
+struct SignalTag {};
+
 struct SlotBase {
     bool connected = true;
     virtual ~SlotBase() = default;
@@ -60,7 +63,7 @@ private:
 // An event that any number of listeners subscribe to. Emitting is safe while listeners connect,
 // disconnect or destroy the signal's owner.
 template <class... Args>
-class Signal {
+class Signal : public detail::SignalTag {
 public:
     using Callback = std::function<void(Args...)>;
 
@@ -98,8 +101,7 @@ private:
         explicit Slot(Callback callback) : callback(std::move(callback)) {}
         Callback callback;
     };
-    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_ =
-        std::make_shared<std::vector<std::shared_ptr<Slot>>>();
+    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_ = std::make_shared<std::vector<std::shared_ptr<Slot>>>();
 };
 
 }  // namespace vashtel

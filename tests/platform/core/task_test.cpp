@@ -1,0 +1,179 @@
+#include "platform/core/task.h"
+#include "platform/core/join.h"
+#include "platform/core/scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+// Advances the clocks in steps of a frame at 60 per second.
+void RunFrames(int frames, double timeScale = 1) {
+    for (int i = 0; i < frames; ++i) Scheduler::Advance(timeScale / 60.0, 1 / 60.0);
+}
+
+struct Owner : Trackable {
+    int steps = 0;
+    Task<> Count(double interval) {
+        for (;;) {
+            co_await Wait(interval);
+            ++steps;
+        }
+    }
+    Task<int> Answer() {
+        co_await NextFrame();
+        co_return 42;
+    }
+    void Die() { MarkDead(); }
+    void Deactivate() { MarkDeactivated(); }
+};
+
+TEST(Task, RunsAtOnceUpToItsFirstWait) {
+    int stage = 0;
+    auto task = [](int& stage) -> Task<> {
+        stage = 1;
+        co_await Wait(0.5);
+        stage = 2;
+    }(stage);
+    EXPECT_EQ(stage, 1);
+    RunFrames(29);
+    EXPECT_EQ(stage, 1);
+    RunFrames(2);
+    EXPECT_EQ(stage, 2);
+    EXPECT_TRUE(task.IsDone());
+}
+
+TEST(Task, GameWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
+    int game = 0, real = 0;
+    auto a = [](int& done) -> Task<> {
+        co_await Wait(1);
+        done = 1;
+    }(game);
+    auto b = [](int& done) -> Task<> {
+        co_await WaitRealtime(1);
+        done = 1;
+    }(real);
+    RunFrames(61, 0.5);
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(real, 1);
+    RunFrames(61, 0.5);
+    EXPECT_EQ(game, 1);
+}
+
+TEST(Task, AwaitingGivesTheResultAndTheFailure) {
+    auto child = []() -> Task<int> {
+        co_await NextFrame();
+        co_return 7;
+    };
+    auto failing = []() -> Task<int> {
+        co_await NextFrame();
+        throw std::runtime_error("broken");
+    };
+    int result = 0;
+    std::string error;
+    auto parent = [](auto child, auto failing, int& result, std::string& error) -> Task<> {
+        result = co_await child();
+        try {
+            co_await failing();
+        } catch (const std::runtime_error& failure) {
+            error = failure.what();
+        }
+    }(child, failing, result, error);
+    RunFrames(3);
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(error, "broken");
+    EXPECT_TRUE(parent.IsDone());
+}
+
+TEST(Task, AMemberTaskEndsWithItsObjectAndADroppedTaskRunsOn) {
+    auto owner = std::make_unique<Owner>();
+    Spawn(owner->Count(0.1));
+    RunFrames(15);
+    EXPECT_EQ(owner->steps, 2);
+    owner->Die();
+    RunFrames(30);
+    EXPECT_EQ(owner->steps, 2);
+    EXPECT_EQ(Scheduler::WaitingCount(), 0u);
+}
+
+TEST(Task, ARoutineStopsWhenItsObjectIsDeactivated) {
+    Owner owner;
+    auto routine = owner.Count(0.1);
+    routine.StopOnDeactivate();
+    auto handler = owner.Count(0.1);
+    RunFrames(7);
+    owner.Deactivate();
+    RunFrames(7);
+    EXPECT_TRUE(routine.IsDone());
+    EXPECT_FALSE(handler.IsDone());
+    owner.Die();
+    RunFrames(1);
+    EXPECT_TRUE(handler.IsDone());
+}
+
+TEST(Task, ATaskAwaitingAnotherObjectsWorkEndsWhenItsOwnObjectGoesButTheWorkRunsOn) {
+    bool workDone = false, ownerResumed = false;
+    auto work = [](bool& done) -> Task<> {
+        co_await Wait(1);
+        done = true;
+    };
+    struct Screen : Trackable {
+        Task<> Run(Task<> work, bool& resumed) {
+            co_await work;
+            resumed = true;
+        }
+        void Close() { MarkDead(); }
+    } screen;
+    auto running = screen.Run(work(workDone), ownerResumed);
+    screen.Close();
+    RunFrames(70);
+    EXPECT_TRUE(workDone);
+    EXPECT_FALSE(ownerResumed);
+    EXPECT_TRUE(running.IsDone());
+}
+
+TEST(Task, JoinsWaitForAllOrTheFirst) {
+    auto after = [](double seconds) -> Task<> { co_await Wait(seconds); };
+    std::vector<Task<>> all;
+    all.push_back(after(0.2));
+    all.push_back(after(0.5));
+    auto joined = WhenAll(std::move(all));
+    std::vector<Task<>> race;
+    race.push_back(after(0.5));
+    race.push_back(after(0.2));
+    auto first = WhenAny(std::move(race));
+    RunFrames(20);
+    EXPECT_FALSE(joined.IsDone());
+    ASSERT_TRUE(first.IsDone());
+    EXPECT_EQ(first.Result(), 1u);
+    RunFrames(20);
+    EXPECT_TRUE(joined.IsDone());
+}
+
+TEST(Task, CompletionResumesItsWaiters) {
+    Completion<std::string> answer;
+    std::string seen;
+    auto waiter = [](Completion<std::string> answer, std::string& seen) -> Task<> { seen = co_await answer.Wait(); }(
+                                                                            answer, seen);
+    EXPECT_TRUE(seen.empty());
+    answer.Set("pong");
+    EXPECT_EQ(seen, "pong");
+}
+
+TEST(Task, ShutdownUnwindsEveryWaitingTask) {
+    bool unwound = false;
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = true; }
+    };
+    Spawn([](bool& flag) -> Task<> {
+        Guard guard{flag};
+        co_await WaitUntil([] { return false; });
+    }(unwound));
+    Scheduler::Shutdown();
+    EXPECT_TRUE(unwound);
+    EXPECT_EQ(Scheduler::WaitingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace vashtel
