@@ -99,7 +99,7 @@ Tween& JumpTo(Object& object, Vec2 to, float height, int jumps, double duration)
             float arc = p * float(jumps);
             float u = arc - std::floor(arc);
             if (p >= 1) u = 0;
-            return (to - from) * p + Vec2(0, -height * 4 * u * (1 - u));
+            return (to - from) * p + Vec2(0, height * 4 * u * (1 - u));
         });
     return tween;
 }

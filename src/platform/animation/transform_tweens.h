@@ -15,7 +15,7 @@ ValueTween<float>& MoveYTo(Object& object, float y, double duration);
 ValueTween<Vec2>& ScaleTo(Object& object, Vec2 to, double duration);
 ValueTween<float>& RotateTo(Object& object, float degrees, double duration);
 
-// Jumps to a point: the straight way there, lifted by `height` (up the screen) in each of `jumps` arcs.
+// Jumps to a point: the straight way there, lifted by `height` (y grows upwards) in each of `jumps` arcs.
 Tween& JumpTo(Object& object, Vec2 to, float height, int jumps, double duration);
 // Follows a Catmull-Rom curve from where the object is through the points.
 Tween& PathTo(Object& object, std::vector<Vec2> points, double duration);

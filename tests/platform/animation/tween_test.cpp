@@ -117,7 +117,7 @@ TEST_F(Tweening, PunchShakeAndJumpEndWhereTheyShould) {
 
     JumpTo(object_, {103, 4}, 50, 1, 1).SetEase(Ease::Linear);
     Seconds(0.5);
-    EXPECT_NEAR(object_.Position().y, 4 - 50, 1e-3);  // the top of the arc, up the screen
+    EXPECT_NEAR(object_.Position().y, 4 + 50, 1e-3);  // the top of the arc
     Seconds(0.6);
     EXPECT_EQ(object_.Position(), Vec2(103, 4));
 }
