@@ -6,16 +6,37 @@ set(VASHTEL_CONTENT_SOURCE ${PROJECT_SOURCE_DIR}/content)
 set(VASHTEL_CONTENT_OUT ${PROJECT_BINARY_DIR}/content)
 set(VASHTEL_CONTENT_WORK ${PROJECT_BINARY_DIR}/content-work)
 
-find_program(VASHTEL_RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(VASHTEL_SOX sox REQUIRED)
-find_program(VASHTEL_OGGENC oggenc REQUIRED)
-find_program(VASHTEL_ABC2MIDI abc2midi REQUIRED)
-find_program(VASHTEL_FLUIDSYNTH fluidsynth REQUIRED)
+# vashtel_bake_program(<variable> <program> <package>): finds a program the bake runs, or stops the
+# configure with the package to install.
+function(vashtel_bake_program variable program package)
+    find_program(${variable} ${program})
+    if(NOT ${variable} OR NOT EXISTS "${${variable}}")
+        message(FATAL_ERROR "The content bake needs ${program}; install the Debian package ${package} "
+                            "(tools/install-deps does).")
+    endif()
+endfunction()
+
+vashtel_bake_program(VASHTEL_RSVG_CONVERT rsvg-convert librsvg2-bin)
+vashtel_bake_program(VASHTEL_SOX sox sox)
+vashtel_bake_program(VASHTEL_OGGENC oggenc vorbis-tools)
+vashtel_bake_program(VASHTEL_ABC2MIDI abc2midi abcmidi)
+vashtel_bake_program(VASHTEL_FLUIDSYNTH fluidsynth fluidsynth)
 set(VASHTEL_SOUND_FONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "General MIDI sound font the music renders with")
-set(VASHTEL_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules CACHE PATH "Where npm ci put the icon and font packages")
-if(NOT EXISTS ${VASHTEL_NODE_MODULES}/@iconify-json/game-icons/icons.json)
-    message(FATAL_ERROR "The icon and font packages are missing; run tools/install-deps (npm ci).")
+if(NOT EXISTS ${VASHTEL_SOUND_FONT})
+    message(FATAL_ERROR "The music renders with the sound font ${VASHTEL_SOUND_FONT}, which is missing; install "
+                        "the Debian package timgm6mb-soundfont or set VASHTEL_SOUND_FONT.")
 endif()
+# A synthesiser that is installed but cannot start fails here, not halfway through a build.
+execute_process(COMMAND ${VASHTEL_FLUIDSYNTH} --version RESULT_VARIABLE fluidsynth_result OUTPUT_QUIET ERROR_QUIET)
+if(NOT fluidsynth_result EQUAL 0)
+    message(FATAL_ERROR "${VASHTEL_FLUIDSYNTH} does not run; reinstall the Debian package fluidsynth.")
+endif()
+set(VASHTEL_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules CACHE PATH "Where npm ci put the icon and font packages")
+foreach(package IN ITEMS @iconify-json/game-icons @fontsource/lilita-one @fontsource/nunito)
+    if(NOT EXISTS ${VASHTEL_NODE_MODULES}/${package}/package.json)
+        message(FATAL_ERROR "The content package ${package} is missing; run tools/install-deps (npm ci).")
+    endif()
+endforeach()
 
 # Every file the bake produces; the content target depends on all of them.
 set_property(GLOBAL PROPERTY VASHTEL_CONTENT_OUTPUTS "")
@@ -139,19 +160,74 @@ function(vashtel_icon_atlas list_file)
     vashtel_bake_atlas(icons)
 endfunction()
 
-# vashtel_fonts(<package-file>...): copies font files from the npm packages into fonts/.
+# vashtel_fonts(<family> <weight> <package-file>... [<family> <weight> <package-file>...]...): unpacks
+# the packages' WOFF files into TrueType under fonts/ and lists them in fonts/fonts.json by family and
+# weight, each face's files in the order the text renderer falls back through them.
 function(vashtel_fonts)
-    foreach(font IN LISTS ARGN)
-        set(source ${VASHTEL_NODE_MODULES}/${font})
-        get_filename_component(file ${font} NAME)
-        set(target ${VASHTEL_CONTENT_OUT}/fonts/${file})
-        add_custom_command(
-            OUTPUT ${target}
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${target}
-            DEPENDS ${source}
-            VERBATIM)
-        vashtel_content_output(${target})
+    set(families "")
+    set(current "")
+    set(expect family)
+    foreach(word IN LISTS ARGN)
+        if(word MATCHES "\\.woff$")
+            if(current STREQUAL "")
+                message(FATAL_ERROR "vashtel_fonts: ${word} comes before its family and weight")
+            endif()
+            set(source ${VASHTEL_NODE_MODULES}/${word})
+            get_filename_component(stem ${word} NAME_WE)
+            set(target ${VASHTEL_CONTENT_OUT}/fonts/${stem}.ttf)
+            add_custom_command(
+                OUTPUT ${target}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${VASHTEL_CONTENT_OUT}/fonts
+                COMMAND $<TARGET_FILE:vashtel_bake_font> ${source} ${target}
+                DEPENDS ${source} vashtel_bake_font
+                COMMENT "Unpacking font ${stem}"
+                VERBATIM)
+            vashtel_content_output(${target})
+            list(APPEND files_${current} "\"${stem}.ttf\"")
+            set(expect family)
+        elseif(expect STREQUAL "family")
+            set(family ${word})
+            set(expect weight)
+        else()
+            set(current "${family}|${word}")
+            string(MAKE_C_IDENTIFIER "${current}" current)
+            list(APPEND families "${family}|${word}")
+            set(expect file)
+        endif()
     endforeach()
+    # {"Family": {"weight": ["first.ttf", "fallback.ttf"]}}, written only when it changes.
+    set(json "{")
+    set(open_family "")
+    foreach(face IN LISTS families)
+        string(REPLACE "|" ";" parts "${face}")
+        list(GET parts 0 family)
+        list(GET parts 1 weight)
+        string(MAKE_C_IDENTIFIER "${face}" key)
+        list(JOIN files_${key} ", " files)
+        if(NOT family STREQUAL open_family)
+            if(NOT open_family STREQUAL "")
+                string(APPEND json "},")
+            endif()
+            string(APPEND json "\n  \"${family}\": {")
+            set(open_family ${family})
+            set(separator "")
+        endif()
+        string(APPEND json "${separator}\"${weight}\": [${files}]")
+        set(separator ", ")
+    endforeach()
+    string(APPEND json "}\n}\n")
+    file(GENERATE OUTPUT ${VASHTEL_CONTENT_OUT}/fonts/fonts.json CONTENT "${json}")
+endfunction()
+
+# vashtel_copy_content(<source> <path-in-content>): copies one file into the output as it stands.
+function(vashtel_copy_content source destination)
+    set(target ${VASHTEL_CONTENT_OUT}/${destination})
+    add_custom_command(
+        OUTPUT ${target}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${target}
+        DEPENDS ${source}
+        VERBATIM)
+    vashtel_content_output(${target})
 endfunction()
 
 # vashtel_sounds(): bakes every recipe under content/sound into sound/<name>.ogg and copies the
@@ -163,6 +239,11 @@ function(vashtel_sounds)
     set(names "")
     foreach(recipe IN LISTS recipes)
         get_filename_component(name ${recipe} NAME_WE)
+        get_filename_component(extension ${recipe} LAST_EXT)
+        set(sound_font "")
+        if(extension STREQUAL ".abc")
+            set(sound_font ${VASHTEL_SOUND_FONT})
+        endif()
         if(name IN_LIST names)
             message(FATAL_ERROR "${recipe}: another recipe already makes sound/${name}.ogg")
         endif()
@@ -172,19 +253,15 @@ function(vashtel_sounds)
             OUTPUT ${ogg}
             COMMAND ${CMAKE_COMMAND} -E env SOX=${VASHTEL_SOX} OGGENC=${VASHTEL_OGGENC} ABC2MIDI=${VASHTEL_ABC2MIDI}
                     FLUIDSYNTH=${VASHTEL_FLUIDSYNTH} SOUND_FONT=${VASHTEL_SOUND_FONT} ${script} ${recipe} ${ogg}
-            DEPENDS ${recipe} ${script}
+            DEPENDS ${recipe} ${script} ${sound_font}
             COMMENT "Baking sound ${name}"
             VERBATIM)
         vashtel_content_output(${ogg})
     endforeach()
-    set(table ${VASHTEL_CONTENT_SOURCE}/sound/sounds.json)
-    if(EXISTS ${table})
-        add_custom_command(
-            OUTPUT ${VASHTEL_CONTENT_OUT}/sound/sounds.json
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${table} ${VASHTEL_CONTENT_OUT}/sound/sounds.json
-            DEPENDS ${table}
-            VERBATIM)
-        vashtel_content_output(${VASHTEL_CONTENT_OUT}/sound/sounds.json)
+    # Globbed rather than tested, so a table added later is noticed like a new recipe.
+    file(GLOB table CONFIGURE_DEPENDS ${VASHTEL_CONTENT_SOURCE}/sound/sounds.json)
+    if(table)
+        vashtel_copy_content(${table} sound/sounds.json)
     endif()
 endfunction()
 
@@ -192,4 +269,14 @@ endfunction()
 function(vashtel_content_target)
     get_property(outputs GLOBAL PROPERTY VASHTEL_CONTENT_OUTPUTS)
     add_custom_target(content ALL DEPENDS ${outputs})
+    # The game loads every atlas and sound it finds, so what an earlier configure baked from a source
+    # that is gone now goes too. Further pages of an atlas are the packer's to keep or remove.
+    file(GLOB baked ${VASHTEL_CONTENT_OUT}/atlases/* ${VASHTEL_CONTENT_OUT}/sound/* ${VASHTEL_CONTENT_OUT}/fonts/*)
+    foreach(file IN LISTS baked)
+        string(REGEX REPLACE "-[0-9]+\\.png$" ".png" first_page ${file})
+        if(NOT file IN_LIST outputs AND NOT first_page IN_LIST outputs AND NOT file MATCHES "/fonts/fonts\\.json$")
+            message(STATUS "Removing ${file}: nothing bakes it any more")
+            file(REMOVE ${file})
+        endif()
+    endforeach()
 endfunction()

@@ -79,13 +79,15 @@ Sprite LoadSprite(const std::filesystem::path& layout) {
     sprite.size = meta.at("size");
     sprite.pivot = meta.at("pivot");
     if (meta.contains("slice")) sprite.slice = meta["slice"].get<std::array<double, 4>>();
-    if (sprite.width + 2 * kPadding > kMaxPage || sprite.height + 2 * kPadding > kMaxPage) {
-        throw std::runtime_error(sprite.name + " is larger than a page");
-    }
     return sprite;
 }
 
 std::vector<Placement> Pack(const std::vector<Sprite>& sprites, std::vector<PageSize>& pages) {
+    for (const Sprite& sprite : sprites) {
+        if (sprite.width + 2 * kPadding > kMaxPage || sprite.height + 2 * kPadding > kMaxPage) {
+            throw std::runtime_error(sprite.name + " is larger than a page");
+        }
+    }
     std::vector<Placement> placements(sprites.size());
     std::vector<std::size_t> remaining(sprites.size());
     for (std::size_t i = 0; i < remaining.size(); ++i) remaining[i] = i;
