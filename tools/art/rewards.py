@@ -18,9 +18,9 @@ REWARDS = {  # RewardType name: glyph, colour
 }
 SYMBOLS = ["lotus", "dragon-head", "wolf-head", "crown", "oak-leaf", "sun", "tiger-head", "eagle-emblem",
            "flame", "crossed-axes", "wave-crest", "bull-horns"]
-KINDS = {"anvil": "anvil", "fragment": "crystal-shine", "ability1": "book-cover", "ability2": "spell-book",
-         "combat_reward": "crossed-swords", "general_reward": "present", "skin": "kimono",
-         "pickaxe": "mining", "default": "star-medal"}
+KINDS = {"anvil": "blacksmith", "fragment": "crystal-shine", "ability1": "book-cover", "ability2": "book-aura",
+         "combat_reward": "battle-gear", "general_reward": "knapsack", "skin": "kimono",
+         "pickaxe": "mining", "default": "sparkles"}
 GLYPHS = {}
 if __name__ == "__main__":
     for k, (g, c) in REWARDS.items():
