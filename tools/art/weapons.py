@@ -1,4 +1,4 @@
-# Weapons drawn by script: bare hands and the redrawn nodachi, bo staff and yari.
+# Weapons drawn by script: bare hands and the redrawn nodachi, bo staff, yari and phoenix sabre.
 import math
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from parts import *
@@ -59,6 +59,28 @@ def yari():
     D.part(rrect(-11, -252, 22, 16, 4), "#9CA5C2", "#DDE2F0", shade="cool", sw=6)
     D.save(W + "yari.svg")
 
+def phoenix_sabre():
+    D = Doc((-56, -240, 124, 340))
+    # grip wrapped in crimson with gold bands, feather tassel below
+    D.part("M-14,60C-26,74 -30,92 -22,100C-14,92 -10,80 -8,66Z", "#F0513C", "#FF8C6E", sw=5)
+    D.part("M2,62C8,78 6,96 -2,102C-6,92 -6,78 -4,64Z", "#FFC145", "#FFE38F", sw=5)
+    D.part(rrect(-8, -4, 16, 66, 6), "#AE2A36", "#F0513C", sw=7,
+           inner='<path d="M-10,10H10M-10,26H10M-10,42H10" stroke="#FFC145" stroke-width="5"/>')
+    D.part(circ(0, 64, 8), GOLD, GOLDHI, sw=6)
+    # blade: broad and swept, the back edge breaking into flame-like feathers
+    blade = ("M-8,-14C-10,-90 2,-160 40,-226C34,-190 38,-176 30,-160C40,-150 30,-130 22,-116"
+             "C30,-104 20,-84 14,-72C20,-58 12,-36 8,-14Z")
+    D.part(blade, "#FFD873", "#FFF6D6", shade="warm", sw=7,
+           inner='<path d="M-4,-20C-4,-90 8,-150 34,-210" fill="none" stroke="#FF9F2E" stroke-width="6" opacity="0.8"/>'
+                 '<path d="M0,-30C2,-90 12,-140 30,-190" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.9"/>')
+    # guard spread like wings
+    D.part("M-2,-12C-18,-6 -34,-18 -44,-36C-30,-30 -22,-34 -14,-30C-22,-40 -24,-50 -22,-58C-10,-44 -4,-30 4,-20Z",
+           "#F0513C", "#FF8C6E", sw=6)
+    D.part("M2,-12C18,-6 36,-16 48,-32C34,-28 26,-30 18,-26C26,-36 30,-46 30,-54C16,-42 8,-30 -2,-20Z",
+           "#F0513C", "#FF8C6E", sw=6)
+    D.part(rrect(-13, -18, 26, 14, 5), GOLD, GOLDHI, sw=6, inner=f'<circle cx="0" cy="-11" r="4" fill="#AE2A36"/>')
+    D.save(W + "phoenix_sabre.svg")
+
 def bare_hands():
     D = Doc((-70,-78,140,150))
     skin, skinhi = "#F0B27A", "#FFD8AE"
@@ -76,4 +98,4 @@ def bare_hands():
            inner='<path d="M8,2q6,4 4,12" fill="none" stroke="#C7804E" stroke-width="2.5"/>')
     D.save(W + 'bare_hands.svg')
 
-for f in (bare_hands, nodachi, bo_staff, yari): f()
+for f in (bare_hands, nodachi, bo_staff, yari, phoenix_sabre): f()
