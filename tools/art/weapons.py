@@ -1,4 +1,4 @@
-# Weapons drawn by script: bare hands and the redrawn nodachi, bo staff, yari and phoenix sabre.
+# Weapons drawn by script: bare hands and the redrawn nodachi, bo staff, yari, phoenix sabre and dawnbreaker.
 import math
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from parts import *
@@ -81,6 +81,22 @@ def phoenix_sabre():
     D.part(rrect(-13, -18, 26, 14, 5), GOLD, GOLDHI, sw=6, inner=f'<circle cx="0" cy="-11" r="4" fill="#AE2A36"/>')
     D.save(W + "phoenix_sabre.svg")
 
+def dawnbreaker():
+    D = Doc((-64, -380, 128, 460))
+    D.part(rrect(-9, -10, 18, 74, 7), "#2A1F4E", "#5A4896", shade="cool", sw=7,
+           inner='<path d="M-12,4L12,12M-12,22L12,30M-12,40L12,48" stroke="#FFC145" stroke-width="5"/>')
+    D.part(circ(0, 70, 10), GOLD, GOLDHI, sw=6, inner='<circle cx="0" cy="70" r="4" fill="#F0513C"/>')
+    # broad blade with a glowing fuller
+    D.part("M-22,-40V-300L0,-372L22,-300V-40Z", "#FFF3DC", "#FFFFFF", shade="warm", sw=8,
+           inner='<path d="M0,-60V-330" stroke="#FF9F2E" stroke-width="12"/><path d="M0,-60V-330" stroke="#FFE38F" stroke-width="4"/>'
+                 '<path d="M12,-50V-300L0,-350" fill="none" stroke="#FFFFFF" stroke-width="3"/>')
+    # sun disc guard with rays
+    rays = "".join(f"M{62*math.cos(a):.1f},{-26 + 62*math.sin(a):.1f}L{22*math.cos(a - 0.24):.1f},{-26 + 22*math.sin(a - 0.24):.1f}L{22*math.cos(a + 0.24):.1f},{-26 + 22*math.sin(a + 0.24):.1f}Z"
+                   for a in [i * math.pi / 6 for i in range(12)])
+    D.part(rays, "#FF9F2E", "#FFD873", sw=6)
+    D.part(circ(0, -26, 24), GOLD, GOLDHI, sw=7, inner='<circle cx="0" cy="-26" r="12" fill="#F0513C"/><circle cx="4" cy="-30" r="4" fill="#FF8C6E"/>')
+    D.save(W + "dawnbreaker.svg")
+
 def bare_hands():
     D = Doc((-70,-78,140,150))
     skin, skinhi = "#F0B27A", "#FFD8AE"
@@ -98,4 +114,4 @@ def bare_hands():
            inner='<path d="M8,2q6,4 4,12" fill="none" stroke="#C7804E" stroke-width="2.5"/>')
     D.save(W + 'bare_hands.svg')
 
-for f in (bare_hands, nodachi, bo_staff, yari, phoenix_sabre): f()
+for f in (bare_hands, nodachi, bo_staff, yari, phoenix_sabre, dawnbreaker): f()
