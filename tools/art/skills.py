@@ -16,13 +16,13 @@ SK = {
  "Beverage": ("beer-stein", "leg"), "NewToy": ("sword-in-stone", "leg"), "Swordsman": ("crossed-swords", "leg"),
  # defence
  "Ironclad": ("breastplate", "sky"), "PerfectGuard": ("checked-shield", "sky"), "FirmBlock": ("vibrating-shield", "sky"),
- "ActionReaction": ("boomerang", "sky"), "Instinct": ("third-eye", "sky"), "Sturdiness": ("stone-block", "sky"),
+ "ActionReaction": ("boomerang", "sky"), "Instinct": ("beast-eye", "sky"), "Sturdiness": ("stone-block", "sky"),
  # stat boosts
- "Analysis": ("magnifying-glass", "jade"), "ThickSkin": ("leather-armor", "jade"), "LightFeet": ("winged-leg", "jade"),
+ "Analysis": ("magnifying-glass", "jade"), "ThickSkin": ("animal-hide", "jade"), "LightFeet": ("winged-leg", "jade"),
  "InnerStrength": ("aura", "jade"), "Gift": ("present", "jade"), "ExtraGrip": ("grab", "jade"),
- "Berserker": ("enrage", "jade"), "Hardening": ("armor-vest", "jade"), "EnergyDrink": ("soda-can", "jade"),
+ "Berserker": ("angry-eyes", "jade"), "Hardening": ("diamond-hard", "jade"), "EnergyDrink": ("bottled-bolt", "jade"),
  # disarming, theft, recycling
- "Plea": ("prayer", "util"), "Confusion": ("knocked-out-stars", "util"), "Theft": ("snatch", "util"),
+ "Plea": ("prayer", "util"), "Confusion": ("ink-swirl", "util"), "Theft": ("snatch", "util"),
  "Recycling": ("recycle", "util"),
  # strikes
  "PerfectLunge": ("fencer", "verm"), "TreacherousBlow": ("backstab", "verm"), "BrutalOnslaught": ("punch-blast", "verm"),
