@@ -1,4 +1,4 @@
-# Writes content/art/icons.txt, crediting the glyph each drawn icon is built over.
+# Rewrites the credit lines of content/art/icons.txt: the glyph each drawn icon is built over.
 import sys, os, glob, re
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import skills, glyphs, attires
@@ -16,7 +16,14 @@ for k, g in attires.GLYPHS.items(): rows.append((k, g))
 if rewards:
     for k, g in rewards.GLYPHS.items(): rows.append((k, g))
 from parts import ART
-with open(ART + 'icons.txt', 'w') as f:
-    f.write("# Sprites drawn over a glyph of the game-icons set (CC BY 3.0, see the package's\n")
-    f.write("# metadata for each glyph's author). One line each: sprite name, glyph name.\n")
-    for s, g in rows: f.write(f"{s} {g}\n")
+# The styled icon list at the top of the file belongs to the interface; only the credit lines of the
+# drawn sprites below it are rewritten.
+MARK = "# Hand-drawn sprites and the glyph each is built over."
+path = ART + "icons.txt"
+old = open(path).read().split("\n") if os.path.exists(path) else []
+keep = [l for l in old if l != MARK and not (l and not l.startswith("#") and "/" in l.split()[0])]
+while keep and keep[-1] == "": keep.pop()
+with open(path, "w") as f:
+    if keep: f.write("\n".join(keep) + "\n\n")
+    f.write(MARK + "\n")
+    for s_, g in rows: f.write(f"{s_} {g}\n")
