@@ -1,0 +1,140 @@
+#include "platform/device/window.h"
+
+#include "platform/core/log.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace vashtel {
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_a: return Key::A;
+        case SDLK_c: return Key::C;
+        case SDLK_v: return Key::V;
+        case SDLK_x: return Key::X;
+        default: return Key::Other;
+    }
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A touch is the pointer itself; SDL's mouse copies of touches would arrive twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    // Loads the graphics library once for the process; see the destructor.
+    static bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)loaded;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    SDL_StartTextInput();
+    Log::Debug("Window {}x{} on the {} driver", options.width, options.height, SDL_GetCurrentVideoDriver());
+}
+
+// The video system and the graphics library stay loaded for the rest of the process: the drivers keep
+// state that an unload would strand, and a later window starts faster.
+Window::~Window() { SDL_DestroyWindow(window_); }
+
+Vec2 Window::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {float(w), float(h)};
+}
+
+Vec2 Window::PixelSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {float(w), float(h)};
+}
+
+void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+void Window::PumpEvents(InputQueue& queue) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (auto input = translator_.Translate(event, Size())) queue.Push(std::move(*input));
+    }
+}
+
+std::optional<InputEvent> InputTranslator::Translate(const SDL_Event& event, Vec2 size) {
+    using Phase = PointerEvent::Phase;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
+                                {float(event.button.x), float(event.button.y)},
+                                event.type == SDL_MOUSEBUTTONDOWN};
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return PointerEvent{Phase::Move,
+                                {float(event.motion.x), float(event.motion.y)},
+                                (event.motion.state & SDL_BUTTON_LMASK) != 0};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            if (event.type == SDL_FINGERDOWN && !finger_) finger_ = event.tfinger.fingerId;
+            if (finger_ != event.tfinger.fingerId) return std::nullopt;
+            Phase phase = event.type == SDL_FINGERDOWN ? Phase::Down
+                          : event.type == SDL_FINGERUP ? Phase::Up
+                                                       : Phase::Move;
+            if (phase == Phase::Up) finger_.reset();
+            return PointerEvent{phase, {event.tfinger.x * size.x, event.tfinger.y * size.y}, phase != Phase::Up};
+        }
+        case SDL_MOUSEWHEEL: {
+            float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            return WheelEvent{{event.wheel.preciseX * flip, event.wheel.preciseY * flip},
+                              {float(event.wheel.mouseX), float(event.wheel.mouseY)}};
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return KeyEvent{KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0,
+                            (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
+                            (event.key.keysym.mod & KMOD_SHIFT) != 0};
+        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{WindowEvent::Kind::Resized};
+                case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{WindowEvent::Kind::Background};
+                case SDL_WINDOWEVENT_RESTORED: return WindowEvent{WindowEvent::Kind::Foreground};
+                default: return std::nullopt;
+            }
+        case SDL_APP_WILLENTERBACKGROUND: return WindowEvent{WindowEvent::Kind::Background};
+        case SDL_APP_DIDENTERFOREGROUND: return WindowEvent{WindowEvent::Kind::Foreground};
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: return WindowEvent{WindowEvent::Kind::Quit};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace vashtel

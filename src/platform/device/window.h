@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/value.h"
+#include "platform/device/input_events.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace vashtel {
+
+// Turns the system's events into the game's input. The first finger down is the pointer until it
+// lifts; other fingers meanwhile are ignored.
+class InputTranslator {
+public:
+    // Nothing for events the game does not read. Touch positions arrive from 0 to 1 and are scaled
+    // by the window size in points.
+    std::optional<InputEvent> Translate(const SDL_Event& event, Vec2 windowSize);
+
+private:
+    std::optional<std::int64_t> finger_;
+};
+
+struct WindowOptions {
+    std::string title = "Vashtel";
+    int width = 1280;
+    int height = 720;
+    // Runs without a display on SDL's offscreen driver; drawing still gets an OpenGL ES context.
+    bool headless = false;
+};
+
+// The game's one window: resizable, sharp on high-density screens, and made for an OpenGL ES 3
+// context that the graphics layer creates on it. It also turns the system's events into input events.
+class Window {
+public:
+    // Throws std::runtime_error when no window can be made.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Native() const { return window_; }
+    // The size in points, which input positions use.
+    Vec2 Size() const;
+    // The size in pixels, which drawing uses; larger than Size on a high-density screen.
+    Vec2 PixelSize() const;
+    void SetSize(int width, int height);
+
+    // Moves every waiting system event into the queue.
+    void PumpEvents(InputQueue& queue);
+
+private:
+    SDL_Window* window_ = nullptr;
+    InputTranslator translator_;
+};
+
+}  // namespace vashtel
