@@ -17,4 +17,9 @@ struct Culture {
     static const Culture& Invariant();
 };
 
+// Orders texts as a reader does rather than by their bytes: punctuation, then digits, then letters,
+// letters compared without case first ("apple" < "Banana" < "cherry"), and where only case differs,
+// lower case first. Negative, zero or positive, as for a sort.
+int CompareText(std::string_view a, std::string_view b);
+
 }  // namespace vashtel

@@ -79,6 +79,15 @@ Vec2 Window::PixelSize() const {
 
 void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
 
+Window::Area Window::SafeArea() const { return {{0, 0}, Size()}; }
+
+void Window::SetKeepAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void Window::PumpEvents(InputQueue& queue) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

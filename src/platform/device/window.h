@@ -48,6 +48,14 @@ public:
     // The size in pixels, which drawing uses; larger than Size on a high-density screen.
     Vec2 PixelSize() const;
     void SetSize(int width, int height);
+    // The part of the window that nothing of the system covers, in points. A phone's notch and rounded
+    // corners cut into it; a desktop window is whole.
+    struct Area {
+        Vec2 min{}, max{};
+    };
+    Area SafeArea() const;
+    // Keeps the screen from dimming while the game runs.
+    void SetKeepAwake(bool awake);
 
     // Moves every waiting system event into the queue.
     void PumpEvents(InputQueue& queue);

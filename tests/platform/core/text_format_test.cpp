@@ -62,5 +62,17 @@ TEST(TextFormat, RejectsBrokenPatterns) {
     EXPECT_THROW(FormatText("{0:D2}", 1.5), FormatError);
 }
 
+TEST(CompareText, OrdersAsAReaderDoes) {
+    // Each text sorts before the next.
+    const char* sorted[] = {"_x", "1", "10",   "2",    "a",         "A",        "ab",
+                            "Ab", "b", "L3T1", "L3T2", "weapon_01", "weapon01", "Zed"};
+    for (std::size_t i = 0; i + 1 < std::size(sorted); ++i) {
+        EXPECT_LT(CompareText(sorted[i], sorted[i + 1]), 0) << sorted[i] << " " << sorted[i + 1];
+        EXPECT_GT(CompareText(sorted[i + 1], sorted[i]), 0) << sorted[i + 1] << " " << sorted[i];
+    }
+    EXPECT_EQ(CompareText("Same", "Same"), 0);
+    EXPECT_EQ(CompareText("", ""), 0);
+}
+
 }  // namespace
 }  // namespace vashtel
