@@ -6,7 +6,8 @@
 
 namespace vashtel {
 
-// Where an object sits relative to its parent: a 2D position, a rotation in degrees and a scale.
+// Where an object sits relative to its parent: a 2D position (x to the right, y upwards), a rotation
+// in degrees counter-clockwise and a scale.
 struct Transform {
     Vec2 position{0, 0};
     float rotation = 0;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/graphics/draw_list.h"
+
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Window;
+
+namespace vashtel {
+
+// What the device did in one frame, for the driver's statistics and the tests.
+struct DrawStats {
+    std::size_t drawCalls = 0;
+    std::size_t vertices = 0;
+    std::size_t triangles = 0;
+    std::size_t textureUploads = 0;
+};
+
+// The OpenGL ES 3 device: the only code that touches it. It uploads textures as they change, makes
+// one program per shader, streams the frame's vertices and draws each batch with one call.
+class GraphicsDevice {
+public:
+    // A context on a window made with SDL_WINDOW_OPENGL; null, with an error logged, on failure.
+    static std::unique_ptr<GraphicsDevice> Create(SDL_Window* window);
+    // A hidden window of this size on SDL's offscreen driver, for runs without a display.
+    static std::unique_ptr<GraphicsDevice> CreateHeadless(int width, int height);
+    ~GraphicsDevice();
+
+    void Draw(const DrawList& list, double time);
+    void Present();
+    const DrawStats& Stats() const { return stats_; }
+
+    int Width() const;
+    int Height() const;
+    // The drawn frame as RGBA rows from the top, and as a PNG file.
+    std::vector<std::uint8_t> ReadPixels() const;
+    bool SavePicture(const std::filesystem::path& path) const;
+
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+private:
+    struct Program;
+    struct GpuTexture {
+        unsigned name = 0;
+        std::uint32_t version = 0;
+    };
+
+    GraphicsDevice() = default;
+    bool Initialise();
+    unsigned TextureName(const Texture& texture);
+    Program* ProgramFor(const Shader& shader);
+    void Apply(Program& program, const Material* material, const View& view, double time);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool ownsWindow_ = false;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::unordered_map<std::uint32_t, GpuTexture> textures_;
+    std::unordered_map<const Shader*, std::unique_ptr<Program>> programs_;
+    std::vector<std::shared_ptr<const Shader>> keepShaders_;
+    DrawStats stats_;
+};
+
+}  // namespace vashtel

@@ -1,0 +1,115 @@
+#include "platform/graphics/draw_list.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+struct Fixture {
+    Texture a{4, 4}, b{4, 4};
+    std::shared_ptr<Material> plain = std::make_shared<Material>(Shader::Find("sprite"));
+    std::shared_ptr<Material> other = plain->Copy();
+};
+
+void Quad(DrawList& list, const DrawState& state, float x) {
+    Vertex* v = list.AddQuad(state);
+    for (int i = 0; i < 4; ++i) v[i].position = {x, float(i)};
+}
+
+TEST(DrawList, MergesNeighboursThatShareTextureMaterialAndClip) {
+    Fixture f;
+    const int clip = 0;  // the first clip each list below adds
+    DrawState base{.texture = &f.a, .material = f.plain.get()};
+    struct Case {
+        const char* name;
+        DrawState second;
+        std::size_t batches;
+    };
+    DrawState otherTexture = base, otherMaterial = base, clipped = base, laterOrder = base;
+    otherTexture.texture = &f.b;
+    otherMaterial.material = f.other.get();
+    clipped.clip = clip;
+    laterOrder.order = 5;  // sorting apart does not split a batch by itself
+    for (const Case& c : {Case{"same", base, 1}, Case{"texture", otherTexture, 2}, Case{"material", otherMaterial, 2},
+                          Case{"clip", clipped, 2}, Case{"order", laterOrder, 1}}) {
+        DrawList one;
+        EXPECT_EQ(one.AddClip({0, 0, 10, 10}), clip);
+        Quad(one, base, 0);
+        Quad(one, base, 1);
+        Quad(one, c.second, 2);
+        one.Finish();
+        ASSERT_EQ(one.Views().size(), 1u);
+        EXPECT_EQ(one.Views()[0].batches.size(), c.batches) << c.name;
+        std::uint32_t total = 0;
+        for (const Batch& batch : one.Views()[0].batches) total += batch.indexCount;
+        EXPECT_EQ(total, 18u) << c.name;
+    }
+}
+
+TEST(DrawList, SortsByLayerThenOrderThenSubmission) {
+    Fixture f;
+    DrawList list;
+    // Submitted out of order: the item on the higher layer must draw last whatever its order.
+    Quad(list, {.texture = &f.a, .layer = 1, .order = -10}, 0);
+    Quad(list, {.texture = &f.b, .layer = 0, .order = 3}, 1);
+    Quad(list, {.texture = &f.a, .layer = 0, .order = 3}, 2);
+    Quad(list, {.texture = &f.a, .layer = 0, .order = -1}, 3);
+    list.Finish();
+    const auto& batches = list.Views()[0].batches;
+    // a(order -1) | b(3) | a(3) | a(layer 1) -> the last two merge.
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].texture, &f.a);
+    EXPECT_EQ(batches[1].texture, &f.b);
+    EXPECT_EQ(batches[2].indexCount, 12u);
+    // The index buffer follows the sorted order: the first triangle is the quad submitted fourth.
+    EXPECT_EQ(list.Vertices()[list.Indices()[0]].position.x, 3);
+    EXPECT_EQ(list.Vertices()[list.Indices()[batches[2].firstIndex]].position.x, 2);
+}
+
+TEST(DrawList, ViewsNeverMergeAndKeepTheirOwnBatches) {
+    Fixture f;
+    DrawList list;
+    list.BeginView(Camera{});
+    Quad(list, {.texture = &f.a}, 0);
+    list.BeginView(Camera::Canvas({1920, 1080}, {1920, 1080}));
+    Quad(list, {.texture = &f.a, .layer = -5}, 1);
+    list.Finish();
+    ASSERT_EQ(list.Views().size(), 2u);
+    EXPECT_EQ(list.Views()[0].batches.size(), 1u);
+    EXPECT_EQ(list.Views()[1].batches.size(), 1u);
+    EXPECT_EQ(list.Views()[1].batches[0].firstIndex, 6u);
+}
+
+TEST(Camera, FieldOfViewAndDistanceSetTheVisibleHeight) {
+    Camera camera{.position = {2, 0}, .distance = 10, .fieldOfView = 90, .viewport = {200, 100}};
+    EXPECT_NEAR(camera.VisibleHeight(), 20, 1e-4);
+    EXPECT_NEAR(camera.VisibleSize().x, 40, 1e-4);
+    camera.fieldOfView = 30;  // zooming in narrows what is seen
+    EXPECT_LT(camera.VisibleHeight(), 6);
+    Vec2 world = camera.ScreenToWorld({150, 25});
+    Vec2 back = camera.WorldToScreen(world);
+    EXPECT_NEAR(back.x, 150, 1e-3);
+    EXPECT_NEAR(back.y, 25, 1e-3);
+    EXPECT_GT(world.x, 2);  // right of centre
+
+    Camera canvas = Camera::Canvas({1920, 1080}, {960, 540});
+    EXPECT_EQ(canvas.ScreenToWorld({0, 0}), Vec2(0, 0));
+    EXPECT_EQ(canvas.ScreenToWorld({960, 540}), Vec2(1920, 1080));
+}
+
+TEST(Material, CopiesChangeWithoutTouchingTheShared) {
+    auto shared = std::make_shared<Material>(Shader::Find("sprite"));
+    shared->SetFloat("_HighlightEnabled", 0);
+    auto copy = shared->Copy();
+    copy->SetFloat("_HighlightEnabled", 1);
+    copy->SetColor("_BackgroundTint1", Color{1, 0, 0, 1});
+    EXPECT_EQ(shared->GetFloat("_HighlightEnabled"), 0);
+    EXPECT_FALSE(shared->HasProperty("_BackgroundTint1"));
+    EXPECT_EQ(copy->GetFloat("_HighlightEnabled"), 1);
+    EXPECT_EQ(copy->GetColor("_BackgroundTint1").r, 1);
+    EXPECT_EQ(&copy->GetShader(), &shared->GetShader());
+    EXPECT_EQ(copy->GetFloat("_Missing", 7), 7);
+}
+
+}  // namespace
+}  // namespace vashtel
