@@ -22,6 +22,7 @@ namespace {
 bool Mix(Voice& voice, float* out, std::size_t frames, double step, bool loop, float gain) {
     const AudioClip& clip = *voice.clip;
     const std::size_t length = clip.Frames();
+    if (length == 0) return false;
     if (step <= 0) return true;
     for (std::size_t i = 0; i < frames; ++i) {
         std::size_t at = static_cast<std::size_t>(voice.position);

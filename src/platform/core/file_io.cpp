@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -32,7 +33,9 @@ struct PendingFile {
 void WriteFileWhole(const std::filesystem::path& path, std::string_view contents, mode_t mode) {
     std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     PendingFile pending;
-    pending.path = folder / fmt::format(".{}.{}.tmp", path.filename().string(), ::getpid());
+    // The process and a counter keep two writers of one file, in threads or processes, apart.
+    static std::atomic<unsigned> counter{0};
+    pending.path = folder / fmt::format(".{}.{}-{}.tmp", path.filename().string(), ::getpid(), counter++);
     ::unlink(pending.path.c_str());
     pending.fd = ::open(pending.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (pending.fd < 0) Fail("cannot create", pending.path);

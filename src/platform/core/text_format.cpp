@@ -148,7 +148,8 @@ std::string FormatTextWith(const Culture& culture, std::string_view pattern, std
             std::string_view widthText = item.substr(comma + 1);
             bool left = !widthText.empty() && widthText[0] == '-';
             if (left) widthText.remove_prefix(1);
-            if (widthText.empty() || widthText.find_first_not_of("0123456789") != std::string_view::npos)
+            if (widthText.empty() || widthText.size() > 3 ||
+                widthText.find_first_not_of("0123456789") != std::string_view::npos)
                 throw FormatError(fmt::format("bad width in \"{}\"", pattern));
             width = std::stoi(std::string(widthText)) * (left ? -1 : 1);
             item = item.substr(0, comma);

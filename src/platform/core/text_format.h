@@ -19,7 +19,8 @@ struct FormatError : std::runtime_error {
 };
 
 // One argument of a "{0}" pattern. Numbers keep their kind, since "{0}" writes a single-precision
-// float with seven significant digits and a double in its shortest exact form.
+// float with seven significant digits and a double in its shortest exact form. Text is held as a view,
+// so an argument lives only as long as the call that formats it.
 class FormatArg {
 public:
     template <class T>

@@ -8,9 +8,9 @@
 
 namespace vashtel {
 
-// The one pointer, whether a finger or the mouse's left button. Positions are in window points,
-// with the origin at the top left.
-struct PointerEvent {
+// The one pointer, whether a finger or the mouse's left button. Positions are in the window's pixels
+// (what drawing and hit tests use, also on a high-density screen), with the origin at the top left.
+struct PointerInput {
     enum class Phase { Down, Move, Up, Cancel };
     Phase phase = Phase::Move;
     Vec2 position{};
@@ -19,16 +19,16 @@ struct PointerEvent {
 };
 
 // A turn of the mouse wheel or a two-finger scroll, in lines; positive y scrolls up.
-struct WheelEvent {
+struct WheelInput {
     Vec2 delta{};
     Vec2 position{};
 };
 
 // The keys a text field and the back action need; others arrive as Other.
-enum class Key { Other, Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, A, C, V, X };
+enum class InputKey { Other, Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, A, C, V, X };
 
-struct KeyEvent {
-    Key key = Key::Other;
+struct KeyInput {
+    InputKey key = InputKey::Other;
     bool down = true;
     bool repeat = false;
     // Control on Linux (command on a desktop that has one): what copy and paste ride on.
@@ -37,17 +37,17 @@ struct KeyEvent {
 };
 
 // Typed text in UTF-8, after the keyboard's composition.
-struct TextEvent {
+struct TextInput {
     std::string text;
 };
 
 // What happens to the window and the app as a whole.
-struct WindowEvent {
+struct WindowInput {
     enum class Kind { Resized, Background, Foreground, Quit };
     Kind kind = Kind::Resized;
 };
 
-using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, WindowEvent>;
+using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput, WindowInput>;
 
 // The events of one frame, gathered by the device and read by the interface.
 class InputQueue {

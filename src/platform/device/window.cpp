@@ -9,26 +9,26 @@
 namespace vashtel {
 namespace {
 
-Key KeyOf(SDL_Keycode code) {
+InputKey KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
+        case SDLK_BACKSPACE: return InputKey::Backspace;
+        case SDLK_DELETE: return InputKey::Delete;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_KP_ENTER: return InputKey::Enter;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_a: return Key::A;
-        case SDLK_c: return Key::C;
-        case SDLK_v: return Key::V;
-        case SDLK_x: return Key::X;
-        default: return Key::Other;
+        case SDLK_AC_BACK: return InputKey::Escape;
+        case SDLK_TAB: return InputKey::Tab;
+        case SDLK_LEFT: return InputKey::Left;
+        case SDLK_RIGHT: return InputKey::Right;
+        case SDLK_UP: return InputKey::Up;
+        case SDLK_DOWN: return InputKey::Down;
+        case SDLK_HOME: return InputKey::Home;
+        case SDLK_END: return InputKey::End;
+        case SDLK_a: return InputKey::A;
+        case SDLK_c: return InputKey::C;
+        case SDLK_v: return InputKey::V;
+        case SDLK_x: return InputKey::X;
+        default: return InputKey::Other;
     }
 }
 
@@ -79,7 +79,7 @@ Vec2 Window::PixelSize() const {
 
 void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
 
-Window::Area Window::SafeArea() const { return {{0, 0}, Size()}; }
+Window::Area Window::SafeArea() const { return {{0, 0}, PixelSize()}; }
 
 void Window::SetKeepAwake(bool awake) {
     if (awake)
@@ -91,23 +91,24 @@ void Window::SetKeepAwake(bool awake) {
 void Window::PumpEvents(InputQueue& queue) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (auto input = translator_.Translate(event, Size())) queue.Push(std::move(*input));
+        if (auto input = translator_.Translate(event, Size(), PixelSize())) queue.Push(std::move(*input));
     }
 }
 
-std::optional<InputEvent> InputTranslator::Translate(const SDL_Event& event, Vec2 size) {
-    using Phase = PointerEvent::Phase;
+std::optional<InputEvent> InputTranslator::Translate(const SDL_Event& event, Vec2 points, Vec2 pixels) {
+    using Phase = PointerInput::Phase;
+    Vec2 scale{points.x > 0 ? pixels.x / points.x : 1, points.y > 0 ? pixels.y / points.y : 1};
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-            return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
-                                {float(event.button.x), float(event.button.y)},
+            return PointerInput{event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
+                                {event.button.x * scale.x, event.button.y * scale.y},
                                 event.type == SDL_MOUSEBUTTONDOWN};
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-            return PointerEvent{Phase::Move,
-                                {float(event.motion.x), float(event.motion.y)},
+            return PointerInput{Phase::Move,
+                                {event.motion.x * scale.x, event.motion.y * scale.y},
                                 (event.motion.state & SDL_BUTTON_LMASK) != 0};
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -118,30 +119,30 @@ std::optional<InputEvent> InputTranslator::Translate(const SDL_Event& event, Vec
                           : event.type == SDL_FINGERUP ? Phase::Up
                                                        : Phase::Move;
             if (phase == Phase::Up) finger_.reset();
-            return PointerEvent{phase, {event.tfinger.x * size.x, event.tfinger.y * size.y}, phase != Phase::Up};
+            return PointerInput{phase, {event.tfinger.x * pixels.x, event.tfinger.y * pixels.y}, phase != Phase::Up};
         }
         case SDL_MOUSEWHEEL: {
             float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            return WheelEvent{{event.wheel.preciseX * flip, event.wheel.preciseY * flip},
-                              {float(event.wheel.mouseX), float(event.wheel.mouseY)}};
+            return WheelInput{{event.wheel.preciseX * flip, event.wheel.preciseY * flip},
+                              {event.wheel.mouseX * scale.x, event.wheel.mouseY * scale.y}};
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            return KeyEvent{KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0,
+            return KeyInput{KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0,
                             (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
                             (event.key.keysym.mod & KMOD_SHIFT) != 0};
-        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        case SDL_TEXTINPUT: return TextInput{event.text.text};
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{WindowEvent::Kind::Resized};
-                case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{WindowEvent::Kind::Background};
-                case SDL_WINDOWEVENT_RESTORED: return WindowEvent{WindowEvent::Kind::Foreground};
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowInput{WindowInput::Kind::Resized};
+                case SDL_WINDOWEVENT_MINIMIZED: return WindowInput{WindowInput::Kind::Background};
+                case SDL_WINDOWEVENT_RESTORED: return WindowInput{WindowInput::Kind::Foreground};
                 default: return std::nullopt;
             }
-        case SDL_APP_WILLENTERBACKGROUND: return WindowEvent{WindowEvent::Kind::Background};
-        case SDL_APP_DIDENTERFOREGROUND: return WindowEvent{WindowEvent::Kind::Foreground};
+        case SDL_APP_WILLENTERBACKGROUND: return WindowInput{WindowInput::Kind::Background};
+        case SDL_APP_DIDENTERFOREGROUND: return WindowInput{WindowInput::Kind::Foreground};
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return WindowEvent{WindowEvent::Kind::Quit};
+        case SDL_APP_TERMINATING: return WindowInput{WindowInput::Kind::Quit};
         default: return std::nullopt;
     }
 }

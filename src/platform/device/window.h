@@ -16,9 +16,9 @@ namespace vashtel {
 // lifts; other fingers meanwhile are ignored.
 class InputTranslator {
 public:
-    // Nothing for events the game does not read. Touch positions arrive from 0 to 1 and are scaled
-    // by the window size in points.
-    std::optional<InputEvent> Translate(const SDL_Event& event, Vec2 windowSize);
+    // Nothing for events the game does not read. The mouse reports points and touches fractions of
+    // the window; both become pixels.
+    std::optional<InputEvent> Translate(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels);
 
 private:
     std::optional<std::int64_t> finger_;
@@ -43,13 +43,13 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* Native() const { return window_; }
-    // The size in points, which input positions use.
+    // The size in points, as the desktop measures windows.
     Vec2 Size() const;
-    // The size in pixels, which drawing uses; larger than Size on a high-density screen.
+    // The size in pixels, which drawing and input use; larger than Size on a high-density screen.
     Vec2 PixelSize() const;
     void SetSize(int width, int height);
-    // The part of the window that nothing of the system covers, in points. A phone's notch and rounded
-    // corners cut into it; a desktop window is whole.
+    // The part of the window that nothing of the system covers, in pixels from the top left. A phone's notch and
+    // rounded corners cut into it; a desktop window is whole.
     struct Area {
         Vec2 min{}, max{};
     };

@@ -29,18 +29,19 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     return event;
 }
 
-TEST(InputTranslator, TurnsMouseAndTouchIntoOnePointer) {
-    using Phase = PointerEvent::Phase;
+TEST(InputTranslator, TurnsMouseAndTouchIntoOnePointerInPixels) {
+    using Phase = PointerInput::Phase;
     InputTranslator translator;
-    Vec2 size{1000, 500};
+    // A high-density window: 500 by 250 points, 1000 by 500 pixels.
+    Vec2 points{500, 250}, pixels{1000, 500};
     struct {
         SDL_Event event;
         std::optional<Phase> phase;
         Vec2 position;
     } cases[] = {
-        {Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), Phase::Down, {10, 20}},
-        {Mouse(SDL_MOUSEMOTION, 15, 25), Phase::Move, {15, 25}},
-        {Mouse(SDL_MOUSEBUTTONUP, 15, 25), Phase::Up, {15, 25}},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), Phase::Down, {20, 40}},
+        {Mouse(SDL_MOUSEMOTION, 15, 25), Phase::Move, {30, 50}},
+        {Mouse(SDL_MOUSEBUTTONUP, 15, 25), Phase::Up, {30, 50}},
         {Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), std::nullopt, {}},
         {Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), std::nullopt, {}},
         {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Phase::Down, {500, 250}},
@@ -51,13 +52,13 @@ TEST(InputTranslator, TurnsMouseAndTouchIntoOnePointer) {
         {Finger(SDL_FINGERDOWN, 8, 0.1f, 0.2f), Phase::Down, {100, 100}},  // and leads once the first has lifted
     };
     for (const auto& c : cases) {
-        auto input = translator.Translate(c.event, size);
+        auto input = translator.Translate(c.event, points, pixels);
         if (!c.phase) {
             EXPECT_FALSE(input) << c.event.type;
             continue;
         }
-        ASSERT_TRUE(input && std::holds_alternative<PointerEvent>(*input)) << c.event.type;
-        const auto& pointer = std::get<PointerEvent>(*input);
+        ASSERT_TRUE(input && std::holds_alternative<PointerInput>(*input)) << c.event.type;
+        const auto& pointer = std::get<PointerInput>(*input);
         EXPECT_EQ(pointer.phase, *c.phase) << c.event.type;
         EXPECT_EQ(pointer.position, c.position) << c.event.type;
         EXPECT_EQ(pointer.pressed, *c.phase != Phase::Up) << c.event.type;
@@ -70,19 +71,19 @@ TEST(InputTranslator, PassesKeysTextAndWindowEvents) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_v;
     key.key.keysym.mod = KMOD_LCTRL;
-    auto paste = translator.Translate(key, {});
+    auto paste = translator.Translate(key, {}, {});
     ASSERT_TRUE(paste);
-    EXPECT_EQ(std::get<KeyEvent>(*paste).key, Key::V);
-    EXPECT_TRUE(std::get<KeyEvent>(*paste).command);
+    EXPECT_EQ(std::get<KeyInput>(*paste).key, InputKey::V);
+    EXPECT_TRUE(std::get<KeyInput>(*paste).command);
 
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "ñ");
-    EXPECT_EQ(std::get<TextEvent>(*translator.Translate(text, {})).text, "ñ");
+    EXPECT_EQ(std::get<TextInput>(*translator.Translate(text, {}, {})).text, "ñ");
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    EXPECT_EQ(std::get<WindowEvent>(*translator.Translate(quit, {})).kind, WindowEvent::Kind::Quit);
+    EXPECT_EQ(std::get<WindowInput>(*translator.Translate(quit, {}, {})).kind, WindowInput::Kind::Quit);
 }
 
 TEST(Window, OpensWithoutADisplayAndReportsResizes) {
@@ -100,8 +101,8 @@ TEST(Window, OpensWithoutADisplayAndReportsResizes) {
     EXPECT_EQ(window.Size(), Vec2(1024, 768));
     auto events = queue.Take();
     EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const InputEvent& event) {
-        auto* change = std::get_if<WindowEvent>(&event);
-        return change && change->kind == WindowEvent::Kind::Resized;
+        auto* change = std::get_if<WindowInput>(&event);
+        return change && change->kind == WindowInput::Kind::Resized;
     }));
 
     SdlClipboard clipboard;
