@@ -16,3 +16,26 @@ inline std::filesystem::path ProjectRoot() {
 inline void UseProjectShaders() { Shader::SetFolder(ProjectRoot() / "content" / "shaders"); }
 
 }  // namespace vashtel
+
+#include "platform/graphics/font.h"
+
+namespace vashtel {
+
+// The body font as the bake ships it: the Latin file and, for the rarer letters, the extended one.
+inline std::shared_ptr<Font> BodyFont() {
+    static std::shared_ptr<Font> font = [] {
+        auto files = ProjectRoot() / "node_modules" / "@fontsource" / "nunito" / "files";
+        return Font::Load({files / "nunito-latin-700-normal.woff2", files / "nunito-latin-ext-700-normal.woff2"});
+    }();
+    return font;
+}
+
+inline std::shared_ptr<Font> HeadingFont() {
+    static std::shared_ptr<Font> font = [] {
+        auto files = ProjectRoot() / "node_modules" / "@fontsource" / "lilita-one" / "files";
+        return Font::Load({files / "lilita-one-latin-400-normal.woff2"});
+    }();
+    return font;
+}
+
+}  // namespace vashtel
