@@ -1,6 +1,7 @@
 #include "platform/core/type.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace vashtel {
 namespace {
@@ -10,6 +11,11 @@ std::map<std::string, const TypeInfo*, std::less<>>& Registry() {
     return registry;
 }
 
+std::unordered_map<std::type_index, const TypeInfo*>& ByType() {
+    static std::unordered_map<std::type_index, const TypeInfo*> byType;
+    return byType;
+}
+
 }  // namespace
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -17,6 +23,14 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
         if (type == &other) return true;
     }
     return false;
+}
+
+std::vector<const TypeInfo*> TypeInfo::Required() const {
+    std::vector<const TypeInfo*> required;
+    for (const TypeInfo* type = this; type; type = type->base_) {
+        for (auto of : type->required_) required.push_back(&of());
+    }
+    return required;
 }
 
 const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
@@ -57,6 +71,14 @@ std::vector<const TypeInfo*> Types::All() {
     return all;
 }
 
-void Types::Add(const TypeInfo& info) { Registry()[info.Name()] = &info; }
+const TypeInfo* Types::OfObject(const Trackable& object) {
+    auto it = ByType().find(std::type_index(typeid(object)));
+    return it == ByType().end() ? nullptr : it->second;
+}
+
+void Types::Add(const TypeInfo& info, std::type_index type) {
+    Registry()[info.Name()] = &info;
+    ByType()[type] = &info;
+}
 
 }  // namespace vashtel

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace vashtel {
 
 template <class T>
 class Task;
+class Types;
 
 // One named property of a described type: what content may read, write or bind.
 struct PropertyInfo {
@@ -58,6 +60,8 @@ public:
     const MethodInfo* FindMethod(std::string_view name) const;
     const EventInfo* FindEvent(std::string_view name) const;
     const std::vector<PropertyInfo>& Properties() const { return properties_; }
+    // Components that an object needs before this one, through the bases too.
+    std::vector<const TypeInfo*> Required() const;
 
 private:
     template <class T>
@@ -70,6 +74,7 @@ private:
     std::vector<PropertyInfo> properties_;
     std::vector<MethodInfo> methods_;
     std::vector<EventInfo> events_;
+    std::vector<const TypeInfo& (*)()> required_;
 };
 
 // The builder that a type's static Describe(Type<T>&) fills in.
@@ -141,6 +146,10 @@ public:
         return *this;
     }
 
+    // Content that makes this component adds the other one first.
+    template <class U>
+    Type& Requires();
+
     template <class R, class... A>
     Type& Method(std::string name, R (T::*method)(A...)) {
         MethodInfo info{.name = std::move(name), .arity = sizeof...(A)};
@@ -196,7 +205,7 @@ public:
         }
         Type<T> type(info);
         if constexpr (requires { T::Describe(type); }) T::Describe(type);
-        Add(info);
+        Add(info, typeid(T));
         return info;
     }
 
@@ -210,6 +219,8 @@ public:
     }
 
     static const TypeInfo* Find(std::string_view name);
+    // The description of an object's own (most derived) type, when that type is registered.
+    static const TypeInfo* OfObject(const Trackable& object);
     static std::vector<const TypeInfo*> All();
 
 private:
@@ -218,7 +229,14 @@ private:
         static TypeInfo info;
         return info;
     }
-    static void Add(const TypeInfo& info);
+    static void Add(const TypeInfo& info, std::type_index type);
 };
+
+template <class T>
+template <class U>
+Type<T>& Type<T>::Requires() {
+    info_.required_.push_back(&Types::Of<U>);
+    return *this;
+}
 
 }  // namespace vashtel
