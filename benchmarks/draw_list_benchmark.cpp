@@ -43,7 +43,9 @@ void BM_UpdateAndBuildDrawList(benchmark::State& state) {
     static Texture page(256, 256);
     static Sprite sprites[4];
     for (int i = 0; i < 4; ++i) {
-        sprites[i] = {.name = "bench/" + std::to_string(i), .texture = &page, .uv = {i * 0.25f, 0, i * 0.25f + 0.25f, 0.25f},
+        sprites[i] = {.name = "bench/" + std::to_string(i),
+                      .texture = &page,
+                      .uv = {i * 0.25f, 0, i * 0.25f + 0.25f, 0.25f},
                       .size = {64, 64}};
     }
     auto font = BenchFont();

@@ -249,6 +249,12 @@ void GraphicsDevice::Apply(Program& program, const Material* material, const Vie
 
 void GraphicsDevice::Draw(const DrawList& list, double time) {
     stats_ = {};
+    for (std::uint32_t id : Texture::TakeReleased()) {
+        auto it = textures_.find(id);
+        if (it == textures_.end()) continue;
+        glDeleteTextures(1, &it->second.name);
+        textures_.erase(it);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     int width = Width(), height = Height();
     glViewport(0, 0, width, height);

@@ -117,7 +117,10 @@ bool VideoDecoder::Open(const std::filesystem::path& path) {
     if (state_->info.fps_denominator > 0) {
         frameRate_ = double(state_->info.fps_numerator) / state_->info.fps_denominator;
     }
-    frame_ = std::make_shared<Texture>(width_, height_);
+    // Rewinding keeps the texture, so that whoever shows it keeps showing it.
+    if (!frame_ || frame_->Width() != width_ || frame_->Height() != height_) {
+        frame_ = std::make_shared<Texture>(width_, height_);
+    }
     std::fill(frame_->Pixels().begin(), frame_->Pixels().end(), 0);
     return state_->decoder != nullptr;
 }

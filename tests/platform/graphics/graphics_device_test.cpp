@@ -1,4 +1,5 @@
 #include "platform/graphics/graphics_device.h"
+#include "platform/core/log.h"
 #include "platform/graphics/sprite_mesh.h"
 
 #include "test_content.h"
@@ -59,6 +60,55 @@ TEST(GraphicsDevice, DrawsBatchesClipsAndMaterialsIntoAPicture) {
     auto path = std::filesystem::temp_directory_path() / "vashtel-device-test.png";
     EXPECT_TRUE(device->SavePicture(path));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+}  // namespace
+}  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+TEST(GraphicsDevice, TheContentShadersCompileAndDoTheirJobs) {
+    UseProjectShaders();
+    std::vector<std::string> errors;
+    Log::SetListener([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Warning) errors.emplace_back(line);
+    });
+    auto device = GraphicsDevice::CreateHeadless(100, 100);
+    ASSERT_NE(device, nullptr);
+    Texture grey(2, 2);
+    std::fill(grey.Pixels().begin(), grey.Pixels().end(), 128);
+    for (std::size_t i = 3; i < grey.Pixels().size(); i += 4) grey.Pixels()[i] = 255;
+
+    // A veil over the whole view with its hole in the middle.
+    auto spotlight = Material::Shared("spotlight")->Copy();
+    spotlight->SetVector("_SpotlightPos", {0.5f, 0.5f, 0.2f, 0.01f});
+    spotlight->SetFloat("_AspectRatio", 1);
+    // A sweep halfway across at time 10.5.
+    auto highlight = Material::Shared("highlight")->Copy();
+    highlight->SetFloat("_HighlightEnabled", 1);
+    highlight->SetFloat("_StartTime", 10);
+    highlight->SetFloat("_SweepDuration", 1);
+
+    Camera canvas = Camera::Canvas({100, 100}, {100, 100});
+    canvas.background = Color{1, 1, 1, 1};
+    DrawList list;
+    list.BeginView(canvas, true);
+    AddSimple(list, {.texture = &grey, .material = highlight.get()}, {.rect = {0, 0, 100, 20}});
+    AddSimple(list, {.material = spotlight.get(), .order = 1},
+              {.rect = {0, 0, 100, 100}, .tint = Color{0, 0, 0, 0.8f}});
+    list.Finish();
+    device->Draw(list, 10.5);
+    Log::SetListener(nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    auto frame = device->ReadPixels();
+    EXPECT_EQ(PixelAt(frame, 100, 50, 50)[0], 255);      // in the hole
+    EXPECT_NEAR(PixelAt(frame, 100, 50, 20)[0], 51, 2);  // under the veil
+    // The sweep lights the middle of the bar and leaves its ends as they were (both veiled).
+    int middle = PixelAt(frame, 100, 50, 90)[0], end = PixelAt(frame, 100, 2, 90)[0];
+    EXPECT_NEAR(end, 128 * 0.2, 2);
+    EXPECT_GT(middle, end + 10);
 }
 
 }  // namespace
