@@ -55,31 +55,62 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(SDL_Window* window) {
 }
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateHeadless(int width, int height) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("no video driver: {}", SDL_GetError());
-        return nullptr;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("vashtel", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // One hidden window and context serve every headless device of the process, and stay until it
+    // ends: the software driver loses memory when a context is torn down, which the leak checker of
+    // the test builds would report.
+    static SDL_Window* window = nullptr;
+    static void* context = nullptr;
     if (!window) {
-        Log::Error("no offscreen window: {}", SDL_GetError());
-        return nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error("no video driver: {}", SDL_GetError());
+            return nullptr;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window = SDL_CreateWindow("vashtel", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) {
+            Log::Error("no offscreen window: {}", SDL_GetError());
+            return nullptr;
+        }
+        context = SDL_GL_CreateContext(window);
+        if (!context) {
+            Log::Error("no OpenGL ES 3 context: {}", SDL_GetError());
+            SDL_DestroyWindow(window);
+            window = nullptr;
+            return nullptr;
+        }
     }
+    SDL_GL_MakeCurrent(window, context);
     std::unique_ptr<GraphicsDevice> device(new GraphicsDevice());
     device->window_ = window;
-    device->ownsWindow_ = true;
-    if (!device->Initialise()) return nullptr;
+    device->context_ = context;
+    device->sharedContext_ = true;
+    device->Initialise();
+    // The picture is drawn into a framebuffer of its own, whatever size the hidden window has.
+    device->targetWidth_ = width;
+    device->targetHeight_ = height;
+    glGenRenderbuffers(1, &device->colorBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, device->colorBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &device->framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, device->framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, device->colorBuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("no offscreen framebuffer of {}x{}", width, height);
+        return nullptr;
+    }
     return device;
 }
 
 bool GraphicsDevice::Initialise() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        context_ = SDL_GL_CreateContext(window_);
+    }
     if (!context_) {
         Log::Error("no OpenGL ES 3 context: {}", SDL_GetError());
         return false;
@@ -117,18 +148,24 @@ GraphicsDevice::~GraphicsDevice() {
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
         glDeleteVertexArrays(1, &vao_);
-        SDL_GL_DeleteContext(context_);
+        if (framebuffer_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &framebuffer_);
+            glDeleteRenderbuffers(1, &colorBuffer_);
+        }
+        if (!sharedContext_) SDL_GL_DeleteContext(context_);
     }
-    if (ownsWindow_ && window_) SDL_DestroyWindow(window_);
 }
 
 int GraphicsDevice::Width() const {
+    if (framebuffer_) return targetWidth_;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return w;
 }
 
 int GraphicsDevice::Height() const {
+    if (framebuffer_) return targetHeight_;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
@@ -212,6 +249,13 @@ void GraphicsDevice::Apply(Program& program, const Material* material, const Vie
 
 void GraphicsDevice::Draw(const DrawList& list, double time) {
     stats_ = {};
+    for (std::uint32_t id : Texture::TakeReleased()) {
+        auto it = textures_.find(id);
+        if (it == textures_.end()) continue;
+        glDeleteTextures(1, &it->second.name);
+        textures_.erase(it);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     int width = Width(), height = Height();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -271,11 +315,14 @@ void GraphicsDevice::Draw(const DrawList& list, double time) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GraphicsDevice::Present() { SDL_GL_SwapWindow(window_); }
+void GraphicsDevice::Present() {
+    if (!framebuffer_) SDL_GL_SwapWindow(window_);
+}
 
 std::vector<std::uint8_t> GraphicsDevice::ReadPixels() const {
     int width = Width(), height = Height();
     std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // The device counts rows from the bottom; pictures count them from the top.
     std::vector<std::uint8_t> flipped(pixels.size());

@@ -57,7 +57,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool ownsWindow_ = false;
+    bool sharedContext_ = false;
+    unsigned framebuffer_ = 0, colorBuffer_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::unordered_map<std::uint32_t, GpuTexture> textures_;
     std::unordered_map<const Shader*, std::unique_ptr<Program>> programs_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace vashtel {
 namespace {
@@ -12,10 +13,19 @@ std::uint32_t NextId() {
     static std::atomic<std::uint32_t> next{1};
     return next++;
 }
+// Kept for the whole run: textures held by other statics die after any local static would.
+std::vector<std::uint32_t>& Released() {
+    static auto* released = new std::vector<std::uint32_t>();
+    return *released;
+}
 }  // namespace
 
 Texture::Texture(int width, int height, bool smooth)
     : id_(NextId()), width_(width), height_(height), smooth_(smooth), pixels_(std::size_t(width) * height * 4, 0) {}
+
+Texture::~Texture() { Released().push_back(id_); }
+
+std::vector<std::uint32_t> Texture::TakeReleased() { return std::exchange(Released(), {}); }
 
 std::shared_ptr<Texture> Texture::SingleChannel(int width, int height) {
     auto texture = std::make_shared<Texture>(width, height, true);
@@ -56,12 +66,13 @@ void Texture::Resize(int width, int height) {
 }
 
 const Texture& Texture::White() {
-    static const Texture white = [] {
-        Texture t(1, 1, false);
-        std::fill(t.pixels_.begin(), t.pixels_.end(), 255);
+    static const Texture* white = [] {
+        // Never destroyed: every frame may use it, up to the last.
+        auto* t = new Texture(1, 1, false);
+        std::fill(t->pixels_.begin(), t->pixels_.end(), 255);
         return t;
     }();
-    return white;
+    return *white;
 }
 
 }  // namespace vashtel

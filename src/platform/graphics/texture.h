@@ -13,6 +13,9 @@ namespace vashtel {
 class Texture {
 public:
     Texture(int width, int height, bool smooth = true);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     // Reads a PNG; straight alpha is premultiplied on the way in unless the file is already so.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path, bool premultiplied);
@@ -36,6 +39,9 @@ public:
 
     // A 1x1 opaque white texture, for untextured quads.
     static const Texture& White();
+
+    // The ids of textures destroyed since the last call, so that the device can free their copies.
+    static std::vector<std::uint32_t> TakeReleased();
 
 private:
     std::uint32_t id_;

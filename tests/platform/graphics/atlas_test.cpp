@@ -1,28 +1,15 @@
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/sprite_mesh.h"
 
-#include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
+#include "test_content.h"
 
-#include <fstream>
+#include <gtest/gtest.h>
 
 namespace vashtel {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Writes a baked atlas of one 64 x 32 page with two sprites, as the content bake lays it out.
-fs::path WriteAtlas(const std::string& json) {
-    fs::path folder = fs::temp_directory_path() / ("vashtel-atlas-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::vector<std::uint8_t> pixels(64 * 32 * 4, 255);
-    stbi_write_png((folder / "ui.png").string().c_str(), 64, 32, 4, pixels.data(), 64 * 4);
-    std::ofstream(folder / "ui.json") << json;
-    return folder / "ui.json";
-}
-
 TEST(Atlas, ReadsSpritesWithTheirPlacePivotAndBorders) {
-    fs::path file = WriteAtlas(R"({"premultiplied": true, "padding": 2,
+    auto file = WriteTestAtlas("ui", R"({"premultiplied": true, "padding": 2,
         "pages": [{"file": "ui.png", "size": [64, 32]}],
         "sprites": {
           "ui/button/jade/large": {"page": 0, "rect": [2, 2, 32, 16], "size": [64, 32], "pivot": [0.5, 0.25],
@@ -50,14 +37,14 @@ TEST(Atlas, ReadsSpritesWithTheirPlacePivotAndBorders) {
 }
 
 TEST(Atlas, ABrokenDescriptionNamesItsFile) {
-    fs::path file = WriteAtlas(R"({"pages": [{"file": "ui.png"}], "sprites": {"x": {"page": 3}}})");
+    auto file = WriteTestAtlas("ui", R"({"pages": [{"file": "ui.png"}], "sprites": {"x": {"page": 3}}})");
     try {
         Atlas::Load(file);
         FAIL() << "a sprite on a missing page loaded";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("missing page"), std::string::npos) << error.what();
     }
-    fs::path bad = WriteAtlas("{ not json");
+    auto bad = WriteTestAtlas("ui", "{ not json");
     EXPECT_THROW(Atlas::Load(bad), std::runtime_error);
     EXPECT_THROW(Atlas::Load(bad.parent_path() / "absent.json"), std::runtime_error);
 }

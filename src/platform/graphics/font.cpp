@@ -1,0 +1,150 @@
+#include "platform/graphics/font.h"
+
+#include "platform/core/log.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <map>
+
+namespace vashtel {
+
+namespace {
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        FT_Init_FreeType(&made);
+        return made;
+    }();
+    return library;
+}
+constexpr int kAtlasStart = 512;
+}  // namespace
+
+struct Font::Face {
+    FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+    float unitsPerEm = 1000;
+
+    ~Face() {
+        if (shaper) hb_font_destroy(shaper);
+        if (face) FT_Done_Face(face);
+    }
+};
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::vector<std::filesystem::path>& files) {
+    std::shared_ptr<Font> font(new Font());
+    for (const auto& file : files) {
+        auto face = std::make_unique<Face>();
+        if (FT_New_Face(Library(), file.string().c_str(), 0, &face->face) != 0) {
+            Log::Error("cannot read the font {}", file.string());
+            continue;
+        }
+        face->unitsPerEm = float(face->face->units_per_EM);
+        // The shaper reads the tables that FreeType unpacked (the files are compressed), and measures
+        // in font units, so that positions scale to any size without rounding.
+        hb_face_t* tables = hb_ft_face_create_referenced(face->face);
+        face->shaper = hb_font_create(tables);
+        hb_face_destroy(tables);
+        hb_font_set_scale(face->shaper, face->face->units_per_EM, face->face->units_per_EM);
+        font->faces_.push_back(std::move(face));
+    }
+    if (font->faces_.empty()) return nullptr;
+    const Face& main = *font->faces_.front();
+    font->ascender_ = float(main.face->ascender) / main.unitsPerEm;
+    font->descender_ = float(main.face->descender) / main.unitsPerEm;
+    font->lineHeight_ = float(main.face->height) / main.unitsPerEm;
+    font->atlas_ = Texture::SingleChannel(kAtlasStart, kAtlasStart);
+    return font;
+}
+
+std::uint16_t Font::FaceFor(char32_t character) const {
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (FT_Get_Char_Index(faces_[i]->face, character) != 0) return static_cast<std::uint16_t>(i);
+    }
+    return 0;
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
+    std::vector<ShapedGlyph> shaped;
+    std::size_t start = 0;
+    hb_buffer_t* buffer = hb_buffer_create();
+    while (start < text.size()) {
+        // A run of characters that one face draws, shaped with that face's kerning.
+        std::uint16_t face = FaceFor(text[start]);
+        std::size_t end = start + 1;
+        while (end < text.size() && FaceFor(text[end]) == face) ++end;
+        hb_buffer_reset(buffer);
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), int(text.size()),
+                            unsigned(start), int(end - start));
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(faces_[face]->shaper, buffer, nullptr, 0);
+        unsigned count = 0;
+        hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+        hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+        float em = faces_[face]->unitsPerEm;
+        for (unsigned i = 0; i < count; ++i) {
+            shaped.push_back({face, info[i].codepoint, info[i].cluster, float(position[i].x_advance) / em,
+                              float(position[i].x_offset) / em, float(position[i].y_offset) / em});
+        }
+        start = end;
+    }
+    hb_buffer_destroy(buffer);
+    return shaped;
+}
+
+const GlyphImage& Font::Glyph(std::uint16_t faceIndex, std::uint32_t glyph) {
+    std::uint64_t key = std::uint64_t(faceIndex) << 32 | glyph;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    GlyphImage image;
+    Face& face = *faces_[faceIndex];
+    FT_Set_Pixel_Sizes(face.face, 0, kFieldSize);
+    bool rendered = FT_Load_Glyph(face.face, glyph, FT_LOAD_NO_HINTING) == 0 &&
+                    face.face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+                    FT_Render_Glyph(face.face->glyph, FT_RENDER_MODE_SDF) == 0;
+    const FT_Bitmap& bitmap = face.face->glyph->bitmap;
+    if (rendered && bitmap.width > 0 && bitmap.rows > 0) {
+        int width = int(bitmap.width), height = int(bitmap.rows);
+        // Shelves from the top, one pixel apart so that filtering never reads a neighbour.
+        if (shelfX_ + width + 1 > atlas_->Width()) {
+            shelfX_ = 0;
+            shelfY_ += shelfHeight_ + 1;
+            shelfHeight_ = 0;
+        }
+        while (shelfY_ + height + 1 > atlas_->Height()) atlas_->Resize(atlas_->Width(), atlas_->Height() * 2);
+        for (int row = 0; row < height; ++row) {
+            const unsigned char* from = bitmap.buffer + row * bitmap.pitch;
+            std::copy_n(from, width, &atlas_->Pixels()[std::size_t(shelfY_ + row) * atlas_->Width() + shelfX_]);
+        }
+        atlas_->Touch();
+        image = {shelfX_, shelfY_, width, height, 0, 0, 1.0f / kFieldSize};
+        image.left = float(face.face->glyph->bitmap_left) / kFieldSize;
+        image.top = float(face.face->glyph->bitmap_top) / kFieldSize;
+        shelfX_ += width + 1;
+        shelfHeight_ = std::max(shelfHeight_, height);
+    }
+    return glyphs_.emplace(key, image).first->second;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<Font>, std::less<>>& Registry() {
+    static std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
+    return fonts;
+}
+}  // namespace
+
+void Fonts::Register(std::string name, std::shared_ptr<Font> font) { Registry()[std::move(name)] = std::move(font); }
+
+std::shared_ptr<Font> Fonts::Find(std::string_view name) {
+    auto it = Registry().find(name);
+    if (it != Registry().end()) return it->second;
+    Log::Warning("no font named '{}'", name);
+    return nullptr;
+}
+
+}  // namespace vashtel

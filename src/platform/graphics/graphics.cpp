@@ -1,0 +1,112 @@
+#include "platform/graphics/graphics.h"
+
+#include "platform/core/log.h"
+#include "platform/core/scheduler.h"
+#include "platform/graphics/atlas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics_device.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/scene_camera.h"
+#include "platform/scene/content.h"
+#include "platform/scene/engine.h"
+
+namespace vashtel {
+
+namespace {
+struct State {
+    std::vector<Renderer*> renderers;
+    DrawList list;
+    GraphicsDevice* device = nullptr;
+    Vec2 viewport{1920, 1080};
+    Connection step;
+    bool contentLoaded = false;
+};
+State& Get() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+Signal<DrawList&> Graphics::AddViews;
+
+void Graphics::Install() {
+    State& state = Get();
+    if (!state.step.IsConnected()) state.step = Engine::AddStep(FrameStep::Draw, [] { DrawFrame(); });
+}
+
+void Graphics::LoadContent() {
+    State& state = Get();
+    if (state.contentLoaded) return;
+    state.contentLoaded = true;
+    if (Content::Exists("shaders")) Shader::SetFolder(Content::Path("shaders"));
+    if (Content::Exists("atlases")) Sprites::LoadFolder(Content::Path("atlases"));
+    // The baked font files: Latin first, the extended set for the letters it lacks.
+    struct Family {
+        const char* name;
+        const char* files[2];
+    };
+    for (const Family& family : {Family{"heading", {"lilita-one-latin-400-normal", "lilita-one-latin-ext-400-normal"}},
+                                 Family{"body", {"nunito-latin-700-normal", "nunito-latin-ext-700-normal"}},
+                                 Family{"bodyHeavy", {"nunito-latin-800-normal", "nunito-latin-ext-800-normal"}}}) {
+        std::vector<std::filesystem::path> files;
+        for (const char* file : family.files) {
+            std::string relative = std::string("fonts/") + file + ".woff2";
+            if (Content::Exists(relative)) files.push_back(Content::Path(relative));
+        }
+        if (files.empty()) continue;
+        if (auto font = Font::Load(files)) Fonts::Register(family.name, std::move(font));
+    }
+}
+
+void Graphics::SetDevice(GraphicsDevice* device) { Get().device = device; }
+GraphicsDevice* Graphics::Device() { return Get().device; }
+void Graphics::SetViewport(Vec2 pixels) { Get().viewport = pixels; }
+Vec2 Graphics::Viewport() { return Get().viewport; }
+const DrawList& Graphics::LastFrame() { return Get().list; }
+std::size_t Graphics::RendererCount() { return Get().renderers.size(); }
+
+void Graphics::BuildFrame() {
+    State& state = Get();
+    state.list.Clear();
+    SceneCamera* main = SceneCamera::Main();
+    Camera camera = main ? main->View(state.viewport) : Camera{.viewport = state.viewport};
+    state.list.BeginView(camera, true);
+    // A renderer may disable another while rendering; the index walk tolerates a shrinking list.
+    for (std::size_t i = 0; i < state.renderers.size(); ++i) state.renderers[i]->Render(state.list);
+    AddViews.Emit(state.list);
+    state.list.Finish();
+}
+
+void Graphics::DrawFrame() {
+    BuildFrame();
+    State& state = Get();
+    if (state.device) state.device->Draw(state.list, Scheduler::GameTime());
+}
+
+void Graphics::Register(Renderer& renderer) {
+    auto& renderers = Get().renderers;
+    if (renderer.slot_ != SIZE_MAX) return;
+    renderer.slot_ = renderers.size();
+    renderers.push_back(&renderer);
+}
+
+void Graphics::Unregister(Renderer& renderer) {
+    auto& renderers = Get().renderers;
+    if (renderer.slot_ == SIZE_MAX) return;
+    // The last renderer takes the leaver's slot; submission order within a sorting order is
+    // therefore not guaranteed across enable changes, only the sorting layer and order are.
+    Renderer* last = renderers.back();
+    renderers[renderer.slot_] = last;
+    last->slot_ = renderer.slot_;
+    renderers.pop_back();
+    renderer.slot_ = SIZE_MAX;
+}
+
+void Renderer::OnEnable() { Graphics::Register(*this); }
+void Renderer::OnDisable() { Graphics::Unregister(*this); }
+
+void Renderer::Describe(Type<Renderer>& type) {
+    type.Property("sortingLayer", &Renderer::sortingLayer).Property("sortingOrder", &Renderer::sortingOrder);
+}
+
+}  // namespace vashtel

@@ -1,0 +1,88 @@
+#include "platform/graphics/text_mesh.h"
+
+#include "platform/graphics/material.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vashtel {
+
+namespace {
+
+Vec2 Transform(const glm::mat3& m, Vec2 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
+}
+
+// A small repeatable noise, so that a shaking letter jumps the same way on every run.
+float Noise(std::uint32_t seed) {
+    seed ^= seed >> 16;
+    seed *= 0x7feb352dU;
+    seed ^= seed >> 15;
+    seed *= 0x846ca68bU;
+    seed ^= seed >> 16;
+    return float(seed & 0xFFFF) / 32767.5f - 1.0f;
+}
+
+// Distances in area units at a glyph's size, as the field's 0-to-1 scale: 0.5 spans its spread.
+float FieldUnits(float distance, float glyphSize) {
+    float fieldPixels = distance * float(Font::kFieldSize) / std::max(glyphSize, 1.0f);
+    return std::clamp(fieldPixels / float(Font::kSpread) * 0.5f, 0.0f, 0.49f);
+}
+
+}  // namespace
+
+Vec2 EffectOffset(TextEffect effect, std::uint32_t character, double time) {
+    switch (effect) {
+        case TextEffect::None: return {0, 0};
+        case TextEffect::Shake: {
+            // A new jolt twenty times a second.
+            auto step = static_cast<std::uint32_t>(std::floor(time * 20));
+            std::uint32_t seed = character * 2654435761U + step * 40503U;
+            return {Noise(seed) * 0.04f, Noise(seed + 1) * 0.04f};
+        }
+        case TextEffect::Wave: return {0, 0.12f * float(std::sin(time * 6 - character * 0.6))};
+        case TextEffect::Bounce: return {0, 0.18f * float(std::abs(std::sin(time * 5 - character * 0.4)))};
+    }
+    return {0, 0};
+}
+
+void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& font, const TextLook& look,
+             const glm::mat3& matrix) {
+    state.texture = &font.Atlas();
+    if (!state.material) state.material = Material::Shared("text").get();
+    bool shadow = look.shadowOffset != Vec2(0, 0) && look.shadowColor.a > 0;
+    // Glyph images come first: rendering one may grow the atlas and move every other's coordinates.
+    for (const SetGlyph& glyph : layout.glyphs) {
+        if (glyph.character < look.visibleCharacters) font.Glyph(glyph.face, glyph.glyph);
+    }
+    float atlasWidth = float(font.Atlas().Width()), atlasHeight = float(font.Atlas().Height());
+    for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
+        for (const SetGlyph& glyph : layout.glyphs) {
+            if (glyph.character >= look.visibleCharacters) continue;
+            const GlyphImage& image = font.Glyph(glyph.face, glyph.glyph);
+            if (image.width == 0) continue;
+            Vec2 pen = glyph.pen + EffectOffset(glyph.effect, glyph.character, look.time) * glyph.size;
+            if (pass == 0) pen += look.shadowOffset;
+            float scale = glyph.size * image.scale;
+            float left = pen.x + image.left * glyph.size, top = pen.y + image.top * glyph.size;
+            float right = left + image.width * scale, bottom = top - image.height * scale;
+            float u0 = image.x / atlasWidth, u1 = (image.x + image.width) / atlasWidth;
+            float vTop = image.y / atlasHeight, vBottom = (image.y + image.height) / atlasHeight;
+            Color face = pass == 0 ? look.shadowColor : glyph.color;
+            Color line = pass == 0 ? look.shadowColor : look.outlineColor;
+            face.a *= look.alpha;
+            line.a *= look.alpha;
+            std::uint32_t color = PackColor(face), color2 = PackColor(line);
+            std::uint32_t aux = PackAux(glyph.bold ? FieldUnits(glyph.size * 0.04f, glyph.size) : 0,
+                                        FieldUnits(look.outlineWidth, glyph.size), look.softness * 0.25f);
+            Vertex* v = list.AddQuad(state);
+            Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+            Vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+            for (int i = 0; i < 4; ++i) {
+                v[i] = {Transform(matrix, corners[i]), uvs[i], color, color2, aux};
+            }
+        }
+    }
+}
+
+}  // namespace vashtel

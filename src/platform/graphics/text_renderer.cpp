@@ -1,0 +1,152 @@
+#include "platform/graphics/text_renderer.h"
+
+#include "platform/core/log.h"
+#include "platform/core/scheduler.h"
+#include "platform/graphics/graphics.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+
+#include <glm/mat3x3.hpp>
+
+namespace vashtel {
+
+namespace {
+constexpr std::string_view kHorizontal[] = {"Left", "Center", "Right"};
+constexpr std::string_view kVertical[] = {"Top", "Middle", "Bottom"};
+
+template <class E>
+E ParseAlign(std::string_view name, const std::string_view (&names)[3], E fallback) {
+    for (int i = 0; i < 3; ++i) {
+        if (names[i] == name) return E(i);
+    }
+    Log::Warning("'{}' is not a text alignment", name);
+    return fallback;
+}
+
+bool SameLayout(const TextSettings& a, const TextSettings& b) {
+    return a.font == b.font && a.size == b.size && a.autoSize == b.autoSize && a.minSize == b.minSize &&
+           a.maxSize == b.maxSize && a.area == b.area && a.wrap == b.wrap && a.horizontal == b.horizontal &&
+           a.vertical == b.vertical && a.lineSpacing == b.lineSpacing && a.color == b.color;
+}
+}  // namespace
+
+TextRenderer::TextRenderer() {
+    typed_ = typewriter_.Finished.Connect([this] { TypingFinished.Emit(); });
+}
+
+void TextRenderer::SetText(std::string text) {
+    text_ = std::move(text);
+    dirty_ = true;
+    // Typing starts when the text is next laid out, after content has set the speed too.
+    restartTyping_ = true;
+}
+
+void TextRenderer::SetFontName(std::string name) {
+    fontName_ = std::move(name);
+    font_ = nullptr;
+}
+
+std::string TextRenderer::Horizontal() const { return std::string(kHorizontal[int(horizontal_)]); }
+void TextRenderer::SetHorizontal(std::string align) { horizontal_ = ParseAlign(align, kHorizontal, horizontal_); }
+std::string TextRenderer::Vertical() const { return std::string(kVertical[int(vertical_)]); }
+void TextRenderer::SetVertical(std::string align) { vertical_ = ParseAlign(align, kVertical, vertical_); }
+
+TextSettings TextRenderer::Current() const {
+    return {.font = font_,
+            .size = fontSize,
+            .autoSize = autoSize,
+            .minSize = minSize,
+            .maxSize = maxSize,
+            .area = area,
+            .wrap = wrap,
+            .horizontal = horizontal_,
+            .vertical = vertical_,
+            .lineSpacing = lineSpacing,
+            .color = color};
+}
+
+const TextLayout& TextRenderer::Layout() {
+    if (!font_) {
+        Graphics::LoadContent();
+        font_ = Fonts::Find(fontName_);
+    }
+    TextSettings settings = Current();
+    if (dirty_ || !SameLayout(settings, laidOut_)) {
+        rich_ = RichText::Parse(text_, richText);
+        layout_ = LayOut(rich_, settings);
+        laidOut_ = settings;
+        dirty_ = false;
+    }
+    if (restartTyping_) {
+        restartTyping_ = false;
+        if (typewriterSpeed > 0) {
+            typewriter_.charactersPerSecond = typewriterSpeed;
+            typewriter_.Start(rich_.text.size());
+        }
+    }
+    return layout_;
+}
+
+glm::mat3 TextRenderer::AreaMatrix() {
+    const TextLayout& layout = Layout();
+    // Area coordinates are canvas pixels from the area's lower-left corner.
+    Vec2 size{area.x > 0 ? area.x : layout.extent.x, area.y > 0 ? area.y : layout.extent.y};
+    float scale = 1 / pixelsPerUnit;
+    glm::mat3 local(1.0f);
+    local[0][0] = scale;
+    local[1][1] = scale;
+    local[2] = {-pivot.x * size.x * scale, -pivot.y * size.y * scale, 1};
+    return GetObject().WorldMatrix() * local;
+}
+
+std::string TextRenderer::LinkAt(Vec2 world) {
+    glm::mat3 inverse = glm::inverse(AreaMatrix());
+    int link = layout_.LinkAt(Apply(inverse, world));
+    return link < 0 ? std::string() : rich_.links[std::size_t(link)];
+}
+
+void TextRenderer::Update() {
+    if (restartTyping_) Layout();
+    if (typewriter_.IsTyping()) typewriter_.Advance(Engine::DeltaTime());
+}
+
+void TextRenderer::Render(DrawList& list) {
+    glm::mat3 matrix = AreaMatrix();
+    if (!font_ || layout_.glyphs.empty()) return;
+    TextLook look{.outlineColor = outlineColor,
+                  .outlineWidth = outlineWidth,
+                  .shadowColor = shadowColor,
+                  .shadowOffset = shadowOffset,
+                  .alpha = alpha,
+                  .time = Scheduler::GameTime()};
+    if (typewriter_.IsTyping()) look.visibleCharacters = typewriter_.Visible();
+    AddText(list, State(), layout_, *font_, look, matrix);
+}
+
+void TextRenderer::Describe(Type<TextRenderer>& type) {
+    type.Property("text", &TextRenderer::Text, &TextRenderer::SetText)
+        .Property("font", &TextRenderer::FontName, &TextRenderer::SetFontName)
+        .Property("fontSize", &TextRenderer::fontSize)
+        .Property("color", &TextRenderer::color)
+        .Property("area", &TextRenderer::area)
+        .Property("wrap", &TextRenderer::wrap)
+        .Property("autoSize", &TextRenderer::autoSize)
+        .Property("minSize", &TextRenderer::minSize)
+        .Property("maxSize", &TextRenderer::maxSize)
+        .Property("lineSpacing", &TextRenderer::lineSpacing)
+        .Property("richText", &TextRenderer::richText)
+        .Property("alignment", &TextRenderer::Horizontal, &TextRenderer::SetHorizontal)
+        .Property("verticalAlignment", &TextRenderer::Vertical, &TextRenderer::SetVertical)
+        .Property("pivot", &TextRenderer::pivot)
+        .Property("pixelsPerUnit", &TextRenderer::pixelsPerUnit)
+        .Property("outlineColor", &TextRenderer::outlineColor)
+        .Property("outlineWidth", &TextRenderer::outlineWidth)
+        .Property("shadowColor", &TextRenderer::shadowColor)
+        .Property("shadowOffset", &TextRenderer::shadowOffset)
+        .Property("alpha", &TextRenderer::alpha)
+        .Property("typewriterSpeed", &TextRenderer::typewriterSpeed)
+        .Method("CompleteTyping", &TextRenderer::CompleteTyping)
+        .Event("TypingFinished", &TextRenderer::TypingFinished);
+}
+
+}  // namespace vashtel

@@ -1,0 +1,178 @@
+#include "platform/graphics/video_decoder.h"
+
+#include "platform/core/log.h"
+
+#include <ogg/ogg.h>
+#include <theora/theoradec.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vashtel {
+
+struct VideoDecoder::State {
+    std::ifstream file;
+    ogg_sync_state sync{};
+    ogg_stream_state stream{};
+    bool streamOpen = false;
+    int serial = 0;
+    th_info info{};
+    th_comment comment{};
+    th_setup_info* setup = nullptr;
+    th_dec_ctx* decoder = nullptr;
+    ogg_packet pending{};
+    bool hasPending = false;  // the first picture packet, read while looking for the headers
+
+    State() {
+        ogg_sync_init(&sync);
+        th_info_init(&info);
+        th_comment_init(&comment);
+    }
+    ~State() {
+        if (decoder) th_decode_free(decoder);
+        if (setup) th_setup_free(setup);
+        th_comment_clear(&comment);
+        th_info_clear(&info);
+        if (streamOpen) ogg_stream_clear(&stream);
+        ogg_sync_clear(&sync);
+    }
+
+    // The next page of the file, or false at its end.
+    bool ReadPage(ogg_page& page) {
+        while (ogg_sync_pageout(&sync, &page) != 1) {
+            char* buffer = ogg_sync_buffer(&sync, 4096);
+            file.read(buffer, 4096);
+            std::streamsize got = file.gcount();
+            if (got <= 0) return false;
+            ogg_sync_wrote(&sync, long(got));
+        }
+        return true;
+    }
+};
+
+VideoDecoder::VideoDecoder() = default;
+VideoDecoder::~VideoDecoder() = default;
+
+bool VideoDecoder::ReadPacket(void* out) {
+    auto* packet = static_cast<ogg_packet*>(out);
+    for (;;) {
+        if (ogg_stream_packetout(&state_->stream, packet) == 1) return true;
+        ogg_page page;
+        if (!state_->ReadPage(page)) return false;
+        if (ogg_page_serialno(&page) == state_->serial) ogg_stream_pagein(&state_->stream, &page);
+    }
+}
+
+bool VideoDecoder::Open(const std::filesystem::path& path) {
+    path_ = path;
+    state_ = std::make_unique<State>();
+    ended_ = false;
+    framesShown_ = 0;
+    state_->file.open(path, std::ios::binary);
+    if (!state_->file) {
+        Log::Error("cannot read the video {}", path.string());
+        return false;
+    }
+    // The headers come first: find the stream whose first packet is a Theora header.
+    ogg_page page;
+    while (!state_->streamOpen && state_->ReadPage(page)) {
+        if (!ogg_page_bos(&page)) break;
+        ogg_stream_state probe;
+        ogg_stream_init(&probe, ogg_page_serialno(&page));
+        ogg_stream_pagein(&probe, &page);
+        ogg_packet packet;
+        if (ogg_stream_packetout(&probe, &packet) == 1 &&
+            th_decode_headerin(&state_->info, &state_->comment, &state_->setup, &packet) > 0) {
+            state_->stream = probe;
+            state_->serial = ogg_page_serialno(&page);
+            state_->streamOpen = true;
+        } else {
+            ogg_stream_clear(&probe);
+        }
+    }
+    if (!state_->streamOpen) {
+        Log::Error("{} holds no Theora video", path.string());
+        return false;
+    }
+    ogg_packet packet;
+    for (;;) {
+        if (!ReadPacket(&packet)) {
+            Log::Error("{} ends inside its headers", path.string());
+            return false;
+        }
+        int result = th_decode_headerin(&state_->info, &state_->comment, &state_->setup, &packet);
+        if (result == 0) {
+            state_->pending = packet;
+            state_->hasPending = true;
+            break;
+        }
+        if (result < 0) {
+            Log::Error("{} has a broken video header", path.string());
+            return false;
+        }
+    }
+    state_->decoder = th_decode_alloc(&state_->info, state_->setup);
+    width_ = int(state_->info.pic_width);
+    height_ = int(state_->info.pic_height);
+    if (state_->info.fps_denominator > 0) {
+        frameRate_ = double(state_->info.fps_numerator) / state_->info.fps_denominator;
+    }
+    // Rewinding keeps the texture, so that whoever shows it keeps showing it.
+    if (!frame_ || frame_->Width() != width_ || frame_->Height() != height_) {
+        frame_ = std::make_shared<Texture>(width_, height_);
+    }
+    std::fill(frame_->Pixels().begin(), frame_->Pixels().end(), 0);
+    return state_->decoder != nullptr;
+}
+
+bool VideoDecoder::Rewind() { return Open(path_); }
+
+bool VideoDecoder::AdvanceTo(double seconds) {
+    if (!state_ || !state_->decoder || ended_) return false;
+    // The frame shown at a moment is the last one whose time has come.
+    auto due = static_cast<std::size_t>(seconds * frameRate_) + 1;
+    bool decoded = false;
+    while (framesShown_ < due) {
+        ogg_packet packet;
+        if (state_->hasPending) {
+            packet = state_->pending;
+            state_->hasPending = false;
+        } else if (!ReadPacket(&packet)) {
+            ended_ = true;
+            break;
+        }
+        int result = th_decode_packetin(state_->decoder, &packet, nullptr);
+        if (result == 0) decoded = true;
+        if (result == 0 || result == TH_DUPFRAME) ++framesShown_;
+    }
+    if (decoded) Convert();
+    return !ended_;
+}
+
+void VideoDecoder::Convert() {
+    th_ycbcr_buffer planes;
+    th_decode_ycbcr_out(state_->decoder, planes);
+    const th_info& info = state_->info;
+    int xShift = !(info.pixel_fmt & 1), yShift = !(info.pixel_fmt & 2);
+    auto& pixels = frame_->Pixels();
+    for (int y = 0; y < height_; ++y) {
+        int py = y + int(info.pic_y);
+        const unsigned char* luma = planes[0].data + py * planes[0].stride + info.pic_x;
+        const unsigned char* cb = planes[1].data + (py >> yShift) * planes[1].stride;
+        const unsigned char* cr = planes[2].data + (py >> yShift) * planes[2].stride;
+        std::uint8_t* out = &pixels[std::size_t(y) * width_ * 4];
+        for (int x = 0; x < width_; ++x) {
+            int px = (x + int(info.pic_x)) >> xShift;
+            // BT.601 studio range, as Theora stores it.
+            float l = 1.164f * (luma[x] - 16), u = float(cb[px]) - 128, v = float(cr[px]) - 128;
+            auto clamp = [](float value) { return std::uint8_t(std::clamp(value, 0.0f, 255.0f)); };
+            out[x * 4 + 0] = clamp(l + 1.596f * v);
+            out[x * 4 + 1] = clamp(l - 0.392f * u - 0.813f * v);
+            out[x * 4 + 2] = clamp(l + 2.017f * u);
+            out[x * 4 + 3] = 255;
+        }
+    }
+    frame_->Touch();
+}
+
+}  // namespace vashtel
