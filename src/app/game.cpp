@@ -58,7 +58,8 @@ void Game::Start() {
     if (!options_.language.empty()) Localization::SetLanguage(options_.language);
 
     if (!options_.headless) {
-        window_ = std::make_unique<Window>(WindowOptions{.width = int(options_.size.x), .height = int(options_.size.y)});
+        window_ =
+            std::make_unique<Window>(WindowOptions{.width = int(options_.size.x), .height = int(options_.size.y)});
         device_ = GraphicsDevice::Create(window_->Native());
         Resize(window_->PixelSize());
     } else {
@@ -85,7 +86,7 @@ void Game::PumpInput() {
     for (const InputEvent& event : queue.Take()) {
         if (const auto* pointer = std::get_if<PointerInput>(&event)) {
             using Phase = PointerInput::Phase;
-            auto action = pointer->phase == Phase::Down ? EventSystem::Action::Down
+            auto action = pointer->phase == Phase::Down   ? EventSystem::Action::Down
                           : pointer->phase == Phase::Move ? EventSystem::Action::Move
                                                           : EventSystem::Action::Up;
             EventSystem::Pointer(action, pointer->position);

@@ -113,6 +113,13 @@ int Driver::Run(char** argv) {
                         .folder = folder_,
                         .overlay = options_.overlay,
                         .language = options_.language};
+    // A journey that begins with a scene of its own starts there instead of at the splash.
+    std::size_t first = options_.firstStep;
+    if (first == 0 && !journey_.steps.empty() && journey_.steps[0].verb == "scene" &&
+        !journey_.steps[0].words.empty()) {
+        options.firstScene = journey_.steps[0].words[0];
+        first = 1;
+    }
     const JourneyStep* current = nullptr;
     // What the journey allowed before a restart still holds after it.
     for (std::size_t i = 0; i < options_.firstStep && i < journey_.steps.size(); ++i) {
@@ -124,7 +131,7 @@ int Driver::Run(char** argv) {
         game_ = std::make_unique<Game>(options);
         game_->Start();
         Frames(2);
-        for (std::size_t i = options_.firstStep; i < journey_.steps.size(); ++i) {
+        for (std::size_t i = first; i < journey_.steps.size(); ++i) {
             current = &journey_.steps[i];
             if (current->verb == "restart") Restart(argv, i + 1);
             Execute(*current);
@@ -158,7 +165,12 @@ void Driver::Execute(const JourneyStep& step) {
     } else if (step.verb == "wait") {
         need(1);
         double timeout = w.size() > 1 ? ParseSpan(w[1]) : 30;
-        RunUntil([&] { Object* o = Find(w[0]); return o && IsShown(*o); }, timeout, w[0] + " to show");
+        RunUntil(
+            [&] {
+                Object* o = Find(w[0]);
+                return o && IsShown(*o);
+            },
+            timeout, w[0] + " to show");
     } else if (step.verb == "tap") {
         need(1);
         Tap(Shown(w[0]));
@@ -202,7 +214,8 @@ void Driver::Execute(const JourneyStep& step) {
         Frames(1);
         if (options_.shots && game_->Device()) {
             std::filesystem::create_directories(*options_.shots);
-            if (!game_->Device()->SavePicture(*options_.shots / (w[0] + ".png"))) throw Failure{"the picture was not saved"};
+            if (!game_->Device()->SavePicture(*options_.shots / (w[0] + ".png")))
+                throw Failure{"the picture was not saved"};
         }
     } else if (step.verb == "allow") {
         need(1);
@@ -305,9 +318,16 @@ bool Driver::HasText(const std::string& text, Object* within) const {
 void Driver::Restart(char** argv, std::size_t nextStep) {
     game_->Stop();
     game_.reset();
-    std::vector<std::string> args{argv[0], "--size", fmt::format("{}x{}", int(options_.size.x), int(options_.size.y)),
-                                  "--language", options_.language, "--folder", folder_.string(), "--from",
-                                  std::to_string(nextStep), "--clock-offset",
+    std::vector<std::string> args{argv[0],
+                                  "--size",
+                                  fmt::format("{}x{}", int(options_.size.x), int(options_.size.y)),
+                                  "--language",
+                                  options_.language,
+                                  "--folder",
+                                  folder_.string(),
+                                  "--from",
+                                  std::to_string(nextStep),
+                                  "--clock-offset",
                                   std::to_string(options_.clockOffsetMs + std::int64_t(elapsed_ * 1000))};
     if (options_.shots) args.insert(args.end(), {"--shots", options_.shots->string()});
     if (options_.stats) args.push_back("--stats");
