@@ -8,25 +8,6 @@
 
 namespace vashtel {
 
-bool ParseInsets(std::string_view text, Insets& out) {
-    std::vector<float> n;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && text[at] == ' ') ++at;
-        std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) {
-            float number = 0;
-            if (!ParseNumber(text.substr(at, end - at), number)) return false;
-            n.push_back(number);
-        }
-        at = end;
-    }
-    if (n.size() == 1) return out = {n[0], n[0], n[0], n[0]}, true;
-    if (n.size() == 2) return out = {n[0], n[1], n[0], n[1]}, true;
-    if (n.size() == 4) return out = {n[0], n[1], n[2], n[3]}, true;
-    return false;
-}
-
 void LayoutElement::Describe(Type<LayoutElement>& type) {
     type.Property("ignoreLayout", &LayoutElement::ignoreLayout)
         .Property("preferredWidth", &LayoutElement::preferredWidth)

@@ -7,13 +7,6 @@
 
 namespace vashtel {
 
-// Space kept free inside a rectangle's edges.
-struct Insets {
-    float left = 0, top = 0, right = 0, bottom = 0;
-};
-// Reads "all", "x y" or "left top right bottom".
-bool ParseInsets(std::string_view text, Insets& out);
-
 // How a child takes part in its parent's layout: sizes it asks for, a share of the space left over,
 // or none at all.
 class LayoutElement final : public Component {

@@ -8,6 +8,13 @@
 
 namespace vashtel {
 
+// Space kept free inside a rectangle's edges.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+// Reads "all", "x y" or "left top right bottom".
+bool ParseInsets(std::string_view text, Insets& out);
+
 // The rectangle of an interface object, placed within its parent's rectangle by anchors: fractions
 // of the parent's size that its corners follow, a pivot that is its own origin, the pivot's offset
 // from the anchors ("position") and the size beyond the anchors' span. Canvas units, y upwards.
