@@ -1,5 +1,6 @@
 #include "platform/graphics/graphics.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -60,7 +61,7 @@ void Graphics::LoadFonts() {
             if (!font) continue;
             if (first) Fonts::Register(family, font);
             first = false;
-            Fonts::Register(family + " " + weight, std::move(font));
+            Fonts::Register(fmt::format("{} {}", family, weight), std::move(font));
         }
     }
     // The names the interface's type scale uses.

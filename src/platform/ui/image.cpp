@@ -40,14 +40,14 @@ std::string Image::ModeText() const {
     return {};
 }
 
-void Image::SetModeText(std::string text) {
+void Image::SetModeText(const std::string& text) {
     if (text == "simple") return void(mode = Mode::Simple);
     if (text == "sliced") return void(mode = Mode::Sliced);
     if (text == "filled") return void(mode = Mode::Filled);
     throw std::invalid_argument("an image's mode is simple, sliced or filled, not " + text);
 }
 
-void Image::SetFillText(std::string text) {
+void Image::SetFillText(const std::string& text) {
     mode = Mode::Filled;
     if (text == "horizontal") return void(fill.method = FillMethod::Horizontal);
     if (text == "horizontal-reverse") return void(fill = {FillMethod::Horizontal, fill.amount, true});

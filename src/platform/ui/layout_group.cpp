@@ -35,7 +35,7 @@ void ContentFit::Describe(Type<ContentFit>& type) {
     type.Requires<RectTransform>().Property("fit", &ContentFit::FitText, &ContentFit::SetFitText);
 }
 
-void LayoutGroup::SetAlignText(std::string align) {
+void LayoutGroup::SetAlignText(const std::string& align) {
     Vec2 a{0.5f, 0.5f};
     bool known = align == "center";
     auto part = [&](std::string_view word, Vec2 set, bool x) {
@@ -51,11 +51,11 @@ void LayoutGroup::SetAlignText(std::string align) {
     alignment = a;
 }
 
-void LayoutGroup::SetPaddingText(std::string text) {
+void LayoutGroup::SetPaddingText(const std::string& text) {
     if (!ParseInsets(text, padding)) throw std::invalid_argument("padding is 'all', 'x y' or 'left top right bottom'");
 }
 
-void ContentFit::SetFitText(std::string fit) {
+void ContentFit::SetFitText(const std::string& fit) {
     if (fit == "width")
         fitWidth = true, fitHeight = false;
     else if (fit == "height")

@@ -48,9 +48,9 @@ protected:
 
 private:
     std::string AlignText() const { return {}; }
-    void SetAlignText(std::string align);
+    void SetAlignText(const std::string& align);
     std::string PaddingText() const { return {}; }
-    void SetPaddingText(std::string padding);
+    void SetPaddingText(const std::string& padding);
 };
 
 // Children from left to right, or top to bottom.
@@ -104,7 +104,7 @@ public:
 
 private:
     std::string FitText() const { return {}; }
-    void SetFitText(std::string fit);
+    void SetFitText(const std::string& fit);
 };
 
 }  // namespace vashtel

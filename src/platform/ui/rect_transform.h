@@ -60,9 +60,9 @@ public:
     static void Describe(Type<RectTransform>& type);
 
 private:
-    void SetAnchorText(std::string preset) { SetAnchor(preset); }
+    void SetAnchorText(const std::string& preset) { SetAnchor(preset); }
     std::string AnchorText() const { return {}; }
-    void SetInsetsText(std::string insets) { SetInsets(insets); }
+    void SetInsetsText(const std::string& insets) { SetInsets(insets); }
     std::string InsetsText() const { return {}; }
     // Where the anchors put the pivot when the anchored position is zero, in the parent's space.
     Vec2 Reference() const;
