@@ -20,7 +20,14 @@ std::vector<std::shared_ptr<FighterData>> ReadFighters(const std::string& path) 
         json = nlohmann::json::parse(file);
         if (!json.is_array() || json.size() != 2) throw CombatDataError(path + ": expected a list of two fighters");
         std::vector<std::shared_ptr<FighterData>> fighters;
-        for (const auto& entry : json) fighters.push_back(std::make_shared<FighterData>(entry.get<FighterData>()));
+        for (const auto& entry : json) {
+            auto stats = entry.find("Stats");
+            if (stats == entry.end() || !stats->is_array() || stats->size() != StatCount) {
+                throw CombatDataError(path + ": fighter " + std::to_string(fighters.size() + 1) +
+                                      ": \"Stats\" must hold " + std::to_string(StatCount) + " values");
+            }
+            fighters.push_back(std::make_shared<FighterData>(entry.get<FighterData>()));
+        }
         return fighters;
     } catch (const nlohmann::json::exception& error) {
         throw CombatDataError(path + ": " + error.what());
