@@ -3,6 +3,8 @@
 #include "combat/engine/skill_manager.h"
 #include "platform/core/log.h"
 
+#include <algorithm>
+
 namespace vashtel {
 
 SerializedCombatBehaviour::SerializedCombatBehaviour(const CombatTables& tables, const SkillManager& skills,
@@ -151,6 +153,30 @@ void SerializedCombatBehaviour::OnWin(SerializedCombatCharacter& winner) {
     if (finished_) return;
     finished_ = true;
     Finish(winner);
+    if (SendCombatEvent) {
+        const std::string& winnerId = winner.Id();
+        SendCombatEvent(CombatEventParameters(*myFighter_, myFighter_->Id == winnerId));
+        SendCombatEvent(CombatEventParameters(*opponent_, opponent_->Id == winnerId));
+    }
+}
+
+nlohmann::json SerializedCombatBehaviour::CombatEventParameters(const FighterData& fighter, bool win) {
+    auto holds = [&](std::string_view id) {
+        bool held = std::find(fighter.Skills.begin(), fighter.Skills.end(), id) != fighter.Skills.end();
+        return held ? std::string(id) : std::string();
+    };
+    nlohmann::json parameters = {
+        {"ability1", holds("Beverage")},      {"ability2", holds("PerfectGuard")},
+        {"ability3", holds("WeaponCoating")}, {"equippedSpirit", fighter.HasSpirit() ? *fighter.EquippedSpirit.id : ""},
+        {"levelTovrin", fighter.Level},       {"victory", win}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& weapons = fighter.EquippedWeapons;
+        std::string id = i < static_cast<int>(weapons.size()) ? weapons[i].id.value_or("") : "";
+        parameters["equippedWeapon" + std::to_string(i + 1)] = id;
+    }
+    static constexpr const char* kStats[] = {"statHP", "statSTR", "statTOU", "statAGI", "statACC", "statSPE"};
+    for (int i = 0; i < 6; ++i) parameters[kStats[i]] = fighter.Stats[i];
+    return parameters;
 }
 
 std::shared_ptr<BattleNetworkResult> SerializedCombatBehaviour::BuildResult(SerializedCombatCharacter& winner) {

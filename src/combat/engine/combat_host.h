@@ -77,7 +77,11 @@ public:
     void SetEarlyHitSkill(std::string_view id, const NullableString& fid, std::shared_ptr<SkillPayload> val);
     void SetCounterHitSkill(std::string_view id, const NullableString& fid, std::shared_ptr<SkillPayload> val);
 
-    // A fighter has died: the record is finished, the tree stops.
+    // The parameters of the "combat" analytics event of one fighter.
+    static nlohmann::json CombatEventParameters(const FighterData& fighter, bool win);
+
+    // A fighter has died: the record is finished, the tree stops, then each fighter's analytics event
+    // goes out (the first fighter's first).
     void OnWin(SerializedCombatCharacter& winner);
     virtual void Finish(SerializedCombatCharacter& winner);
 
@@ -86,6 +90,8 @@ public:
     // Without an upload (or in a test scene) the fight finishes at once.
     std::function<Task<bool>(std::shared_ptr<BattleNetworkResult>)> Upload;
     bool IsTestScene = false;
+    // Sends one "combat" event; the program connects it to its analytics.
+    std::function<void(const nlohmann::json& parameters)> SendCombatEvent;
     // Writes each finished record to the log, indented.
     bool LogRecords = true;
     // A fight that reaches this turn is ended, the fighter with more health winning.

@@ -127,8 +127,8 @@ TEST(Fight, TenThousandSeededFightsAddUpAndUseEverySkill) {
         }
     }
     for (const auto& id : all) EXPECT_TRUE(seen.count(id)) << id << " never acted";
-    // No skill decides fights alone: holding one wins at most about two fights in three.
-    for (const auto& id : all) EXPECT_LT(winsWith[id] * 100, heldBy[id] * 70) << id;
+    // No skill decides fights alone: with the shipped tuning each wins between 47 and 57 fights in 100.
+    for (const auto& id : all) EXPECT_LT(winsWith[id] * 100, heldBy[id] * 65) << id;
     EXPECT_EQ(cutOff, 0);
 }
 

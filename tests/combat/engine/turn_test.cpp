@@ -112,3 +112,43 @@ TEST(HitSteps, ACounterThatKillsKeepsItsRecordAndClearsTheFollowUp) {
 
 }  // namespace
 }  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+using namespace vashtel::testing;
+
+TEST(CombatHost, FinishesOnceThenSendsOneEventPerFighter) {
+    SkillManager skills = Registry(nlohmann::json::array());
+    RegisterCombatTypes();
+    SerializedCombatBehaviour host(Tables(), skills,
+                                   BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "combat.xml"));
+    host.LogRecords = false;
+    std::vector<std::string> order;
+    Connection finished = host.OnBattleFinish.Connect([&] { order.push_back("finish"); });
+    host.SendCombatEvent = [&](const nlohmann::json& parameters) {
+        order.push_back(parameters.at("victory").get<bool>() ? "won" : "lost");
+        EXPECT_EQ(parameters.at("ability2"), "");
+    };
+    auto a = Fighter("a", Stats(200, 30), {{"W_Sword01", 1}}, {"Beverage", "WeaponCoating"});
+    auto battle = host.Fight(a, Fighter("b", Stats(60, 10)));
+    std::vector<std::string> expected = {"finish", *battle->Winner == "a" ? "won" : "lost",
+                                         *battle->Winner == "a" ? "lost" : "won"};
+    EXPECT_EQ(order, expected);
+
+    nlohmann::json parameters = SerializedCombatBehaviour::CombatEventParameters(*a, true);
+    EXPECT_EQ(parameters.at("ability1"), "Beverage");
+    EXPECT_EQ(parameters.at("ability3"), "WeaponCoating");
+    EXPECT_EQ(parameters.at("equippedWeapon1"), "W_Sword01");
+    EXPECT_EQ(parameters.at("equippedWeapon2"), "");
+    EXPECT_EQ(parameters.at("equippedSpirit"), "");
+    EXPECT_EQ(parameters.at("statSTR"), 30);
+
+    // A second fight on the same host starts from turn 1 with fresh fighters.
+    auto again = host.Fight(a, Fighter("c", Stats(60, 10)));
+    EXPECT_EQ(again->Result->t.front().tNum, 1);
+    EXPECT_EQ(again->Result->t.front().att.curHp + again->Result->t.front().def.curHp, 200 + 60);
+}
+
+}  // namespace
+}  // namespace vashtel
