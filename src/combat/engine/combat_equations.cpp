@@ -99,8 +99,7 @@ float CombatEquations::EarlyAttackChance(int anticipation, int agility, int inti
            static_cast<float>(handling) / 10.0f - static_cast<float>(intimidation);
 }
 
-bool CombatEquations::IsEarlyAttack(RollSource& engine, int anticipation, int agility, int intimidation,
-                                    int handling) {
+bool CombatEquations::IsEarlyAttack(RollSource& engine, int anticipation, int agility, int intimidation, int handling) {
     float chance = EarlyAttackChance(anticipation, agility, intimidation, handling);
     return chance >= static_cast<float>(engine.Next());
 }

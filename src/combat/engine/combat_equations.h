@@ -35,8 +35,7 @@ struct CombatEquations {
     static bool IsEarlyAttack(RollSource& engine, int anticipation, int agility, int intimidation, int handling);
     static bool IsBlockedHit(RollSource& rng, int block, int pow, int handling, int turn, int ant, int acc);
     static bool IsDodgeAttack(RollSource& rng, int acc, int wWAtk, int wWDef, int agi, int turn, int ind);
-    static bool IsSpiritualAttack(RollSource& engine, int initiative, int spiritInit, int turn, int counter,
-                                  int level);
+    static bool IsSpiritualAttack(RollSource& engine, int initiative, int spiritInit, int turn, int counter, int level);
     static bool IsInitiativeSkill(RollSource& rng, int initiative, int turn);
 
     static int DamageCalculate(int strength, int hardness, int weaponDamage, int turn, int acc, int spe, int agi,

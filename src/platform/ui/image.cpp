@@ -19,7 +19,7 @@ void Image::Describe(Type<Image>& type) {
 
 void Image::SetSprite(std::string path) {
     spritePath_ = std::move(path);
-    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
+    sprite_ = Sprites::Resolve(spritePath_);
     // A sliced picture is drawn sliced unless content says otherwise.
     if (sprite_ && sprite_->IsSliced() && mode == Mode::Simple) mode = Mode::Sliced;
 }
