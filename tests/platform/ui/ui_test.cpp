@@ -173,10 +173,12 @@ TEST_F(Interface, APressSinksAndSwapsThePictureAndTheReleaseSettlesAtRest) {
     object.Local().scale = {2, 2};
     Refresh();
     EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen({960, 540}));
+    EventSystem::Process();
     for (int i = 0; i < 6; ++i) Refresh();
     EXPECT_EQ(image.SpritePath(), "ui/button/jade/large-pressed");
     EXPECT_NEAR(object.Local().scale.x, 2 * Selectable::kPressedScale, 1e-4);
     EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen({960, 540}));
+    EventSystem::Process();
     float highest = 0;
     for (int i = 0; i < 12; ++i) {
         Refresh();
