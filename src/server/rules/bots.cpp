@@ -30,7 +30,7 @@ Json GrowFighter(Context& ctx, int level, int slot) {
                  {"EquippedSkin", nullptr}};
     Json fighter = MakeFighter(ctx, names::Fighter(kLanguages[ctx.random.Between(0, 2)], ctx.random), cls,
                                species[ctx.random.Between(0, static_cast<int>(species.size()) - 1)], look,
-                               ctx.random.Between(1, 2000000000), slot);
+                               ctx.random.Between(1, 999999999), slot);
     fighter["Level"] = level;
     fighter["XP"] = level > 1 ? ctx.tables.Table("LevelUpRewards")["data"][level - 2]["FighterNextXP"].get<int>() : 0;
     // One rolled point per level, spread over the six stats as a player would.

@@ -1,5 +1,7 @@
 #include "server/rules/combat_check.h"
 
+#include "backend/records/combat_record.h"
+
 #include <fmt/format.h>
 
 #include <map>
@@ -8,100 +10,92 @@ namespace vashtel::server {
 
 namespace {
 
-constexpr int kMaxTurns = 1000;
+constexpr std::size_t kMaxTurns = 1000;
 
-std::string Text(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int Damage(const Json& hit) {
-    auto it = hit.find("dmg");
-    if (it == hit.end() || !it->is_number_integer() || it->get<int>() < 0)
-        throw RuleError("BadCombat", "a damage is missing or negative");
-    return it->get<int>();
-}
-
-bool HasSkills(const Json& object) {
-    auto it = object.find("ski");
-    return it != object.end() && it->is_array() && !it->empty();
-}
-
-// Whether anything in a turn came from a skill, which may heal or hurt outside the hits.
-bool TurnUsesSkills(const Json& turn) {
-    if (HasSkills(turn)) return true;
-    if (turn.contains("eHit") && turn["eHit"].is_object() && HasSkills(turn["eHit"])) return true;
-    for (const auto& hit : turn.value("hits", Json::array())) {
-        if (HasSkills(hit)) return true;
-        if (hit.contains("cou") && hit["cou"].is_object() && HasSkills(hit["cou"])) return true;
-    }
+bool UsesSkills(const SerializedTurn& turn) {
+    if (!turn.ski.empty()) return true;
+    if (turn.eHit && !turn.eHit->ski.empty()) return true;
+    for (const auto& hit : turn.hits)
+        if (!hit.ski.empty() || (hit.cou && !hit.cou->ski.empty())) return true;
     return false;
 }
 
-bool SameStats(const Json& a, const Json& b) { return a.is_array() && b.is_array() && a == b; }
+int MaxHealth(const FighterData& fighter) {
+    int hp = fighter.Stats[0];
+    return hp + hp / 2 + 100;
+}
 
-void CheckHealth(const Json& combat, const std::string& one, const std::string& two, const std::string& winner,
-                 int maxOne, int maxTwo) {
-    const Json& turns = combat["t"];
+// Follows both fighters' health from turn to turn. A skill may heal or hurt outside the blows, so after a
+// turn that used one the next stated health is taken as it is.
+void CheckHealth(const SerializedCombat& combat, const std::string& one, const std::string& two,
+                 const std::string& winner, int maxOne, int maxTwo) {
     std::map<std::string, long long> health;
-    bool skillsBefore = HasSkills(combat);
-    for (const auto& turn : turns) {
-        if (!turn.is_object() || !turn["att"].is_object() || !turn["def"].is_object())
-            throw RuleError("BadCombat", "a turn lacks its fighters");
-        std::string attacker = Text(turn["att"], "id"), defender = Text(turn["def"], "id");
+    bool skillsBefore = !combat.s.empty();
+    for (const auto& turn : combat.t) {
+        std::string attacker = turn.att.id.value_or(""), defender = turn.def.id.value_or("");
         if (attacker == defender || (attacker != one && attacker != two) || (defender != one && defender != two))
-            throw RuleError("BadCombat", "a turn names other fighters");
-        for (const auto& [id, side] : {std::pair{attacker, turn["att"]}, {defender, turn["def"]}}) {
-            if (!side["curHp"].is_number_integer()) throw RuleError("BadCombat", "a turn lacks a health");
-            long long stated = side["curHp"].get<long long>();
-            if (stated <= 0) throw RuleError("BadCombat", "a fighter fights on after its death");
+            throw RuleError("BadCombat", fmt::format("turn {} names other fighters", turn.tNum));
+        for (const auto* side : {&turn.att, &turn.def}) {
+            const std::string& id = side->id.value();
+            if (side->curHp <= 0) throw RuleError("BadCombat", "a fighter fights on after its death");
             auto known = health.find(id);
             if (known == health.end()) {
-                if (stated > (id == one ? maxOne : maxTwo)) throw RuleError("BadCombat", "a health above the maximum");
-            } else if (known->second != stated && !skillsBefore) {
-                throw RuleError("BadCombat", "a health does not follow from the blows before it");
+                if (side->curHp > (id == one ? maxOne : maxTwo))
+                    throw RuleError("BadCombat", "a health above the maximum");
+            } else if (known->second != side->curHp && !skillsBefore) {
+                throw RuleError("BadCombat",
+                                fmt::format("turn {}: a health does not follow from the blows", turn.tNum));
             }
-            health[id] = stated;
+            health[id] = side->curHp;
         }
-        if (turn.contains("eHit") && turn["eHit"].is_object()) health[attacker] -= Damage(turn["eHit"]);
-        for (const auto& hit : turn.value("hits", Json::array())) {
-            if (!hit.is_object()) throw RuleError("BadCombat", "a hit is not a record");
-            health[defender] -= Damage(hit);
-            if (hit.contains("cou") && hit["cou"].is_object()) health[attacker] -= Damage(hit["cou"]);
+        auto blow = [](int damage) {
+            if (damage < 0) throw RuleError("BadCombat", "a negative damage");
+            return static_cast<long long>(damage);
+        };
+        if (turn.eHit) health[attacker] -= blow(turn.eHit->dmg);
+        for (const auto& hit : turn.hits) {
+            health[defender] -= blow(hit.dmg);
+            if (hit.cou) health[attacker] -= blow(hit.cou->dmg);
         }
-        skillsBefore = TurnUsesSkills(turn);
+        skillsBefore = UsesSkills(turn);
     }
     std::string loser = winner == one ? two : one;
     if (!health.contains(loser) || !health.contains(winner)) throw RuleError("BadCombat", "a fighter never fought");
-    // A skill may deal the last blow outside the hits, so a last turn with skills need not end at zero.
     if (health[loser] > 0 && !skillsBefore) throw RuleError("BadCombat", "the loser is still standing");
     if (health[winner] <= 0 && !skillsBefore) throw RuleError("BadCombat", "the winner has fallen");
 }
 
-int MaxHealth(const Json& fighter) {
-    long long hp = fighter["Stats"].is_array() && !fighter["Stats"].empty() ? fighter["Stats"][0].get<long long>() : 0;
-    return static_cast<int>(hp + hp / 2 + 100);
+FighterData Stored(const Json& json) {
+    FighterData fighter;
+    FromJson(json, fighter);
+    return fighter;
 }
 
 }  // namespace
 
 CheckedCombat CheckCombat(Context& ctx, const std::string& text) {
+    // Read member by member, not through the record's own reader, which keeps what it reads as the
+    // client's last battle.
+    BattleNetworkResult record;
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw RuleError("BadCombat", "the record is not JSON");
+    try {
+        FromJson(json, record);
+    } catch (const Json::exception& error) {
+        throw RuleError("BadCombat", error.what());
+    }
     CheckedCombat checked;
-    Json record = Json::parse(text, nullptr, false);
-    if (record.is_discarded() || !record.is_object()) throw RuleError("BadCombat", "the record is not JSON");
-    if (!record["gameMode"].is_number_integer() || record["gameMode"] < 0 || record["gameMode"] > 2)
-        throw RuleError("BadCombat", "gameMode must be 0 to 2");
-    checked.mode = record["gameMode"];
-    if (Text(record, "player1Id") != ctx.player.playerId)
+    checked.mode = static_cast<int>(record.GameMode);
+    if (checked.mode < 0 || checked.mode > 2) throw RuleError("BadCombat", "gameMode must be 0 to 2");
+    if (record.Player1Id.value_or("") != ctx.player.playerId)
         throw RuleError("NotYourFighter", "player1Id is not the caller");
-    std::string one = Text(record, "fighter1Id"), two = Text(record, "fighter2Id"), winner = Text(record, "winner");
-    const Json& combat = record["result"];
-    if (!combat.is_object() || !combat["f1"].is_object() || !combat["f2"].is_object() || !combat["t"].is_array() ||
-        combat["t"].empty() || combat["t"].size() > kMaxTurns)
+    std::string one = record.Fighter1Id.value_or(""), two = record.Fighter2Id.value_or("");
+    std::string winner = record.Winner.value_or("");
+    const auto& combat = record.Result;
+    if (!combat || !combat->f1 || !combat->f2 || combat->t.empty() || combat->t.size() > kMaxTurns)
         throw RuleError("BadCombat", "the record lacks its fighters or turns");
-    const Json& f1 = combat["f1"];
-    const Json& f2 = combat["f2"];
-    if (Text(f1, "Id") != one || Text(f2, "Id") != two || one.empty() || two.empty() || one == two)
+    if (combat->f1->Id.value_or("") != one || combat->f2->Id.value_or("") != two || one.empty() || two.empty() ||
+        one == two)
         throw RuleError("BadCombat", "the fighter ids do not match");
     if (winner != one && winner != two) throw RuleError("BadCombat", "the winner fought no part");
 
@@ -109,36 +103,36 @@ CheckedCombat CheckCombat(Context& ctx, const std::string& text) {
     for (std::size_t i = 0; i < ctx.player.fighters.size(); ++i)
         if (ctx.player.fighters[i]["Id"] == one) slot = static_cast<int>(i);
     if (slot < 0) throw RuleError("NotYourFighter", "fighter1Id is not one of the caller's fighters");
-    const Json& own = ctx.player.fighters[slot];
-    if (!SameStats(f1["Stats"], own["Stats"]) || f1.value("Level", 0) != own.value("Level", 1))
+    FighterData own = Stored(ctx.player.fighters[slot]);
+    if (combat->f1->Stats != own.Stats || combat->f1->Level != own.Level)
         throw RuleError("NotYourFighter", "the first fighter's stats or level differ from the stored ones");
-    for (const auto& item : f1.value("EquippedWeapons", Json::array())) {
+    for (const auto& item : combat->f1->EquippedWeapons) {
         bool owned = false;
-        for (const auto& mine : own["Weapons"])
-            if (item.is_object() && mine["id"] == item["id"]) owned = true;
+        for (const auto& mine : own.Weapons) owned = owned || mine.id == item.id;
         if (!owned) throw RuleError("NotYourFighter", "the first fighter carries a weapon it does not own");
     }
 
-    std::string opponentPlayer = Text(record, "player2Id");
+    std::string opponentPlayer = record.Player2Id.value_or("");
     if (opponentPlayer == ctx.player.playerId) throw RuleError("OwnHouse", "a house does not fight itself");
+    FighterData opponent;
     if (opponentPlayer.empty()) {
         // Computer-run opponents of the client's own serve only the first quick matches.
-        if (checked.mode != records::kQuickMatch || !two.ends_with("_bot") || own.value("Level", 1) >= 4)
+        if (checked.mode != records::kQuickMatch || !two.ends_with("_bot") || own.Level >= 4)
             throw RuleError("BadOpponent", "the opponent is not a known fighter");
-        checked.opponentFighter = f2;
+        opponent = *combat->f2;
+        checked.opponentFighter = json["result"]["f2"];
     } else {
-        auto opponent = ctx.world.LoadPlayer(opponentPlayer);
-        if (!opponent) throw RuleError("BadOpponent", "the opponent's player does not exist");
-        const Json* stored = nullptr;
-        for (const auto& fighter : opponent->fighters)
-            if (fighter["Id"] == two) stored = &fighter;
-        if (!stored) throw RuleError("BadOpponent", "the opponent's fighter does not exist");
-        if (!SameStats(f2["Stats"], (*stored)["Stats"]) || f2.value("Level", 0) != stored->value("Level", 1))
+        auto owner = ctx.world.LoadPlayer(opponentPlayer);
+        if (!owner) throw RuleError("BadOpponent", "the opponent's player does not exist");
+        for (const auto& fighter : owner->fighters)
+            if (fighter["Id"] == two) checked.opponentFighter = fighter;
+        if (checked.opponentFighter.is_null()) throw RuleError("BadOpponent", "the opponent's fighter does not exist");
+        opponent = Stored(checked.opponentFighter);
+        if (combat->f2->Stats != opponent.Stats || combat->f2->Level != opponent.Level)
             throw RuleError("BadOpponent", "the opponent's stats or level differ from the stored ones");
-        checked.opponentFighter = *stored;
     }
-    CheckHealth(combat, one, two, winner, MaxHealth(own), MaxHealth(checked.opponentFighter));
-    checked.record = std::move(record);
+    CheckHealth(*combat, one, two, winner, MaxHealth(own), MaxHealth(opponent));
+    checked.record = std::move(json);
     checked.fighterSlot = slot;
     checked.opponentPlayer = opponentPlayer;
     checked.won = winner == one;

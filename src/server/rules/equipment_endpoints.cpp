@@ -76,7 +76,7 @@ Json EquipSpirit(Context& ctx, const Json& args) {
     std::string id = OptionalStringArgument(args, "spiritId");
     Json& fighter = RequireFighter(ctx, idx);
     if (id.empty()) {
-        fighter["EquippedSpirit"] = nullptr;
+        fighter["EquippedSpirit"] = records::LeveledItem("", 0);
     } else {
         Json* owned = FindOwned(fighter["Spirits"], id);
         if (!owned) throw RuleError("NotOwned", fmt::format("the fighter does not own {}", id));

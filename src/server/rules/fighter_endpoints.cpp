@@ -59,7 +59,7 @@ Json GetFighterStats(Context& ctx, const Json& args) {
     Json stats = Json::array();
     ctx.player.offers = Json::array();
     for (int i = 0; i < count; ++i) {
-        int seed = ctx.random.Between(1, 2000000000);
+        int seed = ctx.random.Between(1, 999999999);
         stats.push_back(progression::StatOption(ctx.tables, cls, seed));
         ctx.player.offers.push_back({{"seed", seed}, {"class", cls}});
     }
@@ -84,6 +84,10 @@ Json CreateFighter(Context& ctx, const Json& args) {
     if (!species || !species->value("Active", false) || !species->value("Creator", false) ||
         species->value("ClassType", -1) != cls)
         throw RuleError("BadArgument", "SpecieIdx is not a species of that class");
+    bool offered = false;
+    for (const auto& offer : ctx.player.offers)
+        if (offer.value("seed", 0) == seed && offer.value("class", -1) == cls) offered = true;
+    if (!offered) throw RuleError("BadArgument", "StatsSeed is not one of the options offered");
     Json& dojo = RequireDojo(ctx);
     if (!names::IsValid(name)) return FighterAnswer("BadFormatName", nullptr);
     int slot = static_cast<int>(ctx.player.fighters.size());
@@ -91,10 +95,6 @@ Json CreateFighter(Context& ctx, const Json& args) {
     if (slot >= records::kMaxFighters || slot >= static_cast<int>(slots.size()))
         return FighterAnswer("NoSlot", nullptr);
     if (dojo.value("Level", 1) < slots[slot].value("level", 1)) return FighterAnswer("SlotLocked", nullptr);
-    bool offered = false;
-    for (const auto& offer : ctx.player.offers)
-        if (offer.value("seed", 0) == seed && offer.value("class", -1) == cls) offered = true;
-    if (!offered) throw RuleError("BadArgument", "StatsSeed is not one of the options offered");
     int price = slots[slot].value("price", 0);
     if (dojo.value("Gems", 0) < price) return FighterAnswer("NotEnoughGems", nullptr);
     Spend(dojo, "Gems", price);
