@@ -135,6 +135,8 @@ std::optional<LeagueEntry> EnsureEntry(Context& ctx, const Json& fighter) {
         }
         if (latest->finalPosition < 0) latest->finalPosition = 0, latest->finalZone = records::kStay;
         step = NextStep(ctx.tables, latest->step, latest->finalZone);
+        // The finished week now waits for its claim.
+        latest->claimed = false;
         ctx.world.SaveLeagueEntry(*latest);
     }
     LeagueEntry entry;
