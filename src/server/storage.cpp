@@ -116,11 +116,18 @@ void Storage::AddSession(const std::string& tokenHash, const std::string& player
         .Run();
 }
 
-std::optional<std::string> Storage::SessionPlayer(const std::string& tokenHash, std::int64_t now) {
-    auto row = db_.Prepare("SELECT player_id FROM sessions WHERE token_hash = ? AND expires > ?");
+std::optional<std::string> Storage::SessionPlayer(const std::string& tokenHash, std::int64_t now,
+                                                  std::int64_t lifetime) {
+    auto row = db_.Prepare("SELECT player_id, expires FROM sessions WHERE token_hash = ? AND expires > ?");
     row.Bind(1, tokenHash).Bind(2, now);
     if (!row.Step()) return std::nullopt;
-    return row.Text(0);
+    std::string player = row.Text(0);
+    if (row.Int(1) < now + lifetime - 86400)
+        db_.Prepare("UPDATE sessions SET expires = ? WHERE token_hash = ?")
+            .Bind(1, now + lifetime)
+            .Bind(2, tokenHash)
+            .Run();
+    return player;
 }
 
 void Storage::DeleteSession(const std::string& tokenHash) {

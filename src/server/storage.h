@@ -30,7 +30,9 @@ public:
     void DeletePlayer(const std::string& playerId);
     void DeleteGameData(const std::string& playerId);
     void AddSession(const std::string& tokenHash, const std::string& playerId, std::int64_t expires);
-    std::optional<std::string> SessionPlayer(const std::string& tokenHash, std::int64_t now);
+    // The session's player; a session in use has its expiry moved on, at most once a day.
+    std::optional<std::string> SessionPlayer(const std::string& tokenHash, std::int64_t now,
+                                             std::int64_t lifetime = 30LL * 86400);
     void DeleteSession(const std::string& tokenHash);
     struct Account {
         std::string name;

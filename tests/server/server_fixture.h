@@ -177,6 +177,7 @@ protected:
     // A quick match of the caller's current fighter against the first candidate of the search.
     Answer QuickMatch(int slot, bool win, const std::string& requestId = {}) {
         auto found = Call("MatchMaking", {{"Count", 4}});
+        if (found.status != 200 || found.json["items"].empty()) return found;
         const Json& opponent = found.json["items"][0];
         Json record = Combat(0, playerId_, Fighter(slot), opponent["playerId"], opponent["fighter"], win);
         return Call("UploadCombat", {{"json", record.dump()}}, requestId);
