@@ -63,6 +63,8 @@ protected:
         ASSERT_GT(port_, 0);
         http_->Start();
         client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+        client_->set_tcp_nodelay(true);
+        client_->set_keep_alive(true);
     }
 
     void Stop() {
