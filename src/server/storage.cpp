@@ -226,12 +226,6 @@ void Storage::AddEvent(const std::string& playerId, std::int64_t time, const std
         .Run();
 }
 
-std::int64_t Storage::CountRows(const char* table) {
-    auto row = db_.Prepare(fmt::format("SELECT COUNT(*) FROM {}", table).c_str());
-    row.Step();
-    return row.Int(0);
-}
-
 std::optional<PlayerState> Storage::LoadPlayer(const std::string& playerId) {
     auto player = db_.Prepare("SELECT is_bot FROM players WHERE id = ?");
     player.Bind(1, playerId);

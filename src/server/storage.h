@@ -58,7 +58,6 @@ public:
     void SaveAnswer(const std::string& playerId, const std::string& requestId, const StoredAnswer& answer);
 
     void AddEvent(const std::string& playerId, std::int64_t time, const std::string& name, const std::string& params);
-    std::int64_t CountRows(const char* table);
 
     // World.
     std::optional<PlayerState> LoadPlayer(const std::string& playerId) override;
