@@ -19,8 +19,8 @@ std::vector<std::string> RowsOf(const GameTables& tables, const char* table, int
 
 }  // namespace
 
-Json GrowFighter(Context& ctx, int level, int slot) {
-    int cls = ctx.random.Between(0, 3);
+Json GrowFighter(Context& ctx, int level, int slot, int classType) {
+    int cls = classType >= 0 ? classType : ctx.random.Between(0, 3);
     std::vector<int> species;
     for (const auto& row : ctx.tables.Table("Species")["data"])
         if (row.value("ClassType", -1) == cls && row.value("Active", false)) species.push_back(row["Idx"]);

@@ -9,8 +9,9 @@ namespace bots {
 
 // Creates the houses; their fighters' levels run through every level in turn.
 void SeedHouses(const GameTables& tables, const Clock& clock, Random& random, World& world, int houses);
-// A fighter grown to a level as a player would have grown it: stats rolled, weapons and a spirit fitted.
-Json GrowFighter(Context& ctx, int level, int slot);
+// A fighter grown to a level as a player would have grown it: stats rolled, weapons and a spirit fitted;
+// classType -1 draws the class.
+Json GrowFighter(Context& ctx, int level, int slot, int classType = -1);
 
 }  // namespace bots
 
