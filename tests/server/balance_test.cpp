@@ -26,7 +26,7 @@ protected:
         Context ctx{tables, clock, random, world, nobody};
         CombatContent content = CombatContent::Load();
         auto host = content.MakeHost();
-        vashtel::SeededRandom equations(level * 31 + classA), engine(level * 17 + classB);
+        vashtel::SeededRolls equations(level * 31 + classA), engine(level * 17 + classB);
         host->SetRandom(equations, engine);
         host->BeginSeries(fights);
         int wins = 0;
