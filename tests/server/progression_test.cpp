@@ -25,7 +25,7 @@ TEST_F(ProgressionTest, TheFirstLevelsBringPointsALeagueAndASpiritWinOrLose) {
                     !Rest("GetFightersRanking", {{"playerId", playerId_}, {"fighterIdx", 0}})["result"]["data"].empty();
             if (level == 6)
                 for (const auto& owned : answer.json["fighter"]["Spirits"])
-                    spirit = spirit || owned["id"] == "sp_sparrow";
+                    spirit = spirit || owned["id"] == "sp_goblin";
         }
         EXPECT_EQ(points, 3);
         EXPECT_TRUE(league);
