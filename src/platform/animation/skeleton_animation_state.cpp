@@ -164,34 +164,11 @@ void AnimationState::Advance(std::size_t track, float seconds) {
 }
 
 void AnimationState::Report(TrackEntry& entry, float before, float now) {
-    const Animation& animation = *entry.animation_;
     Handle<TrackEntry> handle(entry);
-    float duration = animation.duration;
-    auto within = [&](float t) { return t > before && t <= now; };
-    if (duration <= 0) {
-        if (before >= 0) return;
-        for (const SkeletonEvent& event : animation.events) notes_.push_back({NoteKind::Event, handle, &event});
-        notes_.push_back({NoteKind::Complete, handle});
-        return;
-    }
-    if (!entry.loop) {
-        for (const SkeletonEvent& event : animation.events) {
-            if (within(event.time)) notes_.push_back({NoteKind::Event, handle, &event});
-        }
-        if (within(duration)) notes_.push_back({NoteKind::Complete, handle});
-        return;
-    }
-    // Each pass that the time went through, in order: its events, then its completion.
-    long first = before < 0 ? 0 : long(std::floor(before / duration));
-    long last = long(std::floor(now / duration));
-    first = std::max(first, last - 1000);
-    for (long pass = first; pass <= last; ++pass) {
-        float start = float(pass) * duration;
-        for (const SkeletonEvent& event : animation.events) {
-            if (within(start + event.time)) notes_.push_back({NoteKind::Event, handle, &event});
-        }
-        if (within(start + duration)) notes_.push_back({NoteKind::Complete, handle});
-    }
+    ReportPassed(
+        entry.animation_->events, entry.Duration(), entry.loop, before, now,
+        [&](const SkeletonEvent& event) { notes_.push_back({NoteKind::Event, handle, &event}); },
+        [&] { notes_.push_back({NoteKind::Complete, handle}); });
 }
 
 void AnimationState::Dispose(std::unique_ptr<TrackEntry> entry) {

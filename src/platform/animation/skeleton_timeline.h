@@ -70,6 +70,38 @@ struct DrawOrderTimeline {
 // Samples the numbers of a timeline at a time: the first key before it, the last after it.
 void Sample(const std::vector<NumberKey>& keys, float time, int count, float* out);
 
+// Calls `event` for each event key and `complete` for each end of a pass that play time went past,
+// in (before, now], in time order; a before of -1 takes in the keys at time 0. A loop repeats its
+// keys every pass; a single pass reports nothing after its end.
+template <class OnEvent, class OnComplete>
+void ReportPassed(const std::vector<SkeletonEvent>& events, float duration, bool loop, float before, float now,
+                  OnEvent&& event, OnComplete&& complete) {
+    auto within = [&](float t) { return t > before && t <= now; };
+    if (duration <= 0) {
+        if (before >= 0) return;
+        for (const SkeletonEvent& key : events) event(key);
+        complete();
+        return;
+    }
+    if (!loop) {
+        for (const SkeletonEvent& key : events) {
+            if (within(key.time)) event(key);
+        }
+        if (within(duration)) complete();
+        return;
+    }
+    long first = before < 0 ? 0 : long(before / duration);
+    long last = long(now / duration);
+    if (last - first > 1000) first = last - 1000;  // a frame of a thousand passes reports the last ones
+    for (long pass = first; pass <= last; ++pass) {
+        float start = float(pass) * duration;
+        for (const SkeletonEvent& key : events) {
+            if (within(start + key.time)) event(key);
+        }
+        if (within(start + duration)) complete();
+    }
+}
+
 // A named animation of a skeleton: its timelines and its events, sorted by time.
 class Animation {
 public:
