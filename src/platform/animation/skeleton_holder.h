@@ -44,6 +44,7 @@ public:
         if (auto* skeleton = figure_.GetSkeleton(); skeleton && !figure_.skin.empty()) {
             skeleton->SetSkin(figure_.skin);
             skeleton->SetSlotsToSetupPose();
+            figure_.Pose();
         }
     }
     const std::string& AnimationName() const { return figure_.animation; }
@@ -54,7 +55,11 @@ public:
         }
     }
     bool Loop() const { return figure_.loop; }
-    void SetLoop(bool loop) { figure_.loop = loop; }
+    // Also changes the animation playing on the first track.
+    void SetLoop(bool loop) {
+        figure_.loop = loop;
+        if (auto* state = figure_.GetState(); state && state->GetCurrent(0)) state->GetCurrent(0)->loop = loop;
+    }
     float TimeScale() const { return figure_.timeScale; }
     void SetTimeScale(float scale) { figure_.timeScale = scale; }
 

@@ -57,12 +57,17 @@ void SkeletonInstance::Initialize(std::shared_ptr<const SkeletonData> data) {
     state_ = std::make_unique<AnimationState>(data_);
     if (!skin.empty() && !skeleton_->SetSkin(skin)) Log::Warning("skeleton '{}' has no skin '{}'", data_->name, skin);
     if (!animation.empty()) state_->SetAnimation(0, animation, loop);
-    Advance(0);
+    Pose();
 }
 
 void SkeletonInstance::Advance(float seconds) {
     if (!skeleton_) return;
     state_->Update(seconds * timeScale);
+    Pose();
+}
+
+void SkeletonInstance::Pose() {
+    if (!skeleton_) return;
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
 }

@@ -38,6 +38,9 @@ public:
 
     // Moves the animations on and poses the skeleton.
     void Advance(float seconds);
+    // Poses the skeleton from its animations as they stand, without moving time: after a new skin
+    // and a setup pose, the figure keeps its place in the running animation.
+    void Pose();
 
     // Live figures take part in the animation step.
     void SetLive(bool live);
