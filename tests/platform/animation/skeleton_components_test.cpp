@@ -182,5 +182,36 @@ TEST_F(Figures, InterfaceFigureDrawsWithTheCanvasFading) {
     EXPECT_EQ(graphic.GetSkeleton(), nullptr);
 }
 
+TEST_F(Figures, ContentSetsAFigureThroughItsDescription) {
+    Types::Register<Component>("Component");
+    Types::Register<Graphic, Component>("Graphic");
+    const TypeInfo& type = Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
+    Object& menu = Engine::ActiveScene().CreateObject("Menu");
+    auto& figure = static_cast<SkeletonGraphic&>(menu.AddComponent(type));
+    struct Field {
+        const char* name;
+        const char* text;
+    };
+    for (auto [name, text] : std::vector<Field>{{"animation", "idle"},
+                                                {"loop", "true"},
+                                                {"timeScale", "0.5"},
+                                                {"skin", "Skin/Glove"},
+                                                {"color", "#FF000080"},
+                                                {"skeleton", "arm"}}) {
+        const PropertyInfo* property = type.FindProperty(name);
+        ASSERT_NE(property, nullptr) << name;
+        EXPECT_TRUE(property->parse(figure, text)) << name;
+    }
+    Engine::Frame(0.2);
+    ASSERT_NE(figure.GetSkeleton(), nullptr);
+    EXPECT_EQ(figure.GetSkeleton()->GetSkin()->Name(), "Skin/Glove");
+    TrackEntry* idle = figure.GetAnimationState()->GetCurrent(0);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->Name(), "idle");
+    EXPECT_TRUE(idle->loop);
+    EXPECT_NEAR(idle->TrackTime(), 0.1f, 1e-5);
+    EXPECT_FLOAT_EQ(figure.color.a, 128 / 255.0f);
+}
+
 }  // namespace
 }  // namespace vashtel
