@@ -1,5 +1,7 @@
 #include "platform/animation/bone_follower.h"
 
+#include <glm/matrix.hpp>
+
 #include <cmath>
 
 namespace vashtel {
@@ -27,12 +29,17 @@ bool BoneFollower::Follow() {
     Skeleton* skeleton = figure ? figure->GetSkeleton() : nullptr;
     const Bone* bone = skeleton ? skeleton->FindBone(boneName) : nullptr;
     if (!bone) return false;
-    glm::mat3 world = figure->Owner().WorldMatrix() * bone->world;
     Object& object = GetObject();
-    object.SetWorldPosition({world[2][0], world[2][1]});
+    // The bone's place in the object's parent space, so that a mirrored figure or parent comes out right.
+    glm::mat3 parent = object.Parent() ? object.Parent()->WorldMatrix() : glm::mat3(1.0f);
+    glm::mat3 local = glm::inverse(parent) * figure->Owner().WorldMatrix() * bone->world;
+    Transform& transform = object.Local();
+    transform.position = {local[2][0], local[2][1]};
     if (followRotation) {
-        float parent = object.Parent() ? RotationOf(object.Parent()->WorldMatrix()) : 0;
-        object.Local().rotation = RotationOf(world) - parent;
+        transform.rotation = RotationOf(local);
+        // A figure mirrored against the parent mirrors what it holds.
+        float determinant = local[0][0] * local[1][1] - local[1][0] * local[0][1];
+        transform.scale.y = std::abs(transform.scale.y) * (determinant < 0 ? -1.0f : 1.0f);
     }
     return true;
 }

@@ -8,7 +8,8 @@
 namespace vashtel {
 
 // Keeps its object on a bone of a skeleton figure, after the figure is posed each frame: a weapon in
-// the hand, an effect on the head. It follows the bone's position and, when asked, its rotation.
+// the hand, an effect on the head. It follows the bone's position and, when asked, its rotation, and
+// turns over with a figure that is mirrored against the follower's parent.
 class BoneFollower : public Component {
 public:
     std::string boneName;

@@ -146,6 +146,13 @@ TEST_F(Figures, BoneFollowerKeepsToItsBoneInTheWorld) {
     // The hand at (50, 60) in the skeleton, mirrored and moved with the stage.
     EXPECT_VEC2_NEAR(weapon.WorldPosition(), 150, 110);
     EXPECT_NEAR(weapon.Local().rotation + 30, -90, 1e-3);
+    EXPECT_LT(weapon.Local().scale.y, 0);  // mirrored with the figure, against an unmirrored parent
+    // Under the mirrored fighter itself, as a weapon holder is, the weapon needs no mirror of its own.
+    Object& sword = stage.CreateChild("WeaponHolder").CreateChild("Sword");
+    sword.AddComponent<BoneFollower>().SetBone(&figure, "hand");
+    EXPECT_VEC2_NEAR(sword.WorldPosition(), 150, 110);
+    EXPECT_EQ(sword.Local().scale, Vec2(1, 1));
+    EXPECT_NEAR(sword.Local().rotation, -90, 1e-3);
 
     figure.GetAnimationState()->SetAnimation(0, "swing", false)->SetTrackTime(0.5f);
     Engine::Frame(0);
