@@ -126,7 +126,7 @@ TEST_F(RulesTest, EquipmentChecksOwnershipCountAndMastery) {
     EXPECT_EQ(Call("EquipWardrobe", {{"fighterIdx", 0}, {"skinId", "Base"}}).json["CharacterData"]["EquippedSkin"],
               "Base");
     EXPECT_EQ(Call("EquipWardrobe", {{"fighterIdx", 0}, {"skinId", "bull_plate"}}).Code(), "NotOwned");
-    EXPECT_EQ(Call("EquipSpirit", {{"fighterIdx", 0}, {"spiritId", "sp_owl"}}).Code(), "NotOwned");
+    EXPECT_EQ(Call("EquipSpirit", {{"fighterIdx", 0}, {"spiritId", "sp_tengu"}}).Code(), "NotOwned");
     EXPECT_EQ(Call("EquipSpirit", {{"fighterIdx", 0}, {"spiritId", nullptr}}).json["EquippedSpirit"]["id"], nullptr);
 }
 
@@ -143,13 +143,13 @@ TEST_F(RulesTest, UpgradesPayTheirCostsAndStopAtTheTop) {
     EXPECT_EQ(upgraded.json["fighter"]["Weapons"][0]["lvl"], 2);
     Patch([](PlayerState& state) {
         state.fighters[0]["Weapons"][0]["lvl"] = 10;
-        state.fighters[0]["Spirits"].push_back({{"id", "sp_fox"}, {"lvl", 2}});
+        state.fighters[0]["Spirits"].push_back({{"id", "sp_harpy"}, {"lvl", 2}});
         state.dojo["Prisms"] = 17;
         state.dojo["Coins"] = 250;
     });
     EXPECT_EQ(Call("UpgradeWeapon", {{"fighterIdx", 0}, {"weaponId", weapon}}).Code(), "MaxLevel");
     // An uncommon spirit from level 2 costs 250 coins and 17 prisms: exactly what the house holds.
-    auto spirit = Call("UpgradeSpirit", {{"fighterIdx", 0}, {"spiritId", "sp_fox"}});
+    auto spirit = Call("UpgradeSpirit", {{"fighterIdx", 0}, {"spiritId", "sp_harpy"}});
     ASSERT_EQ(spirit.status, 200);
     EXPECT_EQ(spirit.json["dojo"]["Coins"], 0);
     EXPECT_EQ(spirit.json["dojo"]["Prisms"], 0);
