@@ -92,6 +92,17 @@ TEST(Camera, FieldOfViewAndDistanceSetTheVisibleHeight) {
     EXPECT_NEAR(back.y, 25, 1e-3);
     EXPECT_GT(world.x, 2);  // right of centre
 
+    // A tilted camera turns the world under it; screen and world still map back and forth.
+    camera.rotation = 90;
+    EXPECT_NEAR(camera.ScreenToWorld({200, 50}).y, camera.VisibleSize().x / 2, 1e-3);  // the right edge is up
+    EXPECT_NEAR(camera.ScreenToWorld({200, 50}).x, 2, 1e-3);
+    Vec2 there = camera.WorldToScreen(camera.ScreenToWorld({30, 70}));
+    EXPECT_NEAR(there.x, 30, 1e-3);
+    EXPECT_NEAR(there.y, 70, 1e-3);
+    glm::vec4 clip = camera.ViewProjection() * glm::vec4(2, 1, 0, 1);  // one unit above the centre
+    EXPECT_NEAR(clip.x, 1 / (camera.VisibleSize().x / 2), 1e-4);       // shows to its right
+    EXPECT_NEAR(clip.y, 0, 1e-4);
+
     Camera canvas = Camera::Canvas({1920, 1080}, {960, 540});
     EXPECT_EQ(canvas.ScreenToWorld({0, 0}), Vec2(0, 0));
     EXPECT_EQ(canvas.ScreenToWorld({960, 540}), Vec2(1920, 1080));
