@@ -120,6 +120,11 @@ TEST(Material, CopiesChangeWithoutTouchingTheShared) {
     EXPECT_EQ(copy->GetColor("_BackgroundTint1").r, 1);
     EXPECT_EQ(&copy->GetShader(), &shared->GetShader());
     EXPECT_EQ(copy->GetFloat("_Missing", 7), 7);
+    Texture page(8, 8);
+    Sprite symbol{.texture = &page, .uv = {0, 0.5f, 0.5f, 1}};
+    copy->SetSprite("_Symbol", symbol);
+    EXPECT_EQ(std::get<std::shared_ptr<const Texture>>(*copy->FindProperty("_Symbol")).get(), &page);
+    EXPECT_EQ(copy->GetVector("_Symbol_Rect"), glm::vec4(0, 0.5f, 0.5f, 1));
 }
 
 }  // namespace
