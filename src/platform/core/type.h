@@ -39,10 +39,14 @@ struct MethodInfo {
     std::function<void(Trackable&, std::span<const Value>)> invoke;
 };
 
-// One signal that content may subscribe a method to ("onClick").
+// One signal that content may subscribe a method to ("onClick"). A signal with one argument hands
+// it on as a Value; one without hands on an empty Value.
 struct EventInfo {
     std::string name;
-    std::function<Connection(Trackable&, std::function<void()>)> connect;
+    ValueKind kind = ValueKind::None;
+    std::function<Connection(Trackable&, std::function<void(const Value&)>)> connect;
+    // Ends every subscription made so far.
+    std::function<void(Trackable&)> disconnectAll;
 };
 
 // What a type lets content name: built once by the type's Describe and used by scene loading,
@@ -163,10 +167,19 @@ public:
 
     template <class... A>
     Type& Event(std::string name, Signal<A...> T::* signal) {
+        static_assert(sizeof...(A) <= 1, "content can follow signals of at most one value");
         EventInfo info{.name = std::move(name)};
-        info.connect = [signal](Trackable& o, std::function<void()> callback) {
-            return (static_cast<T&>(o).*signal).Connect([callback](A...) { callback(); });
+        if constexpr (sizeof...(A) == 1) info.kind = ValueTraits<std::remove_cvref_t<A>...>::kind;
+        info.connect = [signal](Trackable& o, std::function<void(const Value&)> callback) {
+            return (static_cast<T&>(o).*signal).Connect([callback](const A&... value) {
+                if constexpr (sizeof...(A) == 1) {
+                    callback(ValueTraits<std::remove_cvref_t<A>...>::To(value...));
+                } else {
+                    callback(Value{});
+                }
+            });
         };
+        info.disconnectAll = [signal](Trackable& o) { (static_cast<T&>(o).*signal).DisconnectAll(); };
         info_.events_.push_back(std::move(info));
         return *this;
     }

@@ -27,7 +27,9 @@ namespace {
 struct Handlers {
     std::map<char, ContentLoader::ValueHandler> values;
     ContentLoader::EventHandler events;
-    std::function<void(Object&)> built;
+    ContentLoader::BuiltHandler built;
+    std::map<std::string, ContentLoader::AttributeHandler, std::less<>> attributes;
+    std::vector<std::string>* checking = nullptr;  // where a check collects mistakes
 };
 
 Handlers& Installed() {
@@ -78,6 +80,11 @@ public:
                                   const TemplateParameters& parameters, const SlotContent& slot = {},
                                   bool isTemplateBody = false) {
         std::string_view kind = element.name();
+        ++depth_;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth_};
         std::unique_ptr<Object> object;
         if (kind != "Object" && ContentLoader::HasTemplate(kind)) {
             object = BuildInstance(file, element, parameters);
@@ -97,7 +104,8 @@ public:
         }
         object->SetSource(std::make_shared<ContentSource>(
             ContentSource{.file = file, .element = element.internal_object(), .parameters = parameters}));
-        if (Installed().built && !isTemplateBody) Guard(*file, element, [&] { Installed().built(*object); });
+        if (Installed().built && !isTemplateBody)
+            Guard(*file, element, [&] { Installed().built(*object, depth_ == 1); });
         return object;
     }
 
@@ -190,6 +198,12 @@ private:
     void ApplyAttribute(const ParsedFile& file, pugi::xml_node element, Object& object, Component* main,
                         std::string_view name, std::string_view value) {
         int line = file.LineOf(element);
+        if (auto handler = Installed().attributes.find(name); handler != Installed().attributes.end()) {
+            return handler->second(AttributeContext{object, nullptr, nullptr, name, value, file.path, line});
+        }
+        if (name == "active" && IsBinding(value)) {
+            return Bind(AttributeContext{object, nullptr, nullptr, name, value, file.path, line});
+        }
         if (ApplyObjectAttribute(object, name, value)) return;
 
         Component* target = main;
@@ -211,19 +225,25 @@ private:
 
         auto [component, property] = FindProperty(object, target, member);
         if (!property) throw std::runtime_error(fmt::format("no property '{}' here", member));
-        if (!value.empty() && (value.front() == '{' || value.front() == '@')) {
-            auto handler = Installed().values.find(value.front());
-            if (handler == Installed().values.end()) {
-                throw std::runtime_error(fmt::format("'{}' needs a binding, and none is installed", value));
-            }
-            handler->second(AttributeContext{object, component, property, member, value, file.path, line});
-            return;
-        }
+        if (IsBinding(value))
+            return Bind(AttributeContext{object, component, property, member, value, file.path, line});
         if (!property->writable || !property->parse) throw std::runtime_error(fmt::format("'{}' is read-only", member));
         if (!property->parse(*component, value)) {
             throw std::runtime_error(
                 fmt::format("'{}' is not a valid {} for '{}'", value, KindName(property->kind), member));
         }
+    }
+
+    static bool IsBinding(std::string_view value) {
+        return !value.empty() && (value.front() == '{' || value.front() == '@');
+    }
+
+    static void Bind(const AttributeContext& context) {
+        auto handler = Installed().values.find(context.value.front());
+        if (handler == Installed().values.end()) {
+            throw std::runtime_error(fmt::format("'{}' needs a binding, and none is installed", context.value));
+        }
+        handler->second(context);
     }
 
     static bool ApplyObjectAttribute(Object& object, std::string_view name, std::string_view value) {
@@ -322,9 +342,15 @@ private:
     }
 
     std::vector<std::string>* errors_;
+    int depth_ = 0;  // how deep the element being built is; 1 for the top of a build
 };
 
 }  // namespace
+
+const std::string& ContentSource::Path() const {
+    static const std::string none;
+    return file ? file->path : none;
+}
 
 [[noreturn]] void AttributeContext::Fail(const std::string& message) const { throw ContentError(file, line, message); }
 
@@ -383,10 +409,26 @@ void ContentLoader::SetValueHandler(char prefix, ValueHandler handler) {
     Installed().values[prefix] = std::move(handler);
 }
 void ContentLoader::SetEventHandler(EventHandler handler) { Installed().events = std::move(handler); }
-void ContentLoader::SetBuiltHandler(std::function<void(Object&)> handler) { Installed().built = std::move(handler); }
+void ContentLoader::SetBuiltHandler(BuiltHandler handler) { Installed().built = std::move(handler); }
+
+void ContentLoader::SetAttributeHandler(std::string name, AttributeHandler handler) {
+    Installed().attributes[std::move(name)] = std::move(handler);
+}
+
+void ContentLoader::Report(const ContentError& error) {
+    if (!Installed().checking) throw error;
+    auto& errors = *Installed().checking;
+    if (std::find(errors.begin(), errors.end(), error.what()) == errors.end()) errors.push_back(error.what());
+}
+
+bool ContentLoader::IsChecking() { return Installed().checking != nullptr; }
 
 std::vector<std::string> ContentLoader::CheckAll() {
     std::vector<std::string> errors;
+    Installed().checking = &errors;
+    struct Done {
+        ~Done() { Installed().checking = nullptr; }
+    } done;
     auto check = [&](const std::string& relative, bool isTemplate) {
         try {
             auto file = Parse(relative);

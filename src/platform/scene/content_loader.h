@@ -27,6 +27,9 @@ struct ContentSource {
     std::shared_ptr<const ParsedFile> file;
     const void* element = nullptr;  // the pugixml node's internal handle
     TemplateParameters parameters;
+
+    // The content file, relative to the content folder ("scenes/SC_Lobby.xml").
+    const std::string& Path() const;
 };
 
 // One attribute on its way onto an object, as a value handler sees it.
@@ -65,8 +68,17 @@ public:
     // The handler for "on..." attributes: the component's event and the method's name.
     using EventHandler = std::function<void(const AttributeContext&, const struct EventInfo&)>;
     static void SetEventHandler(EventHandler handler);
-    // Called on each object once its whole subtree is built, before it wakes (bindings resolve here).
-    static void SetBuiltHandler(std::function<void(Object&)> handler);
+    // Called on each object once its whole subtree is built, before it wakes (bindings resolve
+    // here); `top` tells the object that a whole build made, a scene's root object or an instance.
+    using BuiltHandler = std::function<void(Object& object, bool top)>;
+    static void SetBuiltHandler(BuiltHandler handler);
+    // An object attribute that a higher layer defines ("control" adds a screen's control).
+    using AttributeHandler = std::function<void(const AttributeContext&)>;
+    static void SetAttributeHandler(std::string name, AttributeHandler handler);
+    // Reports a mistake found by a handler: noted when checking, thrown otherwise.
+    static void Report(const ContentError& error);
+    // Whether the loader is checking content rather than building it for the game.
+    static bool IsChecking();
 
     // Loads every scene and template without waking anything; gives one message per mistake.
     static std::vector<std::string> CheckAll();

@@ -1,0 +1,172 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/scene/object.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace vashtel {
+namespace {
+
+struct Preset {
+    std::string_view name;
+    Vec2 min, max, pivot;
+};
+
+constexpr std::array<Preset, 16> kPresets{{
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},
+    {"top-left", {0, 1}, {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}, {1, 1}},
+    {"bottom-left", {0, 0}, {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}, {1, 0}},
+    {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}},
+    {"stretch-x", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}},
+    {"stretch-y", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}},
+    {"stretch-top", {0, 1}, {1, 1}, {0.5f, 1}},
+    {"stretch-bottom", {0, 0}, {1, 0}, {0.5f, 0}},
+    {"stretch-left", {0, 0}, {0, 1}, {0, 0.5f}},
+    {"stretch-right", {1, 0}, {1, 1}, {1, 0.5f}},
+}};
+
+std::vector<float> Numbers(std::string_view text) {
+    std::vector<float> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > at) {
+            float number = 0;
+            if (!ParseNumber(text.substr(at, end - at), number)) {
+                throw std::invalid_argument("not a number: " + std::string(text.substr(at, end - at)));
+            }
+            numbers.push_back(number);
+        }
+        at = end;
+    }
+    return numbers;
+}
+
+}  // namespace
+
+RectTransform* RectOf(const Object& object) { return object.GetComponent<RectTransform>(); }
+
+void RectTransform::Describe(Type<RectTransform>& type) {
+    type.Property("anchor", &RectTransform::AnchorText, &RectTransform::SetAnchorText)
+        .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("position", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Property("size", &RectTransform::Size, &RectTransform::SetSize)
+        .Property("width", &RectTransform::Width, &RectTransform::SetWidth)
+        .Property("height", &RectTransform::Height, &RectTransform::SetHeight)
+        .Property("insets", &RectTransform::InsetsText, &RectTransform::SetInsetsText);
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+    // Someone may have moved the object itself since the last placement.
+    return placed_ ? anchored_ + (GetObject().Position() - written_) : anchored_;
+}
+
+void RectTransform::SetAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
+void RectTransform::SetAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
+void RectTransform::SetPivot(Vec2 pivot) { pivot_ = pivot; }
+void RectTransform::SetSizeDelta(Vec2 delta) { sizeDelta_ = delta; }
+
+Vec2 RectTransform::Reference() const {
+    Vec2 parentSize{parentRect_.width, parentRect_.height};
+    return Vec2(parentRect_.x, parentRect_.y) + parentSize * anchorMin_ +
+           parentSize * (anchorMax_ - anchorMin_) * pivot_;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    anchored_ = position;
+    if (placed_) {
+        // Move at once, so that reading the object's position in the same frame agrees.
+        written_ = Reference() + anchored_;
+        GetObject().SetPosition(written_);
+    }
+}
+
+void RectTransform::SetAnchor(std::string_view preset) {
+    pendingSize_.reset();
+    for (const auto& known : kPresets) {
+        if (known.name == preset) {
+            anchorMin_ = known.min;
+            anchorMax_ = known.max;
+            pivot_ = known.pivot;
+            // Stretched sides fill the parent unless insets say otherwise.
+            if (known.min.x != known.max.x) sizeDelta_.x = 0;
+            if (known.min.y != known.max.y) sizeDelta_.y = 0;
+            return;
+        }
+    }
+    throw std::invalid_argument("unknown anchor '" + std::string(preset) + "'");
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (!placed_) {
+        pendingSize_ = size;  // the anchors' span is known once placed
+        return;
+    }
+    sizeDelta_ = size - Vec2(parentRect_.width, parentRect_.height) * (anchorMax_ - anchorMin_);
+}
+
+void RectTransform::SetInsets(std::string_view text) {
+    std::vector<float> n = Numbers(text);
+    float left, top, right, bottom;
+    if (n.size() == 1) {
+        left = top = right = bottom = n[0];
+    } else if (n.size() == 2) {
+        left = right = n[0];
+        top = bottom = n[1];
+    } else if (n.size() == 4) {
+        left = n[0], top = n[1], right = n[2], bottom = n[3];
+    } else {
+        throw std::invalid_argument("insets are 'all', 'x y' or 'left top right bottom'");
+    }
+    // Offsets of the lower-left and upper-right corners from their anchors.
+    Vec2 offsetMin{left, bottom}, offsetMax{-right, -top};
+    pendingSize_.reset();
+    sizeDelta_ = offsetMax - offsetMin;
+    anchored_ = offsetMin + sizeDelta_ * pivot_;
+}
+
+Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
+    return Apply(glm::inverse(GetObject().WorldMatrix()), canvasPoint);
+}
+
+Vec2 RectTransform::LocalToCanvas(Vec2 localPoint) const { return Apply(GetObject().WorldMatrix(), localPoint); }
+
+Rect RectTransform::CanvasRect() const {
+    glm::mat3 m = GetObject().WorldMatrix();
+    Vec2 corners[] = {
+        {rect_.x, rect_.y}, {rect_.Right(), rect_.y}, {rect_.x, rect_.Top()}, {rect_.Right(), rect_.Top()}};
+    Vec2 low = Apply(m, corners[0]), high = low;
+    for (Vec2 corner : corners) {
+        Vec2 p = Apply(m, corner);
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void RectTransform::Place(const Rect& parentRect) {
+    anchored_ = AnchoredPosition();
+    parentRect_ = parentRect;
+    Vec2 span = Vec2(parentRect.width, parentRect.height) * (anchorMax_ - anchorMin_);
+    if (pendingSize_) sizeDelta_ = *pendingSize_ - span, pendingSize_.reset();
+    Vec2 size = span + sizeDelta_;
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    written_ = Reference() + anchored_;
+    GetObject().SetPosition(written_);
+    placed_ = true;
+}
+
+}  // namespace vashtel

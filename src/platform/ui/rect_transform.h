@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/graphics/sprite.h"
+#include "platform/scene/component.h"
+
+#include <optional>
+#include <string_view>
+
+namespace vashtel {
+
+// The rectangle of an interface object, placed within its parent's rectangle by anchors: fractions
+// of the parent's size that its corners follow, a pivot that is its own origin, the pivot's offset
+// from the anchors ("position") and the size beyond the anchors' span. Canvas units, y upwards.
+// The object's transform position follows; moving the object moves the anchored position with it.
+class RectTransform final : public Component {
+public:
+    Vec2 AnchorMin() const { return anchorMin_; }
+    Vec2 AnchorMax() const { return anchorMax_; }
+    Vec2 Pivot() const { return pivot_; }
+    Vec2 AnchoredPosition() const;
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vec2 anchor);
+    void SetAnchorMax(Vec2 anchor);
+    void SetPivot(Vec2 pivot);
+    void SetAnchoredPosition(Vec2 position);
+    void SetSizeDelta(Vec2 delta);
+
+    // A named anchoring: "center", "top", "bottom-left", "stretch", "stretch-top", ... It sets the
+    // anchors and the pivot together; throws on an unknown name.
+    void SetAnchor(std::string_view preset);
+    // The size itself, whatever the anchors span.
+    Vec2 Size() const { return {rect_.width, rect_.height}; }
+    void SetSize(Vec2 size);
+    float Width() const { return rect_.width; }
+    float Height() const { return rect_.height; }
+    void SetWidth(float width) { SetSize({width, Size().y}); }
+    void SetHeight(float height) { SetSize({Size().x, height}); }
+    // Distances from the parent's edges for stretched anchors: "all", "x y" or "left top right bottom".
+    void SetInsets(std::string_view insets);
+
+    // The rectangle in the object's own space, around its pivot.
+    const Rect& LocalRect() const { return rect_; }
+    // The point of the canvas, in canvas units, in this object's own space.
+    Vec2 CanvasToLocal(Vec2 canvasPoint) const;
+    Vec2 LocalToCanvas(Vec2 localPoint) const;
+    bool ContainsCanvasPoint(Vec2 canvasPoint) const { return rect_.Contains(CanvasToLocal(canvasPoint)); }
+    // The bounds of the rectangle on the canvas, rotation included.
+    Rect CanvasRect() const;
+
+    // Places the rectangle in its parent's; the interface system calls this top-down.
+    void Place(const Rect& parentRect);
+
+    static void Describe(Type<RectTransform>& type);
+
+private:
+    void SetAnchorText(std::string preset) { SetAnchor(preset); }
+    std::string AnchorText() const { return {}; }
+    void SetInsetsText(std::string insets) { SetInsets(insets); }
+    std::string InsetsText() const { return {}; }
+    // Where the anchors put the pivot when the anchored position is zero, in the parent's space.
+    Vec2 Reference() const;
+
+    Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
+    Vec2 anchored_{0, 0};
+    Vec2 sizeDelta_{100, 100};
+    Rect rect_{-50, -50, 100, 100};
+    Rect parentRect_{0, 0, 0, 0};
+    Vec2 written_{0, 0};  // the transform position Place wrote last
+    std::optional<Vec2> pendingSize_;
+    bool placed_ = false;
+};
+
+// The rectangle of an object, or null for objects outside the interface.
+RectTransform* RectOf(const Object& object);
+
+}  // namespace vashtel

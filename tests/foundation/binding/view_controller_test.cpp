@@ -1,0 +1,109 @@
+#include "foundation/binding/view_controller.h"
+#include "foundation/binding/content_binding.h"
+#include "platform/scene/content_loader.h"
+#include "platform/scene/engine.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+// A text target.
+class Text : public Component {
+public:
+    std::string text = "saved";
+    static void Describe(Type<Text>& type) { type.Property("text", &Text::text); }
+};
+
+// A slider-like target: a value, a change event that carries it, and a press without value.
+class Knob : public Component {
+public:
+    float value = 0;
+    Signal<float> onChanged;
+    Signal<> onPressed;
+    static void Describe(Type<Knob>& type) {
+        type.Property("value", &Knob::value).Event("onChanged", &Knob::onChanged).Event("onPressed", &Knob::onPressed);
+    }
+};
+
+struct Vault : BaseSingeltonizableData {
+    int coins = 0;
+    int gems = 0;
+    float volume = 0.5f;
+};
+
+class VaultControl : public BaseControlModel<Vault> {
+public:
+    int resets = 0;
+    std::string CoinsText() const { return std::to_string(model() ? model()->coins : 0) + " coins"; }
+    bool HasGems() const { return model() && model()->gems > 0; }
+    float Volume() const { return model() ? model()->volume : 0; }
+    void SetVolume(float volume) { model()->volume = volume; }
+    void OnReset() { ++resets; }
+    static void Describe(Type<VaultControl>& type) {
+        type.Property("CoinsText", &VaultControl::CoinsText)
+            .Property("HasGems", &VaultControl::HasGems)
+            .Property("Volume", &VaultControl::Volume, &VaultControl::SetVolume)
+            .Method("OnReset", &VaultControl::OnReset);
+    }
+};
+
+class ViewBinding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Types::Register<Text, Component>("Text");
+        Types::Register<Knob, Component>("Knob");
+        Types::Register<BaseControlModel<>, Component>("BaseControlModel");
+        Types::Register<VaultControl, BaseControlModel<>>("VaultControl");
+        Types::Register<ViewController, Component>("ViewController");
+        const char* root = std::getenv("VASHTEL_ROOT");
+        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/binding");
+        ContentBinding::Install();
+    }
+    void TearDown() override { Engine::Shutdown(); }
+};
+
+TEST_F(ViewBinding, RaisesCopyIntoTargetsAndEventsReachTheControl) {
+    Engine::LoadScene("Vault");
+    Engine::Frame(0);
+    Scene& scene = Engine::ActiveScene();
+    Vault& vault = SingletonDataModel<Vault>::Instance();
+    EXPECT_EQ(scene.Find("Vault/Coins")->GetComponent<Text>()->text, "0 coins");
+    EXPECT_FALSE(scene.Find("Vault/Badge")->IsActiveSelf());
+
+    vault.coins = 120;
+    vault.gems = 3;
+    vault.Raise();
+    EXPECT_EQ(scene.Find("Vault/Coins")->GetComponent<Text>()->text, "120 coins");
+    EXPECT_TRUE(scene.Find("Vault/Badge")->IsActiveSelf());
+
+    Knob& volume = *scene.Find("Vault/Volume")->GetComponent<Knob>();
+    volume.onChanged.Emit(0.8f);  // the event sets the property; the next raise writes it back
+    EXPECT_FLOAT_EQ(vault.volume, 0.8f);
+    vault.Raise();
+    EXPECT_FLOAT_EQ(volume.value, 0.8f);
+
+    auto* control = scene.Find("Vault")->GetComponent<VaultControl>();
+    scene.Find("Vault/Reset")->GetComponent<Knob>()->onPressed.Emit();
+    EXPECT_EQ(control->resets, 1);
+
+    scene.Find("Vault")->SetActive(false);  // no longer registered: the scene keeps what it shows
+    vault.coins = 5;
+    vault.Raise();
+    EXPECT_EQ(scene.Find("Vault/Coins")->GetComponent<Text>()->text, "120 coins");
+}
+
+TEST_F(ViewBinding, TheContentCheckFindsEveryRowThatWouldDoNothing) {
+    auto errors = ContentLoader::CheckAll();
+    auto has = [&](const std::string& text) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(text) != e.npos; });
+    };
+    EXPECT_TRUE(has("scenes/Mistakes.xml:3: VaultControl has no property 'Nothing'"));
+    EXPECT_TRUE(has("scenes/Mistakes.xml:5: VaultControl.CoinsText is a string, and 'value' takes a float"));
+    EXPECT_TRUE(has("scenes/Mistakes.xml:6: VaultControl has no operation or property 'Missing'"));
+    EXPECT_TRUE(has("scenes/Mistakes.xml:8: no control above binds '{CoinsText}'"));
+    EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);  // a flag shown as text is fine
+}
+
+}  // namespace
+}  // namespace vashtel

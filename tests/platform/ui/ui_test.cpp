@@ -1,0 +1,184 @@
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_system.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+// Notes every pointer call it gets.
+class Probe : public Component, public DragHandler, public DropHandler, public ScrollHandler {
+public:
+    std::vector<std::string> calls;
+    void OnBeginDrag(PointerEvent&) override { calls.push_back("begin"); }
+    void OnDrag(PointerEvent&) override { calls.push_back("drag"); }
+    void OnEndDrag(PointerEvent&) override { calls.push_back("end"); }
+    void OnDrop(PointerEvent& event) override { calls.push_back("drop:" + event.dragged->Name()); }
+    void OnScroll(PointerEvent& event) override { calls.push_back("scroll:" + std::to_string(int(event.scroll))); }
+};
+
+class Interface : public ::testing::Test {
+protected:
+    void SetUp() override { Screen::SetSize({1920, 1080}); }
+    void TearDown() override { Engine::Shutdown(); }
+
+    Object& Add(Object& parent, const char* name, const char* anchor, Vec2 position, Vec2 size) {
+        Object& object = parent.CreateChild(name);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchor(anchor);
+        rect.SetAnchoredPosition(position);
+        rect.SetSize(size);
+        return object;
+    }
+    static void Refresh() {
+        Engine::Frame(1 / 60.0);
+        UISystem::Layout();
+        DrawList list;
+        UISystem::Draw(list);
+    }
+    // A tap at a canvas point: press, then release at the same place.
+    static void Tap(Vec2 point, Vec2 moveBy = {0, 0}) {
+        Vec2 pixels = Canvas::CanvasToScreen(point);
+        EventSystem::Pointer(EventSystem::Action::Down, pixels);
+        if (moveBy != Vec2(0, 0)) {
+            EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(point + moveBy * 0.5f));
+            EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(point + moveBy));
+        }
+        EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen(point + moveBy));
+        EventSystem::Process();
+    }
+
+    Object& canvas_ = []() -> Object& {
+        Object& object = Engine::ActiveScene().CreateObject("Canvas");
+        object.AddComponent<Canvas>();
+        return object;
+    }();
+};
+
+TEST_F(Interface, AnchorsInsetsAndScreenShapes) {
+    Object& corner = Add(canvas_, "Corner", "top-right", {-10, -10}, {200, 100});
+    Object& panel = Add(canvas_, "Panel", "stretch", {0, 0}, {0, 0});
+    RectOf(panel)->SetInsets("10 20 30 40");
+    Refresh();
+    EXPECT_EQ(RectOf(corner)->CanvasRect(), (Rect{1920 - 210, 1080 - 110, 200, 100}));
+    EXPECT_EQ(RectOf(panel)->CanvasRect(), (Rect{10, 40, 1920 - 40, 1080 - 60}));
+
+    Screen::SetSize({1024, 768});  // 4:3 keeps the height and narrows the canvas
+    Refresh();
+    EXPECT_FLOAT_EQ(Canvas::CanvasSize().x, 1440);
+    EXPECT_EQ(RectOf(corner)->CanvasRect(), (Rect{1440 - 210, 1080 - 110, 200, 100}));
+    EXPECT_NEAR(Canvas::ScreenToCanvas({512, 0}).y, 1080, 1e-3);
+}
+
+TEST_F(Interface, ColumnsRowsAndGridsPlaceTheirChildren) {
+    Object& column = Add(canvas_, "Column", "top-left", {0, 0}, {300, 10});
+    auto& layout = column.AddComponent<Column>();
+    layout.spacing = 10;
+    layout.padding = {5, 5, 5, 5};
+    layout.alignment = {0, 1};
+    column.AddComponent<ContentFit>();
+    for (const char* name : {"A", "B", "C"}) Add(column, name, "center", {0, 0}, {100, 50});
+    Object& grid = Add(canvas_, "Grid", "bottom-left", {0, 0}, {500, 500});
+    auto& cells = grid.AddComponent<Grid>();
+    cells.cellSize = {100, 100};
+    cells.columns = 2;
+    cells.alignment = {0, 1};
+    for (const char* name : {"1", "2", "3"}) Add(grid, name, "center", {0, 0}, {10, 10});
+    Refresh();
+    Refresh();  // the fitted height reaches the column's own placement on the next pass
+
+    EXPECT_FLOAT_EQ(RectOf(column)->Size().y, 3 * 50 + 2 * 10 + 10);
+    Rect b = RectOf(*column.Find("B"))->CanvasRect();
+    EXPECT_EQ(b, (Rect{5, 1080 - 5 - 50 - 10 - 50, 100, 50}));
+    EXPECT_EQ(RectOf(*grid.Find("3"))->CanvasRect(), (Rect{0, 300, 100, 100}));
+    EXPECT_EQ(RectOf(*grid.Find("2"))->CanvasRect(), (Rect{100, 400, 100, 100}));
+}
+
+TEST_F(Interface, TapsReachTheTopmostLiveTarget) {
+    Object& below = Add(canvas_, "Below", "center", {0, 0}, {400, 400});
+    below.AddComponent<Image>();
+    int belowClicks = 0, aboveClicks = 0;
+    Connection c1 = below.AddComponent<Button>().onClick.Connect([&] { ++belowClicks; });
+    Object& above = Add(canvas_, "Above", "center", {100, 0}, {400, 400});
+    above.AddComponent<Image>();
+    auto& group = above.AddComponent<CanvasGroup>();
+    Connection c2 = above.AddComponent<Button>().onClick.Connect([&] { ++aboveClicks; });
+    Refresh();
+
+    Vec2 overlap{1000, 540}, onlyBelow{800, 540};
+    Tap(overlap);
+    Tap(onlyBelow);
+    EXPECT_EQ(aboveClicks, 1);
+    EXPECT_EQ(belowClicks, 1);
+
+    group.blocksRaycasts = false;  // clicks fall through
+    Refresh();
+    Tap(overlap);
+    EXPECT_EQ(belowClicks, 2);
+
+    group.blocksRaycasts = true;
+    group.interactable = false;  // blocks, and does nothing
+    Refresh();
+    Tap(overlap);
+    EXPECT_EQ(aboveClicks, 1);
+    EXPECT_EQ(belowClicks, 2);
+
+    Object& masked = Add(canvas_, "Window", "bottom-left", {0, 0}, {100, 100});
+    masked.AddComponent<Mask>();
+    Object& inside = Add(masked, "Wide", "bottom-left", {0, 0}, {500, 100});
+    inside.AddComponent<Image>();
+    Refresh();
+    EXPECT_EQ(UISystem::HitTest({50, 50}), inside.GetComponent<Graphic>());
+    EXPECT_EQ(UISystem::HitTest({300, 50}), nullptr);  // cut off by the mask
+}
+
+TEST_F(Interface, DragsCancelClicksAndDropOnTheTargetBelow) {
+    Object& list = Add(canvas_, "List", "center", {0, 0}, {600, 600});
+    list.AddComponent<Image>();
+    auto& scroller = list.AddComponent<Probe>();
+    Object& cell = Add(list, "Cell", "center", {0, 0}, {200, 100});
+    cell.AddComponent<Image>();
+    int clicks = 0;
+    Connection c = cell.AddComponent<Button>().onClick.Connect([&] { ++clicks; });
+    Object& target = Add(canvas_, "Target", "bottom-left", {0, 0}, {200, 200});
+    target.AddComponent<Image>();
+    auto& drop = target.AddComponent<Probe>();
+    Refresh();
+
+    Tap({960, 540}, {5, 0});  // under the threshold: still a tap
+    EXPECT_EQ(clicks, 1);
+    Tap({960, 540}, {-860, -440});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(scroller.calls, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
+    EXPECT_EQ(drop.calls, std::vector<std::string>{"drop:List"});
+
+    EventSystem::Wheel(Canvas::CanvasToScreen({960, 540}), 2);
+    EventSystem::Process();
+    EXPECT_EQ(scroller.calls.back(), "scroll:2");
+}
+
+TEST_F(Interface, AButtonDestroyedByItsOwnClickIsHarmless) {
+    Object& button = Add(canvas_, "Once", "center", {0, 0}, {200, 100});
+    button.AddComponent<Image>();
+    int clicks = 0;
+    Connection c = button.AddComponent<Button>().onClick.Connect([&] {
+        ++clicks;
+        button.Destroy();
+    });
+    Refresh();
+    Tap({960, 540});
+    Refresh();
+    Tap({960, 540});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(UISystem::HitTest({960, 540}), nullptr);
+}
+
+}  // namespace
+}  // namespace vashtel
