@@ -140,6 +140,11 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Registry() {
 
 void Fonts::Register(std::string name, std::shared_ptr<Font> font) { Registry()[std::move(name)] = std::move(font); }
 
+std::shared_ptr<Font> Fonts::TryFind(std::string_view name) {
+    auto it = Registry().find(name);
+    return it == Registry().end() ? nullptr : it->second;
+}
+
 std::shared_ptr<Font> Fonts::Find(std::string_view name) {
     auto it = Registry().find(name);
     if (it != Registry().end()) return it->second;

@@ -40,21 +40,35 @@ void Graphics::LoadContent() {
     state.contentLoaded = true;
     if (Content::Exists("shaders")) Shader::SetFolder(Content::Path("shaders"));
     if (Content::Exists("atlases")) Sprites::LoadFolder(Content::Path("atlases"));
-    // The baked font files: Latin first, the extended set for the letters it lacks.
-    struct Family {
-        const char* name;
-        const char* files[2];
-    };
-    for (const Family& family : {Family{"heading", {"lilita-one-latin-400-normal", "lilita-one-latin-ext-400-normal"}},
-                                 Family{"body", {"nunito-latin-700-normal", "nunito-latin-ext-700-normal"}},
-                                 Family{"bodyHeavy", {"nunito-latin-800-normal", "nunito-latin-ext-800-normal"}}}) {
-        std::vector<std::filesystem::path> files;
-        for (const char* file : family.files) {
-            std::string relative = std::string("fonts/") + file + ".woff2";
-            if (Content::Exists(relative)) files.push_back(Content::Path(relative));
+    LoadFonts();
+}
+
+void Graphics::LoadFonts() {
+    // The bake lists each family's weights with their files in fallback order (Latin, then the
+    // extended set). Every face is known as "<family> <weight>"; the three the game uses most also
+    // go by their role.
+    if (!Content::Exists("fonts/fonts.json")) return;
+    nlohmann::json families;
+    try {
+        families = nlohmann::json::parse(Content::ReadText("fonts/fonts.json"));
+        for (const auto& [family, weights] : families.items()) {
+            for (const auto& [weight, list] : weights.items()) {
+                std::vector<std::filesystem::path> files;
+                for (const auto& file : list) files.push_back(Content::Path("fonts/" + file.get<std::string>()));
+                if (auto font = Font::Load(files)) Fonts::Register(family + " " + weight, std::move(font));
+            }
         }
-        if (files.empty()) continue;
-        if (auto font = Font::Load(files)) Fonts::Register(family.name, std::move(font));
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error("fonts/fonts.json: {}", error.what());
+        return;
+    }
+    struct Role {
+        const char* name;
+        const char* face;
+    };
+    for (const Role& role :
+         {Role{"heading", "Lilita One 400"}, Role{"body", "Nunito 700"}, Role{"bodyHeavy", "Nunito 800"}}) {
+        if (auto font = Fonts::TryFind(role.face)) Fonts::Register(role.name, std::move(font));
     }
 }
 

@@ -20,6 +20,8 @@ public:
     static void Install();
     // Reads the baked atlases, shaders and fonts from the content folder; quick when done.
     static void LoadContent();
+    // Reads fonts/fonts.json; LoadContent calls it.
+    static void LoadFonts();
 
     static void SetDevice(GraphicsDevice* device);
     static GraphicsDevice* Device();
