@@ -5,10 +5,13 @@
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics_device.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/scene/content.h"
 #include "platform/scene/engine.h"
+
+#include <stdexcept>
 
 namespace vashtel {
 
@@ -70,6 +73,26 @@ void Graphics::LoadFonts() {
          {Role{"heading", "Lilita One 400"}, Role{"body", "Nunito 700"}, Role{"bodyHeavy", "Nunito 800"}}) {
         if (auto font = Fonts::TryFind(role.face)) Fonts::Register(role.name, std::move(font));
     }
+}
+
+const Sprite* Graphics::RequireSprite(std::string_view path) {
+    LoadContent();
+    const Sprite* sprite = Sprites::TryFind(path);
+    if (!sprite) throw std::runtime_error(fmt::format("no sprite named '{}'", path));
+    return sprite;
+}
+
+std::shared_ptr<Material> Graphics::RequireMaterial(std::string_view shader) {
+    LoadContent();
+    if (!Shader::Exists(shader)) throw std::runtime_error(fmt::format("no shader named '{}'", shader));
+    return Material::Shared(shader);
+}
+
+std::shared_ptr<Font> Graphics::RequireFont(std::string_view name) {
+    LoadContent();
+    auto font = Fonts::TryFind(name);
+    if (!font) throw std::runtime_error(fmt::format("no font named '{}'", name));
+    return font;
 }
 
 void Graphics::SetDevice(GraphicsDevice* device) { Get().device = device; }

@@ -3,6 +3,8 @@
 #include "platform/core/signal.h"
 #include "platform/graphics/draw_list.h"
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vashtel {
@@ -36,6 +38,12 @@ public:
 
     // Raised while the frame's list is built, after the world: the interface adds its view here.
     static Signal<DrawList&> AddViews;
+
+    // What content names, looked up after the content is loaded; a name that resolves to nothing
+    // throws, so that the scene loader reports it with its file and line.
+    static const struct Sprite* RequireSprite(std::string_view path);
+    static std::shared_ptr<class Material> RequireMaterial(std::string_view shader);
+    static std::shared_ptr<class Font> RequireFont(std::string_view name);
 
     static void Register(Renderer& renderer);
     static void Unregister(Renderer& renderer);

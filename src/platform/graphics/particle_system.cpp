@@ -33,15 +33,13 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::SetSpritePath(std::string path) {
-    Graphics::LoadContent();
+    sprite_ = path.empty() ? nullptr : Graphics::RequireSprite(path);
     spritePath_ = std::move(path);
-    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
 }
 
 void ParticleSystem::SetMaterialName(std::string shader) {
-    Graphics::LoadContent();
+    material_ = shader.empty() ? nullptr : Graphics::RequireMaterial(shader);
     materialName_ = std::move(shader);
-    material_ = materialName_.empty() ? nullptr : Material::Shared(materialName_);
 }
 
 void ParticleSystem::Start() {

@@ -81,6 +81,11 @@ void Shader::SetFolder(const std::filesystem::path& folder) { State().folder = f
 
 const char* Shader::VertexSource() { return kVertex; }
 
+bool Shader::Exists(std::string_view name) {
+    if (name == "sprite" || name == "text" || State().loaded.contains(name)) return true;
+    return std::filesystem::exists(State().folder / (std::string(name) + ".frag"));
+}
+
 std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
     Library& library = State();
     if (auto it = library.loaded.find(name); it != library.loaded.end()) return it->second;

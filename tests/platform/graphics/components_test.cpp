@@ -149,6 +149,23 @@ TEST_F(StageScene, ContentSetsPropertiesAndMaterialCopiesStayPrivate) {
     EXPECT_FALSE(shared->HasProperty("_Amount"));
     EXPECT_NE(fighter->SharedMaterial(), shared);
 
+    // Names that resolve to nothing are content mistakes, which the scene loader reports with
+    // their file and line.
+    for (auto [property, value] : {std::pair{"sprite", "stage/missing"}, {"material", "glow"}, {"drawMode", "Tiled"}}) {
+        EXPECT_THROW(type->FindProperty(property)->parse(*fighter, value), std::runtime_error) << property;
+    }
+    auto* title = scene.Find("Title")->GetComponent<TextRenderer>();
+    EXPECT_THROW(Types::Find("TextRenderer")->FindProperty("font")->parse(*title, "Comic"), std::runtime_error);
+    EXPECT_THROW(Types::Find("TextRenderer")->FindProperty("alignment")->parse(*title, "Justify"), std::runtime_error);
+
+    try {
+        ContentLoader::BuildDetached("scenes/Broken.xml");
+        ADD_FAILURE() << "a scene with a missing sprite loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.Line(), 4);
+        EXPECT_NE(std::string(error.what()).find("stage/nowhere"), std::string::npos) << error.what();
+    }
+
     auto* sparks = scene.Find("Sparks")->GetComponent<ParticleSystem>();
     const TypeInfo* particles = Types::Find("ParticleSystem");
     particles->FindMethod("StopAndClear")->invoke(*sparks, {});
