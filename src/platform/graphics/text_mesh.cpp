@@ -23,6 +23,10 @@ float Noise(std::uint32_t seed) {
     return float(seed & 0xFFFF) / 32767.5f - 1.0f;
 }
 
+// Bold letters grow this many ems on every side: enough to read as bold, little enough that the
+// small counters of a heavy face stay open.
+constexpr float kBoldening = 0.025f;
+
 // Distances in area units at a glyph's size, as the field's 0-to-1 scale: 0.5 spans its spread.
 float FieldUnits(float distance, float glyphSize) {
     float fieldPixels = distance * float(Font::kFieldSize) / std::max(glyphSize, 1.0f);
@@ -73,7 +77,7 @@ void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& fo
             face.a *= look.alpha;
             line.a *= look.alpha;
             std::uint32_t color = PackColor(face), color2 = PackColor(line);
-            std::uint32_t aux = PackAux(glyph.bold ? FieldUnits(glyph.size * 0.04f, glyph.size) : 0,
+            std::uint32_t aux = PackAux(glyph.bold ? FieldUnits(glyph.size * kBoldening, glyph.size) : 0,
                                         FieldUnits(look.outlineWidth, glyph.size), look.softness * 0.25f);
             Vertex* v = list.AddQuad(state);
             Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
