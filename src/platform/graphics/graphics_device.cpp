@@ -47,6 +47,12 @@ GLuint Compile(GLenum kind, const char* source, const std::string& name) {
 
 }  // namespace
 
+void GraphicsDevice::SetContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+}
+
 std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(SDL_Window* window) {
     std::unique_ptr<GraphicsDevice> device(new GraphicsDevice());
     device->window_ = window;
@@ -66,9 +72,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateHeadless(int width, int he
             Log::Error("no video driver: {}", SDL_GetError());
             return nullptr;
         }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SetContextAttributes();
         window = SDL_CreateWindow("vashtel", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window) {
             Log::Error("no offscreen window: {}", SDL_GetError());
@@ -106,9 +110,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateHeadless(int width, int he
 
 bool GraphicsDevice::Initialise() {
     if (!context_) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SetContextAttributes();
         context_ = SDL_GL_CreateContext(window_);
     }
     if (!context_) {
