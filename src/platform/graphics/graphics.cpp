@@ -1,5 +1,7 @@
 #include "platform/graphics/graphics.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
 #include "platform/graphics/atlas.h"
@@ -47,32 +49,32 @@ void Graphics::LoadContent() {
 }
 
 void Graphics::LoadFonts() {
-    // The bake lists each family's weights with their files in fallback order (Latin, then the
-    // extended set). Every face is known as "<family> <weight>"; the three the game uses most also
-    // go by their role.
+    // The bake lists each family's weights, each with its files in fallback order (Latin first,
+    // then the extended set for the letters it lacks). A family is known by its name, its lightest
+    // weight standing for it, and by "<name> <weight>".
     if (!Content::Exists("fonts/fonts.json")) return;
-    nlohmann::json families;
     try {
-        families = nlohmann::json::parse(Content::ReadText("fonts/fonts.json"));
-        for (const auto& [family, weights] : families.items()) {
-            for (const auto& [weight, list] : weights.items()) {
-                std::vector<std::filesystem::path> files;
-                for (const auto& file : list) files.push_back(Content::Path("fonts/" + file.get<std::string>()));
-                if (auto font = Font::Load(files)) Fonts::Register(family + " " + weight, std::move(font));
+        auto list = nlohmann::json::parse(Content::ReadText("fonts/fonts.json"));
+        for (const auto& [family, weights] : list.items()) {
+            bool first = true;
+            for (const auto& [weight, files] : weights.items()) {
+                std::vector<std::filesystem::path> paths;
+                for (const auto& file : files) paths.push_back(Content::Path("fonts/" + file.get<std::string>()));
+                auto font = Font::Load(paths);
+                if (!font) continue;
+                if (first) Fonts::Register(family, font);
+                first = false;
+                Fonts::Register(family + " " + weight, std::move(font));
             }
         }
     } catch (const nlohmann::json::exception& error) {
         Log::Error("fonts/fonts.json: {}", error.what());
         return;
     }
-    struct Role {
-        const char* name;
-        const char* face;
-    };
-    for (const Role& role :
-         {Role{"heading", "Lilita One 400"}, Role{"body", "Nunito 700"}, Role{"bodyHeavy", "Nunito 800"}}) {
-        if (auto font = Fonts::TryFind(role.face)) Fonts::Register(role.name, std::move(font));
-    }
+    // The names the interface's type scale uses.
+    if (auto heading = Fonts::TryFind("Lilita One")) Fonts::Register("heading", heading);
+    if (auto body = Fonts::TryFind("Nunito 700")) Fonts::Register("body", body);
+    if (auto heavy = Fonts::TryFind("Nunito 800")) Fonts::Register("bodyHeavy", heavy);
 }
 
 const Sprite* Graphics::RequireSprite(std::string_view path) {

@@ -22,7 +22,7 @@ public:
     static void Install();
     // Reads the baked atlases, shaders and fonts from the content folder; quick when done.
     static void LoadContent();
-    // Reads fonts/fonts.json; LoadContent calls it.
+    // Reads the baked fonts by their family names, weights and the type scale's names.
     static void LoadFonts();
 
     static void SetDevice(GraphicsDevice* device);
