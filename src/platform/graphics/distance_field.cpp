@@ -19,11 +19,14 @@ void Transform1D(std::vector<double>& grid, int offset, int stride, int length, 
     z[0] = -kFar;
     z[1] = kFar;
     for (int q = 1, k = 0; q < length; ++q) {
-        double s;
-        do {
-            int r = v[k];
-            s = (f[q] - f[r] + double(q) * q - double(r) * r) / (2.0 * (q - r));
-        } while (s <= z[k] && --k > -1);
+        // Drops the parabolas that the new one hides, then puts it on the envelope.
+        auto meet = [&](int r) { return (f[q] - f[r] + double(q) * q - double(r) * r) / (2.0 * (q - r)); };
+        double s = meet(v[k]);
+        // z[0] is minus infinity, so the walk always stops by the first parabola.
+        while (k > 0 && s <= z[k]) {
+            --k;
+            s = meet(v[k]);
+        }
         ++k;
         v[k] = q;
         z[k] = s;

@@ -64,7 +64,10 @@ void Graphics::LoadFonts() {
                 if (!font) continue;
                 if (first) Fonts::Register(family, font);
                 first = false;
-                Fonts::Register(family + " " + weight, std::move(font));
+                std::string name = family;
+                name += ' ';
+                name += weight;
+                Fonts::Register(std::move(name), std::move(font));
             }
         }
     } catch (const nlohmann::json::exception& error) {
