@@ -21,7 +21,7 @@ FT_Library Library() {
     }();
     return library;
 }
-constexpr int kAtlasStart = 512;
+constexpr int kAtlasStart = 256;
 }  // namespace
 
 struct Font::Face {

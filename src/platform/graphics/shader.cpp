@@ -53,7 +53,9 @@ in vec4 vAux;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
-    float distance = texture(_MainTex, vUv).r;
+    // Glyph coordinates come in atlas pixels, so that a glyph atlas may grow between the building of
+    // a frame's texts and their drawing.
+    float distance = texture(_MainTex, vUv / vec2(textureSize(_MainTex, 0))).r;
     float soft = max(vAux.z, fwidth(distance) * 0.75);
     float faceEdge = 0.5 - vAux.x;
     float outlineEdge = faceEdge - vAux.y;

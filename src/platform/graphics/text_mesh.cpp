@@ -55,11 +55,6 @@ void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& fo
     state.texture = &font.Atlas();
     if (!state.material) state.material = Material::Shared("text").get();
     bool shadow = look.shadowOffset != Vec2(0, 0) && look.shadowColor.a > 0;
-    // Glyph images come first: rendering one may grow the atlas and move every other's coordinates.
-    for (const SetGlyph& glyph : layout.glyphs) {
-        if (glyph.character < look.visibleCharacters) font.Glyph(glyph.face, glyph.glyph);
-    }
-    float atlasWidth = float(font.Atlas().Width()), atlasHeight = float(font.Atlas().Height());
     for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
         for (const SetGlyph& glyph : layout.glyphs) {
             if (glyph.character >= look.visibleCharacters) continue;
@@ -70,8 +65,9 @@ void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& fo
             float scale = glyph.size * image.scale;
             float left = pen.x + image.left * glyph.size, top = pen.y + image.top * glyph.size;
             float right = left + image.width * scale, bottom = top - image.height * scale;
-            float u0 = image.x / atlasWidth, u1 = (image.x + image.width) / atlasWidth;
-            float vTop = image.y / atlasHeight, vBottom = (image.y + image.height) / atlasHeight;
+            // In atlas pixels: the text shader divides by the atlas's size when it draws.
+            float u0 = float(image.x), u1 = float(image.x + image.width);
+            float vTop = float(image.y), vBottom = float(image.y + image.height);
             Color face = pass == 0 ? look.shadowColor : glyph.color;
             Color line = pass == 0 ? look.shadowColor : look.outlineColor;
             face.a *= look.alpha;
