@@ -1,5 +1,6 @@
 #include "platform/graphics/graphics.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -11,6 +12,7 @@
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/scene/content.h"
+#include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 
 #include <stdexcept>
@@ -64,10 +66,7 @@ void Graphics::LoadFonts() {
                 if (!font) continue;
                 if (first) Fonts::Register(family, font);
                 first = false;
-                std::string name = family;
-                name += ' ';
-                name += weight;
-                Fonts::Register(std::move(name), std::move(font));
+                Fonts::Register(fmt::format("{} {}", family, weight), std::move(font));
             }
         }
     } catch (const nlohmann::json::exception& error) {
@@ -80,24 +79,23 @@ void Graphics::LoadFonts() {
     if (auto heavy = Fonts::TryFind("Nunito 800")) Fonts::Register("bodyHeavy", heavy);
 }
 
-const Sprite* Graphics::RequireSprite(std::string_view path) {
-    LoadContent();
-    const Sprite* sprite = Sprites::TryFind(path);
-    if (!sprite) throw std::runtime_error(fmt::format("no sprite named '{}'", path));
-    return sprite;
-}
-
 std::shared_ptr<Material> Graphics::RequireMaterial(std::string_view shader) {
     LoadContent();
-    if (!Shader::Exists(shader)) throw std::runtime_error(fmt::format("no shader named '{}'", shader));
+    if (shader.empty()) return nullptr;
+    if (!Shader::Exists(shader)) {
+        if (ContentLoader::IsChecking()) throw std::invalid_argument(fmt::format("no shader named '{}'", shader));
+        Log::Warning("no shader named '{}'; drawing with the plain one", shader);
+        return nullptr;
+    }
     return Material::Shared(shader);
 }
 
 std::shared_ptr<Font> Graphics::RequireFont(std::string_view name) {
     LoadContent();
-    auto font = Fonts::TryFind(name);
-    if (!font) throw std::runtime_error(fmt::format("no font named '{}'", name));
-    return font;
+    if (auto font = Fonts::TryFind(name)) return font;
+    if (ContentLoader::IsChecking()) throw std::invalid_argument(fmt::format("no font named '{}'", name));
+    Log::Warning("no font named '{}'; using the body font", name);
+    return Fonts::TryFind("body");
 }
 
 void Graphics::SetDevice(GraphicsDevice* device) { Get().device = device; }

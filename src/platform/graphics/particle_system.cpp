@@ -33,12 +33,13 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::SetSpritePath(std::string path) {
-    sprite_ = path.empty() ? nullptr : Graphics::RequireSprite(path);
+    Graphics::LoadContent();
     spritePath_ = std::move(path);
+    sprite_ = Sprites::Resolve(spritePath_);
 }
 
 void ParticleSystem::SetMaterialName(std::string shader) {
-    material_ = shader.empty() ? nullptr : Graphics::RequireMaterial(shader);
+    material_ = Graphics::RequireMaterial(shader);
     materialName_ = std::move(shader);
 }
 

@@ -9,8 +9,9 @@
 namespace vashtel {
 
 void SpriteRenderer::SetSpritePath(std::string path) {
-    sprite_ = path.empty() ? nullptr : Graphics::RequireSprite(path);
+    Graphics::LoadContent();
     spritePath_ = std::move(path);
+    sprite_ = Sprites::Resolve(spritePath_);
 }
 
 void SpriteRenderer::SetSprite(const Sprite* sprite) {
@@ -28,7 +29,7 @@ void SpriteRenderer::SetDrawMode(std::string mode) {
 }
 
 void SpriteRenderer::SetMaterialName(std::string shader) {
-    material_ = shader.empty() ? nullptr : Graphics::RequireMaterial(shader);
+    material_ = Graphics::RequireMaterial(shader);
     materialName_ = std::move(shader);
     ownMaterial_ = false;
 }

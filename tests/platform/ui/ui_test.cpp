@@ -164,6 +164,31 @@ TEST_F(Interface, DragsCancelClicksAndDropOnTheTargetBelow) {
     EXPECT_EQ(scroller.calls.back(), "scroll:2");
 }
 
+TEST_F(Interface, APressSinksAndSwapsThePictureAndTheReleaseSettlesAtRest) {
+    Object& object = Add(canvas_, "Play", "center", {0, 0}, {200, 100});
+    auto& image = object.AddComponent<Image>();
+    image.SetSprite("ui/button/jade/large");
+    auto& button = object.AddComponent<Button>();
+    button.pressedSprite = "ui/button/jade/large-pressed";
+    object.Local().scale = {2, 2};
+    Refresh();
+    EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen({960, 540}));
+    EventSystem::Process();
+    for (int i = 0; i < 6; ++i) Refresh();
+    EXPECT_EQ(image.SpritePath(), "ui/button/jade/large-pressed");
+    EXPECT_NEAR(object.Local().scale.x, 2 * Selectable::kPressedScale, 1e-4);
+    EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen({960, 540}));
+    EventSystem::Process();
+    float highest = 0;
+    for (int i = 0; i < 12; ++i) {
+        Refresh();
+        highest = std::max(highest, object.Local().scale.x);
+    }
+    EXPECT_GT(highest, 2.0f);  // it springs past its size on the way back
+    EXPECT_EQ(object.Local().scale, Vec2(2, 2));
+    EXPECT_EQ(image.SpritePath(), "ui/button/jade/large");
+}
+
 TEST_F(Interface, AButtonDestroyedByItsOwnClickIsHarmless) {
     Object& button = Add(canvas_, "Once", "center", {0, 0}, {200, 100});
     button.AddComponent<Image>();
