@@ -70,7 +70,9 @@ private:
 class Fonts {
 public:
     static void Register(std::string name, std::shared_ptr<Font> font);
+    // Null, with a warning, for a name nobody registered.
     static std::shared_ptr<Font> Find(std::string_view name);
+    static std::shared_ptr<Font> TryFind(std::string_view name);
 };
 
 }  // namespace vashtel

@@ -23,6 +23,10 @@ float Noise(std::uint32_t seed) {
     return float(seed & 0xFFFF) / 32767.5f - 1.0f;
 }
 
+// Bold letters grow this many ems on every side: enough to read as bold, little enough that the
+// small counters of a heavy face stay open.
+constexpr float kBoldening = 0.025f;
+
 // Distances in area units at a glyph's size, as the field's 0-to-1 scale: 0.5 spans its spread.
 float FieldUnits(float distance, float glyphSize) {
     float fieldPixels = distance * float(Font::kFieldSize) / std::max(glyphSize, 1.0f);
@@ -51,11 +55,6 @@ void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& fo
     state.texture = &font.Atlas();
     if (!state.material) state.material = Material::Shared("text").get();
     bool shadow = look.shadowOffset != Vec2(0, 0) && look.shadowColor.a > 0;
-    // Glyph images come first: rendering one may grow the atlas and move every other's coordinates.
-    for (const SetGlyph& glyph : layout.glyphs) {
-        if (glyph.character < look.visibleCharacters) font.Glyph(glyph.face, glyph.glyph);
-    }
-    float atlasWidth = float(font.Atlas().Width()), atlasHeight = float(font.Atlas().Height());
     for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
         for (const SetGlyph& glyph : layout.glyphs) {
             if (glyph.character >= look.visibleCharacters) continue;
@@ -66,14 +65,15 @@ void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& fo
             float scale = glyph.size * image.scale;
             float left = pen.x + image.left * glyph.size, top = pen.y + image.top * glyph.size;
             float right = left + image.width * scale, bottom = top - image.height * scale;
-            float u0 = image.x / atlasWidth, u1 = (image.x + image.width) / atlasWidth;
-            float vTop = image.y / atlasHeight, vBottom = (image.y + image.height) / atlasHeight;
+            // In atlas pixels: the text shader divides by the atlas's size when it draws.
+            float u0 = float(image.x), u1 = float(image.x + image.width);
+            float vTop = float(image.y), vBottom = float(image.y + image.height);
             Color face = pass == 0 ? look.shadowColor : glyph.color;
             Color line = pass == 0 ? look.shadowColor : look.outlineColor;
             face.a *= look.alpha;
             line.a *= look.alpha;
             std::uint32_t color = PackColor(face), color2 = PackColor(line);
-            std::uint32_t aux = PackAux(glyph.bold ? FieldUnits(glyph.size * 0.04f, glyph.size) : 0,
+            std::uint32_t aux = PackAux(glyph.bold ? FieldUnits(glyph.size * kBoldening, glyph.size) : 0,
                                         FieldUnits(look.outlineWidth, glyph.size), look.softness * 0.25f);
             Vertex* v = list.AddQuad(state);
             Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
