@@ -1,6 +1,10 @@
 #include "app/game.h"
 
 #include "foundation/binding/view_controller.h"
+#include "platform/animation/bone_follower.h"
+#include "platform/animation/skeleton_animation.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/timeline.h"
 #include "platform/behavior/basic_tasks.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/component.h"
@@ -32,6 +36,12 @@ void RegisterGameTypes() {
     Types::Register<Column, LayoutGroup>("Column");
     Types::Register<Grid, LayoutGroup>("Grid");
     Types::Register<ContentFit, Component>("ContentFit");
+
+    Types::Register<SkeletonAnimation, Component>("SkeletonAnimation");
+    Types::Register<SkeletonPartRenderer, Component>("SkeletonPartRenderer");
+    Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
+    Types::Register<BoneFollower, Component>("BoneFollower");
+    Types::Register<Timeline, Component>("Timeline");
 
     Types::Register<BaseControlModel<>, Component>("BaseControlModel");
     Types::Register<ViewController, Component>("ViewController");

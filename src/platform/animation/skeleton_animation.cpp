@@ -1,5 +1,7 @@
 #include "platform/animation/skeleton_animation.h"
 
+#include "platform/graphics/graphics.h"
+
 #include <algorithm>
 
 namespace vashtel {
@@ -23,6 +25,8 @@ void SkeletonAnimation::Describe(Type<SkeletonAnimation>& type) {
 void SkeletonAnimation::OnEnable() {
     SkeletonHolder::OnEnable();
     WorldFigures().push_back(this);
+    // The figures draw in the world's view of each frame, after the plain renderers.
+    static Connection drawing = Graphics::AddToWorld.Connect(DrawAll);
 }
 
 void SkeletonAnimation::OnDisable() {

@@ -34,6 +34,7 @@ State& Get() {
 }
 }  // namespace
 
+Signal<DrawList&> Graphics::AddToWorld;
 Signal<DrawList&> Graphics::AddViews;
 
 void Graphics::Install() {
@@ -113,6 +114,7 @@ void Graphics::BuildFrame() {
     state.list.BeginView(camera, true);
     // A renderer may disable another while rendering; the index walk tolerates a shrinking list.
     for (std::size_t i = 0; i < state.renderers.size(); ++i) state.renderers[i]->Render(state.list);
+    AddToWorld.Emit(state.list);
     AddViews.Emit(state.list);
     state.list.Finish();
 }

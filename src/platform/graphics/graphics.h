@@ -36,7 +36,9 @@ public:
     static void BuildFrame();
     static const DrawList& LastFrame();
 
-    // Raised while the frame's list is built, after the world: the interface adds its view here.
+    // Raised while the frame's list is built: world drawing of the layers above (skeleton figures)
+    // under the main camera, then their views of their own (the interface canvas).
+    static Signal<DrawList&> AddToWorld;
     static Signal<DrawList&> AddViews;
 
     // What content names, looked up after the content is loaded. A name that resolves to nothing is
