@@ -1,6 +1,7 @@
 #include "combat/engine/combat_host.h"
 
 #include "combat/engine/skill_manager.h"
+#include "combat/engine/skills/skill_task.h"
 #include "platform/core/log.h"
 
 #include <algorithm>
@@ -11,6 +12,10 @@ SerializedCombatBehaviour::SerializedCombatBehaviour(const CombatTables& tables,
                                                      std::unique_ptr<BehaviorTree> tree)
     : tables_(tables), skills_(skills), tree_(std::move(tree)) {
     tree_->SetContext(this);
+    for (SkillTaskBase* node : tree_->FindTasks<SkillTaskBase>()) {
+        skillNodes_.push_back({node, std::uint64_t{1} << static_cast<int>(node->Skill()),
+                               node->IsCondition() ? TaskStatus::Failure : TaskStatus::Success, false});
+    }
 }
 
 SerializedCombatBehaviour::~SerializedCombatBehaviour() = default;
@@ -61,6 +66,12 @@ void SerializedCombatBehaviour::CreateBattle() {
     char1_->InitializeSkills(skills_);
     char2_->InitializeSkills(skills_);
     skillsInPlay_ = char1_->SkillMask() | char2_->SkillMask();
+    for (SkillNode& node : skillNodes_) {
+        bool idle = !(skillsInPlay_ & node.bit);
+        if (idle == node.skipped) continue;
+        node.skipped = idle;
+        tree_->SetSkipped(*node.task, idle, node.idleResult);
+    }
 }
 
 void SerializedCombatBehaviour::SetAttackerAndDefender(SerializedCombatCharacter& att, SerializedCombatCharacter& def) {

@@ -120,6 +120,14 @@ private:
     SerializedCombatCharacter* defender_ = nullptr;
     std::shared_ptr<SerializedCombat> combat_;
     std::uint64_t skillsInPlay_ = 0;
+    // The skill nodes of the tree, switched off for every fight in which nobody holds their skill.
+    struct SkillNode {
+        BehaviorTask* task;
+        std::uint64_t bit;
+        TaskStatus idleResult;
+        bool skipped;
+    };
+    std::vector<SkillNode> skillNodes_;
     bool finished_ = false;
 };
 

@@ -15,6 +15,13 @@ void BehaviorTree::Start() {
     enabled_ = !nodes_.empty();
 }
 
+void BehaviorTree::SetSkipped(const BehaviorTask& task, bool skipped, TaskStatus result) {
+    Node& node = nodes_[task.node_];
+    if (node.task != &task) return;
+    node.skipped = skipped;
+    node.skipResult = result;
+}
+
 TaskStatus BehaviorTree::Tick() {
     if (!enabled_) return last_;
     last_ = Run(0);
@@ -32,6 +39,10 @@ TaskStatus BehaviorTree::Run(std::uint32_t index) {
     TaskStatus status;
     switch (node.kind) {
         case NodeKind::Task:
+            if (node.skipped) {
+                status = node.skipResult;
+                break;
+            }
             if (starting) node.task->OnStart();
             status = enabled_ ? node.task->OnUpdate() : TaskStatus::Failure;
             break;
