@@ -37,6 +37,7 @@ std::shared_ptr<BattleNetworkResult> SerializedCombatBehaviour::Fight(std::share
 
 void SerializedCombatBehaviour::StartOnboardingBattle(std::shared_ptr<FighterData> myFighter,
                                                       std::shared_ptr<FighterData> opponent) {
+    startBattleTime_ = std::chrono::steady_clock::now();
     myFighter_ = std::move(myFighter);
     opponent_ = std::move(opponent);
     InitCharacters();
@@ -202,6 +203,7 @@ void SerializedCombatBehaviour::Finish(SerializedCombatCharacter& winner) {
     auto result = BuildResult(winner);
     if (IsTestScene || !Upload) {
         OnBattleFinish();
+        LogDuration();
         return;
     }
     Spawn(UploadAndFinish(std::move(result)));
@@ -209,6 +211,13 @@ void SerializedCombatBehaviour::Finish(SerializedCombatCharacter& winner) {
 
 Task<> SerializedCombatBehaviour::UploadAndFinish(std::shared_ptr<BattleNetworkResult> result) {
     if (co_await Upload(std::move(result))) OnBattleFinish();
+    LogDuration();
+}
+
+void SerializedCombatBehaviour::LogDuration() const {
+    if (!LogRecords) return;
+    std::chrono::duration<float> took = std::chrono::steady_clock::now() - startBattleTime_;
+    Log::Info("ZVQ: Battle took {} seconds", took.count());
 }
 
 }  // namespace vashtel

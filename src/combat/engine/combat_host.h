@@ -7,6 +7,7 @@
 #include "platform/core/signal.h"
 #include "platform/core/task.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -103,6 +104,7 @@ protected:
 
 private:
     Task<> UploadAndFinish(std::shared_ptr<BattleNetworkResult> result);
+    void LogDuration() const;
 
     const CombatTables& tables_;
     const SkillManager& skills_;
@@ -129,6 +131,7 @@ private:
     };
     std::vector<SkillNode> skillNodes_;
     bool finished_ = false;
+    std::chrono::steady_clock::time_point startBattleTime_;
 };
 
 }  // namespace vashtel
