@@ -328,8 +328,9 @@ Reply Backend::Events(const std::string& token, const std::string& body) {
     auto player = SessionPlayer(token);
     if (!player) return Error(401, "InvalidSession", "sign in first");
     for (const auto& event : (*args)["events"]) {
-        if (!event.is_object() || !event["name"].is_string()) return Error(400, "BadRequest", "an event needs a name");
-        storage_.AddEvent(*player, clock_.Now().time_since_epoch().count(), event["name"],
+        if (!event.is_object() || !event.contains("name") || !event.at("name").is_string())
+            return Error(400, "BadRequest", "an event needs a name");
+        storage_.AddEvent(*player, clock_.Now().time_since_epoch().count(), event.at("name"),
                           event.value("params", Json::object()).dump());
     }
     transaction.Commit();

@@ -7,11 +7,30 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <csignal>
+#include <filesystem>
+
+namespace {
+
+// The tables of the project this program belongs to: above the working folder, else above the program.
+std::string FindTables(const char* program) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::path start : {fs::current_path(), fs::weakly_canonical(fs::path(program), error).parent_path()}) {
+        for (fs::path folder = start; !folder.empty(); folder = folder.parent_path()) {
+            if (fs::exists(folder / "content" / "tables" / "Statics.json"))
+                return (folder / "content" / "tables").string();
+            if (folder == folder.parent_path()) break;
+        }
+    }
+    return "content/tables";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace vashtel;
     server::BackendOptions options;
+    options.tables = FindTables(argv[0]);
     std::string host = "127.0.0.1";
     int port = 8750;
     CLI::App app{"The Vashtel backend"};
