@@ -84,6 +84,17 @@ TEST_F(Text, LabelsMeasureTheirLines) {
     EXPECT_LE(fitted.extent.y, 60.01f);
 }
 
+TEST_F(Text, LinksAreFoundUnderThePointer) {
+    Label& label = AddLabel(canvas_, "Terms", {800, 100}, "Read the <link=\"terms\">terms</link> first");
+    label.horizontal = HorizontalAlign::Left;
+    Refresh();
+    ASSERT_EQ(label.Layout().linkAreas.size(), 1u);
+    Rect area = label.Layout().linkAreas[0].rect;
+    Vec2 corner = RectOf(label.GetObject())->LocalToCanvas({-400, -50});
+    EXPECT_EQ(label.LinkAt(corner + Vec2(area.x + area.width / 2, area.y + area.height / 2)), "terms");
+    EXPECT_EQ(label.LinkAt(corner + Vec2(area.x - 20, area.y + area.height / 2)), "");
+}
+
 TEST_F(Text, TypewriterRevealsAndCompletesAtOnce) {
     Label& label = AddLabel(canvas_, "Speech", {800, 200}, "");
     label.typewriterSpeed = 30;
