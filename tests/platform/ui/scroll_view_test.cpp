@@ -9,7 +9,8 @@ namespace {
 
 using Action = EventSystem::Action;
 
-// A 400 x 400 window in the middle of the screen onto a column 2000 high, pinned at its top.
+// A 400 x 400 window in the middle of the screen onto a column 2000 high, pinned at its top; the
+// column is the content because it is the window's first child.
 class Scrolling : public Interface {
 protected:
     void SetUp() override {
@@ -28,7 +29,6 @@ protected:
         scrollbar_->handle.SetPath("Thumb");
         view_ = &object.AddComponent<ScrollView>();
         view_->horizontal = false;
-        view_->content.SetPath("Content");
         view_->verticalScrollbar.SetPath("Bar");
         Refresh();
     }

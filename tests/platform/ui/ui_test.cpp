@@ -126,6 +126,42 @@ TEST_F(Interface, DragsCancelClicksAndDropOnTheTargetBelow) {
     EXPECT_EQ(scroller.calls.back(), "scroll:2");
 }
 
+// A slot whose item is carried under the pointer and dropped onto another slot.
+class Slot : public Component, public DragHandler, public DropHandler {
+public:
+    std::string droppedHere;
+    void OnBeginDrag(PointerEvent&) override {
+        GetObject().SetAsLastSibling();  // drawn above the other slots while carried
+        GetObject().GetComponent<CanvasGroup>()->blocksRaycasts = false;
+    }
+    void OnDrag(PointerEvent& event) override {
+        RectOf(GetObject())->SetCanvasRect({event.position.x - 50, event.position.y - 50, 100, 100});
+    }
+    void OnEndDrag(PointerEvent&) override { GetObject().GetComponent<CanvasGroup>()->blocksRaycasts = true; }
+    void OnDrop(PointerEvent& event) override { droppedHere = event.dragged->Name(); }
+};
+
+TEST_F(Interface, ACarriedItemLetsTheDropReachTheSlotUnderIt) {
+    std::vector<Slot*> slots;
+    for (const char* name : {"A", "B"}) {
+        Object& slot = Add(canvas_, name, "bottom-left", {slots.empty() ? 100.0f : 500.0f, 100}, {100, 100});
+        slot.AddComponent<Image>();
+        slot.AddComponent<CanvasGroup>();
+        slots.push_back(&slot.AddComponent<Slot>());
+    }
+    Refresh();
+    Vec2 from{150, 150}, to{550, 150};
+    EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen(from));
+    EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(to));
+    EventSystem::Process();
+    Refresh();  // the carried item, now over B, no longer stops the pointer
+    EXPECT_EQ(RectOf(slots[0]->GetObject())->CanvasRect().x, 500);
+    EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen(to));
+    EventSystem::Process();
+    EXPECT_EQ(slots[1]->droppedHere, "A");
+    EXPECT_EQ(slots[0]->droppedHere, "");
+}
+
 TEST_F(Interface, AButtonDestroyedByItsOwnClickIsHarmless) {
     Object& button = Add(canvas_, "Once", "center", {0, 0}, {200, 100});
     button.AddComponent<Image>();
