@@ -190,8 +190,9 @@ void TextField::Edited() {
 void TextField::Show() {
     Label* label = textLabel.Get(GetObject());
     if (label) {
-        // The field's own text is never markup.
+        // The field's own text is one line, and never markup.
         label->richText = false;
+        label->wrap = false;
         label->SetText(ShownText());
     }
     if (Label* hint = placeholderLabel.Get(GetObject())) {

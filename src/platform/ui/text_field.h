@@ -20,8 +20,8 @@ class TextField : public Component, public PointerDownHandler, public TextInputH
 public:
     enum class ContentType { Standard, Name, Password };
 
-    Signal<std::string> onValueChanged;
-    Signal<std::string> onEndEdit;
+    Signal<const std::string&> onValueChanged;
+    Signal<const std::string&> onEndEdit;
     ChildRef<Label> textLabel, placeholderLabel;
     ChildRef<RectTransform> caret, selection;
     bool interactable = true;
