@@ -11,8 +11,8 @@ class BehaviorTree;
 enum class TaskStatus : int { Failure = 1, Success = 2, Running = 3 };
 
 // A leaf of a behaviour tree: content names its type, and its attributes set the type's properties.
-// OnStart runs when the tree enters the node, OnUpdate at the same visit and at each later tick while
-// it reports Running.
+// OnAwake runs once, at the tree's first start. OnStart runs when the tree enters the node, OnUpdate at the same visit
+// and at each later tick while it reports Running.
 class BehaviorTask : public Trackable {
 public:
     virtual void OnAwake() {}

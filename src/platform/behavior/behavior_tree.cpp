@@ -3,6 +3,10 @@
 namespace vashtel {
 
 void BehaviorTree::Start() {
+    if (!awake_) {
+        awake_ = true;
+        for (auto& task : tasks_) task->OnAwake();
+    }
     for (Node& node : nodes_) {
         node.running = false;
         node.current = 0;

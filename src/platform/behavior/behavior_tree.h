@@ -41,7 +41,8 @@ public:
     void SetContext(void* context) { context_ = context; }
     void* Context() const { return context_; }
 
-    // Enables the tree from its root; nodes left running by an earlier run start afresh.
+    // Enables the tree from its root; nodes left running by an earlier run start afresh. The first start
+    // wakes every task (OnAwake), once the owner has handed over its context.
     void Start();
     // Disables the tree at once: the node that called it finishes its step and nothing else runs.
     void Stop() { enabled_ = false; }
@@ -88,6 +89,7 @@ private:
     SharedVariables variables_;
     void* context_ = nullptr;
     bool enabled_ = false;
+    bool awake_ = false;
     TaskStatus last_ = TaskStatus::Failure;
 };
 

@@ -34,7 +34,6 @@ public:
             throw;
         }
         SharedVariables::Loading() = previous;
-        for (auto& task : tree_.tasks_) task->OnAwake();
     }
 
 private:

@@ -23,8 +23,9 @@ struct FormatError : std::runtime_error {
 // so an argument lives only as long as the call that formats it.
 class FormatArg {
 public:
+    // A char is refused rather than written as its number.
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
     FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
     template <class T>
         requires std::is_enum_v<T>

@@ -11,7 +11,7 @@ namespace vashtel {
 // The one pointer, whether a finger or the mouse's left button. Positions are in the window's pixels
 // (what drawing and hit tests use, also on a high-density screen), with the origin at the top left.
 struct PointerInput {
-    enum class Phase { Down, Move, Up, Cancel };
+    enum class Phase { Down, Move, Up };
     Phase phase = Phase::Move;
     Vec2 position{};
     // Whether the pointer is down; a mouse also moves while it hovers.

@@ -1,5 +1,8 @@
 #include "platform/graphics/graphics.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
 #include "platform/graphics/atlas.h"
@@ -40,22 +43,31 @@ void Graphics::LoadContent() {
     state.contentLoaded = true;
     if (Content::Exists("shaders")) Shader::SetFolder(Content::Path("shaders"));
     if (Content::Exists("atlases")) Sprites::LoadFolder(Content::Path("atlases"));
-    // The baked font files: Latin first, the extended set for the letters it lacks.
-    struct Family {
-        const char* name;
-        const char* files[2];
-    };
-    for (const Family& family : {Family{"heading", {"lilita-one-latin-400-normal", "lilita-one-latin-ext-400-normal"}},
-                                 Family{"body", {"nunito-latin-700-normal", "nunito-latin-ext-700-normal"}},
-                                 Family{"bodyHeavy", {"nunito-latin-800-normal", "nunito-latin-ext-800-normal"}}}) {
-        std::vector<std::filesystem::path> files;
-        for (const char* file : family.files) {
-            std::string relative = std::string("fonts/") + file + ".woff2";
-            if (Content::Exists(relative)) files.push_back(Content::Path(relative));
+    LoadFonts();
+}
+
+void Graphics::LoadFonts() {
+    // The bake lists each family's weights, each with its files in fallback order (Latin first,
+    // then the extended set for the letters it lacks). A family is known by its name, its lightest
+    // weight standing for it, and by "<name> <weight>".
+    if (!Content::Exists("fonts/fonts.json")) return;
+    auto list = nlohmann::json::parse(Content::ReadText("fonts/fonts.json"));
+    for (const auto& [family, weights] : list.items()) {
+        bool first = true;
+        for (const auto& [weight, files] : weights.items()) {
+            std::vector<std::filesystem::path> paths;
+            for (const auto& file : files) paths.push_back(Content::Path("fonts/" + file.get<std::string>()));
+            auto font = Font::Load(paths);
+            if (!font) continue;
+            if (first) Fonts::Register(family, font);
+            first = false;
+            Fonts::Register(fmt::format("{} {}", family, weight), std::move(font));
         }
-        if (files.empty()) continue;
-        if (auto font = Font::Load(files)) Fonts::Register(family.name, std::move(font));
     }
+    // The names the interface's type scale uses.
+    if (auto heading = Fonts::Find("Lilita One")) Fonts::Register("heading", heading);
+    if (auto body = Fonts::Find("Nunito 700")) Fonts::Register("body", body);
+    if (auto heavy = Fonts::Find("Nunito 800")) Fonts::Register("bodyHeavy", heavy);
 }
 
 void Graphics::SetDevice(GraphicsDevice* device) { Get().device = device; }

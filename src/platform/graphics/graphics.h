@@ -20,6 +20,8 @@ public:
     static void Install();
     // Reads the baked atlases, shaders and fonts from the content folder; quick when done.
     static void LoadContent();
+    // Reads the baked fonts by their family names, weights and the type scale's names.
+    static void LoadFonts();
 
     static void SetDevice(GraphicsDevice* device);
     static GraphicsDevice* Device();

@@ -10,7 +10,7 @@ namespace vashtel {
 void SpriteRenderer::SetSpritePath(std::string path) {
     Graphics::LoadContent();
     spritePath_ = std::move(path);
-    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
+    sprite_ = Sprites::Resolve(spritePath_);
 }
 
 void SpriteRenderer::SetSprite(const Sprite* sprite) {

@@ -47,9 +47,11 @@ void TextRenderer::SetFontName(std::string name) {
 }
 
 std::string TextRenderer::Horizontal() const { return std::string(kHorizontal[int(horizontal_)]); }
-void TextRenderer::SetHorizontal(std::string align) { horizontal_ = ParseAlign(align, kHorizontal, horizontal_); }
+void TextRenderer::SetHorizontal(const std::string& align) {
+    horizontal_ = ParseAlign(align, kHorizontal, horizontal_);
+}
 std::string TextRenderer::Vertical() const { return std::string(kVertical[int(vertical_)]); }
-void TextRenderer::SetVertical(std::string align) { vertical_ = ParseAlign(align, kVertical, vertical_); }
+void TextRenderer::SetVertical(const std::string& align) { vertical_ = ParseAlign(align, kVertical, vertical_); }
 
 TextSettings TextRenderer::Current() const {
     return {.font = font_,

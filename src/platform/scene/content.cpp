@@ -14,6 +14,11 @@ std::optional<std::filesystem::path>& Override() {
     return root;
 }
 
+std::optional<std::filesystem::path>& Overlay() {
+    static std::optional<std::filesystem::path> overlay;
+    return overlay;
+}
+
 std::filesystem::path FindRoot() {
     std::error_code error;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -39,7 +44,15 @@ const std::filesystem::path& Content::Root() {
 
 void Content::SetRoot(std::filesystem::path root) { Override() = std::move(root); }
 
-std::filesystem::path Content::Path(std::string_view relative) { return Root() / std::filesystem::path(relative); }
+void Content::SetOverlay(std::filesystem::path overlay) { Overlay() = std::move(overlay); }
+
+std::filesystem::path Content::Path(std::string_view relative) {
+    if (Overlay()) {
+        auto over = *Overlay() / std::filesystem::path(relative);
+        if (std::filesystem::exists(over)) return over;
+    }
+    return Root() / std::filesystem::path(relative);
+}
 
 bool Content::Exists(std::string_view relative) { return std::filesystem::exists(Path(relative)); }
 

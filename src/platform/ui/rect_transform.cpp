@@ -33,26 +33,18 @@ constexpr std::array<Preset, 16> kPresets{{
     {"stretch-right", {1, 0}, {1, 1}, {1, 0.5f}},
 }};
 
-std::vector<float> Numbers(std::string_view text) {
-    std::vector<float> numbers;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && text[at] == ' ') ++at;
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > at) {
-            float number = 0;
-            if (!ParseNumber(text.substr(at, end - at), number)) {
-                throw std::invalid_argument("not a number: " + std::string(text.substr(at, end - at)));
-            }
-            numbers.push_back(number);
-        }
-        at = end;
-    }
-    return numbers;
-}
-
 }  // namespace
+
+bool ParseInsets(std::string_view text, Insets& out) {
+    auto n = ParseNumbers(text);
+    if (!n) return false;
+    switch (n->size()) {
+        case 1: return out = {(*n)[0], (*n)[0], (*n)[0], (*n)[0]}, true;
+        case 2: return out = {(*n)[0], (*n)[1], (*n)[0], (*n)[1]}, true;
+        case 4: return out = {(*n)[0], (*n)[1], (*n)[2], (*n)[3]}, true;
+        default: return false;
+    }
+}
 
 RectTransform* RectOf(const Object& object) { return object.GetComponent<RectTransform>(); }
 
@@ -119,18 +111,9 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 void RectTransform::SetInsets(std::string_view text) {
-    std::vector<float> n = Numbers(text);
-    float left, top, right, bottom;
-    if (n.size() == 1) {
-        left = top = right = bottom = n[0];
-    } else if (n.size() == 2) {
-        left = right = n[0];
-        top = bottom = n[1];
-    } else if (n.size() == 4) {
-        left = n[0], top = n[1], right = n[2], bottom = n[3];
-    } else {
-        throw std::invalid_argument("insets are 'all', 'x y' or 'left top right bottom'");
-    }
+    Insets insets;
+    if (!ParseInsets(text, insets)) throw std::invalid_argument("insets are 'all', 'x y' or 'left top right bottom'");
+    auto [left, top, right, bottom] = insets;
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vec2 offsetMin{left, bottom}, offsetMax{-right, -top};
     pendingSize_.reset();

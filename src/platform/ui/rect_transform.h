@@ -8,6 +8,13 @@
 
 namespace vashtel {
 
+// Space kept free inside a rectangle's edges.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+// Reads "all", "x y" or "left top right bottom".
+bool ParseInsets(std::string_view text, Insets& out);
+
 // The rectangle of an interface object, placed within its parent's rectangle by anchors: fractions
 // of the parent's size that its corners follow, a pivot that is its own origin, the pivot's offset
 // from the anchors ("position") and the size beyond the anchors' span. Canvas units, y upwards.
@@ -53,9 +60,9 @@ public:
     static void Describe(Type<RectTransform>& type);
 
 private:
-    void SetAnchorText(std::string preset) { SetAnchor(preset); }
+    void SetAnchorText(const std::string& preset) { SetAnchor(preset); }
     std::string AnchorText() const { return {}; }
-    void SetInsetsText(std::string insets) { SetInsets(insets); }
+    void SetInsetsText(const std::string& insets) { SetInsets(insets); }
     std::string InsetsText() const { return {}; }
     // Where the anchors put the pivot when the anchored position is zero, in the parent's space.
     Vec2 Reference() const;

@@ -1,5 +1,6 @@
 #include "platform/ui/ui_system.h"
 
+#include "platform/graphics/graphics.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
@@ -14,7 +15,7 @@ namespace {
 struct UIState {
     std::vector<Canvas*> canvases;  // in the order they were enabled
     std::vector<HitTarget> hitTargets;
-    Connection layoutStep;
+    Connection layoutStep, drawStep;
 };
 
 UIState& State() {
@@ -101,7 +102,9 @@ struct DrawPass {
 }  // namespace
 
 void UISystem::Install() {
-    if (!State().layoutStep.IsConnected()) State().layoutStep = Engine::AddStep(FrameStep::Layout, Layout);
+    if (State().layoutStep.IsConnected()) return;
+    State().layoutStep = Engine::AddStep(FrameStep::Layout, Layout);
+    State().drawStep = Graphics::AddViews.Connect(Draw);
 }
 
 void UISystem::Register(Canvas& canvas) { State().canvases.push_back(&canvas); }
@@ -112,9 +115,11 @@ std::vector<Canvas*> UISystem::Canvases() {
     // By sorting order, and among equals in the order they were enabled.
     std::vector<std::pair<int, std::size_t>> keys;
     const auto& canvases = State().canvases;
+    keys.reserve(canvases.size());
     for (std::size_t i = 0; i < canvases.size(); ++i) keys.emplace_back(canvases[i]->SortingOrder(), i);
     std::sort(keys.begin(), keys.end());
     std::vector<Canvas*> sorted;
+    sorted.reserve(keys.size());
     for (auto [order, index] : keys) sorted.push_back(canvases[index]);
     return sorted;
 }

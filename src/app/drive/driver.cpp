@@ -1,0 +1,353 @@
+#include "app/drive/driver.h"
+
+#include "platform/core/log.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_device.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_system.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace vashtel {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+double ParseSpan(const std::string& text) {
+    if (text.empty()) throw std::runtime_error("a span is a number and a unit: 30s, 10m, 2h, 3d");
+    double number = std::stod(text.substr(0, text.size() - 1));
+    switch (text.back()) {
+        case 's': return number;
+        case 'm': return number * 60;
+        case 'h': return number * 3600;
+        case 'd': return number * 86400;
+        default: throw std::runtime_error("a span is a number and a unit: 30s, 10m, 2h, 3d");
+    }
+}
+
+// Fades count: an object under a group at no opacity is not shown, whatever its flags say.
+bool IsShown(const Object& object) {
+    if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return false;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (auto* group = at->GetComponent<CanvasGroup>(); group && group->alpha <= 0) return false;
+    }
+    return true;
+}
+
+Object* FindIn(const Object& root, const std::string& path) {
+    if (path.find('/') != std::string::npos) return root.Find(path);
+    // A plain name: the first shown object of that name, else the first at all.
+    Object* any = nullptr;
+    std::function<Object*(const Object&)> visit = [&](const Object& at) -> Object* {
+        for (const auto& child : at.Children()) {
+            if (child->Name() == path) {
+                if (IsShown(*child)) return child.get();
+                if (!any) any = child.get();
+            }
+            if (Object* found = visit(*child)) return found;
+        }
+        return nullptr;
+    };
+    Object* shown = visit(root);
+    return shown ? shown : any;
+}
+
+std::size_t PeakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+bool Within(const Object* object, const Object* ancestor) {
+    for (const Object* at = object; at; at = at->Parent()) {
+        if (at == ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Driver::Driver(DriveOptions options, Journey journey) : options_(std::move(options)), journey_(std::move(journey)) {
+    if (options_.folder) {
+        folder_ = *options_.folder;
+    } else {
+        char pattern[] = "/tmp/vashtel-drive-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        ownsFolder_ = true;
+    }
+    clockStart_ = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()) +
+                  std::chrono::milliseconds(options_.clockOffsetMs);
+    WallClock::SetSource([this] { return clockStart_ + std::chrono::milliseconds(std::int64_t(elapsed_ * 1000)); });
+    Log::SetConsole(false);
+    Log::SetListener([this](LogLevel level, std::string_view message) {
+        if (level < LogLevel::Warning) return;
+        for (const auto& allowed : allowed_) {
+            if (message.find(allowed) != std::string_view::npos) return;
+        }
+        problems_.emplace_back(message);
+    });
+}
+
+Driver::~Driver() {
+    WallClock::SetSource(nullptr);
+    Log::SetListener(nullptr);
+}
+
+int Driver::Run(char** argv) {
+    GameOptions options{.headless = true,
+                        .pictures = options_.shots.has_value(),
+                        .size = options_.size,
+                        .folder = folder_,
+                        .overlay = options_.overlay,
+                        .language = options_.language};
+    // A journey that begins with a scene of its own starts there instead of at the splash.
+    std::size_t first = options_.firstStep;
+    if (first == 0 && !journey_.steps.empty() && journey_.steps[0].verb == "scene" &&
+        !journey_.steps[0].words.empty()) {
+        options.firstScene = journey_.steps[0].words[0];
+        first = 1;
+    }
+    const JourneyStep* current = nullptr;
+    // What the journey allowed before a restart still holds after it.
+    for (std::size_t i = 0; i < options_.firstStep && i < journey_.steps.size(); ++i) {
+        if (journey_.steps[i].verb == "allow" && !journey_.steps[i].words.empty()) {
+            allowed_.push_back(journey_.steps[i].words[0]);
+        }
+    }
+    try {
+        game_ = std::make_unique<Game>(options);
+        game_->Start();
+        Frames(2);
+        for (std::size_t i = first; i < journey_.steps.size(); ++i) {
+            current = &journey_.steps[i];
+            if (current->verb == "restart") Restart(argv, i + 1);
+            Execute(*current);
+            if (!problems_.empty()) throw Failure{"the log says: " + problems_.front()};
+        }
+        current = nullptr;
+        Frames(1);
+        if (!problems_.empty()) throw Failure{"the log says: " + problems_.front()};
+    } catch (const Failure& failure) {
+        std::cerr << fmt::format("{}:{}: {}\n", journey_.file.string(), current ? current->line : 0, failure.message);
+        return 1;
+    } catch (const std::exception& failure) {
+        std::cerr << fmt::format("{}:{}: {}\n", journey_.file.string(), current ? current->line : 0, failure.what());
+        return 1;
+    }
+    if (options_.stats) PrintStats();
+    game_->Stop();
+    if (ownsFolder_) std::filesystem::remove_all(folder_);
+    return 0;
+}
+
+void Driver::Execute(const JourneyStep& step) {
+    const auto& w = step.words;
+    auto need = [&](std::size_t count) {
+        if (w.size() < count) throw Failure{fmt::format("'{}' needs {} word(s)", step.verb, count)};
+    };
+    if (step.verb == "scene") {
+        need(1);
+        Engine::LoadScene(w[0]);
+        Frames(2);
+    } else if (step.verb == "wait") {
+        need(1);
+        double timeout = w.size() > 1 ? ParseSpan(w[1]) : 30;
+        RunUntil(
+            [&] {
+                Object* o = Find(w[0]);
+                return o && IsShown(*o);
+            },
+            timeout, w[0] + " to show");
+    } else if (step.verb == "tap") {
+        need(1);
+        Tap(Shown(w[0]));
+    } else if (step.verb == "drag") {
+        need(3);
+        Drag(Shown(w[0]), Shown(w[2]));
+    } else if (step.verb == "type") {
+        need(1);
+        EventSystem::TypeText(w[0]);
+        Frames(1);
+    } else if (step.verb == "key") {
+        need(1);
+        static const std::map<std::string, Key> keys{
+            {"back", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"tab", Key::Tab}};
+        auto key = keys.find(w[0]);
+        if (key == keys.end()) throw Failure{"unknown key " + w[0]};
+        EventSystem::PressKey(key->second);
+        Frames(1);
+    } else if (step.verb == "expect") {
+        need(2);
+        if (w[0] == "text") {
+            Object* within = w.size() >= 4 && w[2] == "in" ? &Shown(w[3]) : nullptr;
+            RunUntil([&] { return HasText(w[1], within); }, 5, fmt::format("the text \"{}\"", w[1]));
+        } else if (w[0] == "shown") {
+            Shown(w[1]);
+        } else if (w[0] == "hidden") {
+            Object* o = Find(w[1]);
+            if (o && IsShown(*o)) throw Failure{w[1] + " is shown"};
+        } else {
+            throw Failure{"expect text, shown or hidden"};
+        }
+    } else if (step.verb == "sleep") {
+        need(1);
+        RunFor(ParseSpan(w[0]));
+    } else if (step.verb == "advance") {
+        need(1);
+        clockStart_ += std::chrono::milliseconds(std::int64_t(ParseSpan(w[0]) * 1000));
+        Frames(1);
+    } else if (step.verb == "shot") {
+        need(1);
+        Frames(1);
+        if (options_.shots && game_->Device()) {
+            std::filesystem::create_directories(*options_.shots);
+            if (!game_->Device()->SavePicture(*options_.shots / (w[0] + ".png")))
+                throw Failure{"the picture was not saved"};
+        }
+    } else if (step.verb == "allow") {
+        need(1);
+        allowed_.push_back(w[0]);
+    } else {
+        throw Failure{"unknown step '" + step.verb + "'"};
+    }
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        auto begin = std::chrono::steady_clock::now();
+        game_->Frame(kFrame);
+        frameMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        elapsed_ += kFrame;
+        if (auto* device = game_->Device()) maxDrawCalls_ = std::max(maxDrawCalls_, device->Stats().drawCalls);
+    }
+}
+
+void Driver::RunFor(double seconds) { Frames(std::max(1, int(std::lround(seconds / kFrame)))); }
+
+void Driver::RunUntil(const std::function<bool()>& done, double timeout, const std::string& what) {
+    for (int frame = 0, frames = int(timeout / kFrame); frame <= frames; ++frame) {
+        if (done()) return;
+        Frames(1);
+    }
+    throw Failure{fmt::format("waited {:.0f} s for {}", timeout, what)};
+}
+
+Object* Driver::Find(const std::string& path) const {
+    for (Scene* scene : {&Engine::ActiveScene(), &Engine::PersistentScene()}) {
+        if (Object* found = FindIn(scene->Root(), path)) return found;
+    }
+    return nullptr;
+}
+
+Object& Driver::Shown(const std::string& path) {
+    Object* object = nullptr;
+    RunUntil([&] { return (object = Find(path)) && IsShown(*object); }, 5, path + " to show");
+    return *object;
+}
+
+void Driver::Tap(Object& object) {
+    auto* rect = RectOf(object);
+    if (!rect) throw Failure{object.Path() + " is not on a canvas"};
+    Frames(1);  // hit tests use what was drawn last
+    Rect area = rect->LocalRect();
+    Vec2 centre = rect->LocalToCanvas({area.x + area.width / 2, area.y + area.height / 2});
+    Graphic* hit = UISystem::HitTest(centre);
+    if (!hit) throw Failure{"nothing can be tapped at the centre of " + object.Path()};
+    if (!Within(&hit->GetObject(), &object)) throw Failure{object.Path() + " is covered by " + hit->GetObject().Path()};
+    Vec2 pixels = Canvas::CanvasToScreen(centre);
+    EventSystem::Pointer(EventSystem::Action::Down, pixels);
+    Frames(1);
+    EventSystem::Pointer(EventSystem::Action::Up, pixels);
+    Frames(2);
+}
+
+void Driver::Drag(Object& from, Object& to) {
+    auto centreOf = [](Object& object) {
+        auto* rect = RectOf(object);
+        if (!rect) throw Failure{object.Path() + " is not on a canvas"};
+        Rect area = rect->LocalRect();
+        return rect->LocalToCanvas({area.x + area.width / 2, area.y + area.height / 2});
+    };
+    Frames(1);
+    Vec2 start = centreOf(from), end = centreOf(to);
+    Graphic* hit = UISystem::HitTest(start);
+    if (!hit || !Within(&hit->GetObject(), &from)) throw Failure{from.Path() + " cannot be picked up"};
+    EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen(start));
+    Frames(1);
+    for (int step = 1; step <= 10; ++step) {
+        EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(start + (end - start) * (step / 10.0f)));
+        Frames(1);
+    }
+    EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen(end));
+    Frames(2);
+}
+
+bool Driver::HasText(const std::string& text, Object* within) const {
+    bool found = false;
+    std::function<void(const Object&)> visit = [&](const Object& object) {
+        if (found || !IsShown(object)) return;
+        for (const auto& component : object.Components()) {
+            const TypeInfo* type = Types::OfObject(*component);
+            const PropertyInfo* property = type ? type->FindProperty("text") : nullptr;
+            if (!property || !property->get) continue;
+            if (ToText(property->get(*component)).find(text) != std::string::npos) found = true;
+        }
+        for (const auto& child : object.Children()) visit(*child);
+    };
+    if (within) {
+        visit(*within);
+    } else {
+        for (Scene* scene : {&Engine::ActiveScene(), &Engine::PersistentScene()}) visit(scene->Root());
+    }
+    return found;
+}
+
+void Driver::Restart(char** argv, std::size_t nextStep) {
+    game_->Stop();
+    game_.reset();
+    std::vector<std::string> args{argv[0],
+                                  "--size",
+                                  fmt::format("{}x{}", int(options_.size.x), int(options_.size.y)),
+                                  "--language",
+                                  options_.language,
+                                  "--folder",
+                                  folder_.string(),
+                                  "--from",
+                                  std::to_string(nextStep),
+                                  "--clock-offset",
+                                  std::to_string(options_.clockOffsetMs + std::int64_t(elapsed_ * 1000))};
+    if (options_.shots) args.insert(args.end(), {"--shots", options_.shots->string()});
+    if (options_.stats) args.push_back("--stats");
+    if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
+    args.push_back(journey_.file.string());
+    std::vector<char*> raw;
+    raw.reserve(args.size() + 1);
+    for (auto& arg : args) raw.push_back(arg.data());
+    raw.push_back(nullptr);
+    execv("/proc/self/exe", raw.data());
+    throw Failure{"the driver could not start again"};
+}
+
+void Driver::PrintStats() const {
+    auto sorted = frameMs_;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))]; };
+    std::cout << fmt::format(R"({{"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls_max":{},"peak_rss_mb":{}}})",
+                             at(0.5), at(0.99), maxDrawCalls_, PeakMemoryMb())
+              << "\n";
+}
+
+}  // namespace vashtel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/drive/journey.h"
+#include "app/game.h"
+#include "platform/core/date_time.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vashtel {
+
+class Object;
+
+struct DriveOptions {
+    Vec2 size{1280, 720};
+    std::string language = "en";
+    std::optional<std::filesystem::path> shots;
+    bool stats = false;
+    std::optional<std::filesystem::path> overlay;
+    // Set when the driver starts itself again for a restart: the same data, the clock where it was.
+    std::optional<std::filesystem::path> folder;
+    std::size_t firstStep = 0;
+    std::int64_t clockOffsetMs = 0;
+};
+
+// Plays a journey through the real game without a display, on a virtual clock: sixty frames to a
+// second of game time however fast the machine is. It fails, naming the journey's line, on a step
+// that fails or never ends, and on any warning or error in the log that the journey did not allow.
+class Driver {
+public:
+    Driver(DriveOptions options, Journey journey);
+    ~Driver();
+    // The exit status: 0 when the whole journey passed.
+    int Run(char** argv);
+
+private:
+    struct Failure {
+        std::string message;
+    };
+
+    void Execute(const JourneyStep& step);
+    void Frames(int count);
+    void RunFor(double seconds);
+    void RunUntil(const std::function<bool()>& done, double timeout, const std::string& what);
+    Object* Find(const std::string& path) const;
+    Object& Shown(const std::string& path);
+    void Tap(Object& object);
+    void Drag(Object& from, Object& to);
+    bool HasText(const std::string& text, Object* within) const;
+    [[noreturn]] void Restart(char** argv, std::size_t nextStep);
+    void PrintStats() const;
+
+    DriveOptions options_;
+    Journey journey_;
+    std::unique_ptr<Game> game_;
+    std::filesystem::path folder_;
+    bool ownsFolder_ = false;
+    DateTime clockStart_;
+    double elapsed_ = 0;  // virtual seconds since the start
+    std::vector<std::string> allowed_;
+    std::vector<std::string> problems_;
+    std::vector<double> frameMs_;
+    std::size_t maxDrawCalls_ = 0;
+};
+
+}  // namespace vashtel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vashtel {
+
+// One line of a journey: a verb and its words, with quoted words kept whole.
+struct JourneyStep {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> words;
+};
+
+// A journey: a short script that plays the game as a player would, read from a text file.
+//   scene NAME            load a scene by name
+//   wait PATH [SECONDS]   until the object is shown (default 30 s of game time)
+//   tap PATH              press and release at its centre; it must be what the pointer hits there
+//   drag PATH to PATH     press on one, move, release on the other
+//   type TEXT             type into the focused field
+//   key back|enter|backspace|tab
+//   expect text "TEXT" [in PATH]   a shown text that contains TEXT
+//   expect shown PATH | expect hidden PATH
+//   sleep SECONDS         let the game run
+//   advance SPAN          move the wall clock on: 30s, 10m, 2h, 3d
+//   restart               quit and start again with the same data
+//   shot NAME             take a picture (with --shots)
+//   allow TEXT            a warning or error containing TEXT is expected
+struct Journey {
+    std::filesystem::path file;
+    std::vector<JourneyStep> steps;
+
+    // Throws std::runtime_error naming the file and line of a line it cannot read.
+    static Journey Read(const std::filesystem::path& file);
+};
+
+}  // namespace vashtel

@@ -1,0 +1,119 @@
+#include "app/game.h"
+
+#include "foundation/binding/content_binding.h"
+#include "platform/core/log.h"
+#include "platform/device/folders.h"
+#include "platform/device/localization.h"
+#include "platform/device/window.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_device.h"
+#include "platform/scene/content.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_system.h"
+
+namespace vashtel {
+namespace {
+
+std::optional<Key> InterfaceKey(InputKey key) {
+    switch (key) {
+        case InputKey::Backspace: return Key::Backspace;
+        case InputKey::Delete: return Key::Delete;
+        case InputKey::Enter: return Key::Enter;
+        case InputKey::Escape: return Key::Escape;
+        case InputKey::Left: return Key::Left;
+        case InputKey::Right: return Key::Right;
+        case InputKey::Home: return Key::Home;
+        case InputKey::End: return Key::End;
+        case InputKey::Tab: return Key::Tab;
+        default: return std::nullopt;
+    }
+}
+
+void Resize(Vec2 pixels) {
+    Screen::SetSize(pixels);
+    Graphics::SetViewport(pixels);
+}
+
+}  // namespace
+
+Game::Game(GameOptions options) : options_(std::move(options)) {}
+
+Game::~Game() { Stop(); }
+
+void Game::Start() {
+    if (options_.overlay) Content::SetOverlay(*options_.overlay);
+    Folders folders = options_.folder ? Folders::Under(*options_.folder) : Folders::ForUser();
+    (void)folders;
+
+    RegisterGameTypes();
+    ContentBinding::Install();
+    EventSystem::Install();
+    UISystem::Install();
+    Graphics::Install();
+    Graphics::LoadContent();
+
+    Localization::LoadFolder(Content::Path("text"));
+    if (!options_.language.empty()) Localization::SetLanguage(options_.language);
+
+    if (!options_.headless) {
+        window_ =
+            std::make_unique<Window>(WindowOptions{.width = int(options_.size.x), .height = int(options_.size.y)});
+        device_ = GraphicsDevice::Create(window_->Native());
+        Resize(window_->PixelSize());
+    } else {
+        if (options_.pictures) device_ = GraphicsDevice::CreateHeadless(int(options_.size.x), int(options_.size.y));
+        Resize(options_.size);
+    }
+    Graphics::SetDevice(device_.get());
+
+    Engine::LoadScene(options_.firstScene);
+    started_ = true;
+}
+
+bool Game::Frame(double seconds) {
+    PumpInput();
+    Engine::Frame(seconds);
+    if (window_ && device_) device_->Present();
+    return !Engine::QuitRequested();
+}
+
+void Game::PumpInput() {
+    if (!window_) return;
+    InputQueue queue;
+    window_->PumpEvents(queue);
+    for (const InputEvent& event : queue.Take()) {
+        if (const auto* pointer = std::get_if<PointerInput>(&event)) {
+            using Phase = PointerInput::Phase;
+            auto action = pointer->phase == Phase::Down   ? EventSystem::Action::Down
+                          : pointer->phase == Phase::Move ? EventSystem::Action::Move
+                                                          : EventSystem::Action::Up;
+            EventSystem::Pointer(action, pointer->position);
+        } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
+            EventSystem::Wheel(wheel->position, wheel->delta.y);
+        } else if (const auto* key = std::get_if<KeyInput>(&event)) {
+            if (auto mapped = InterfaceKey(key->key); mapped && key->down) EventSystem::PressKey(*mapped);
+        } else if (const auto* text = std::get_if<TextInput>(&event)) {
+            EventSystem::TypeText(text->text);
+        } else if (const auto* change = std::get_if<WindowInput>(&event)) {
+            switch (change->kind) {
+                case WindowInput::Kind::Resized: Resize(window_->PixelSize()); break;
+                case WindowInput::Kind::Background: Engine::Paused.Emit(true); break;
+                case WindowInput::Kind::Foreground: Engine::Paused.Emit(false); break;
+                case WindowInput::Kind::Quit: Engine::RequestQuit(); break;
+            }
+        }
+    }
+}
+
+void Game::Stop() {
+    if (!started_) return;
+    started_ = false;
+    Engine::Shutdown();
+    Graphics::SetDevice(nullptr);
+    device_.reset();
+    window_.reset();
+}
+
+}  // namespace vashtel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vashtel {
+
+class GraphicsDevice;
+class Window;
+
+// How one run of the game is set up. The game itself takes no options; the driver and the tests do.
+struct GameOptions {
+    // Without a display: no window, and drawing only when pictures are wanted.
+    bool headless = false;
+    bool pictures = false;
+    Vec2 size{1280, 720};
+    // The data and cache folders; the player's own when unset.
+    std::optional<std::filesystem::path> folder;
+    // A content folder searched before the game's own (the tests' fixtures).
+    std::optional<std::filesystem::path> overlay;
+    std::string language;
+    std::string firstScene = "SC_Splash";
+};
+
+// One run of the game: it sets up every layer, owns the window and the drawing device, turns the
+// device's input into the interface's, and runs the frames.
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Everything up to the first scene, which loads in the first frame.
+    void Start();
+    // One frame of the given real duration; false once the game wants to end.
+    bool Frame(double seconds);
+    // Ends every scene and task, in order.
+    void Stop();
+
+    const GameOptions& Options() const { return options_; }
+    GraphicsDevice* Device() const { return device_.get(); }
+
+private:
+    void PumpInput();
+
+    GameOptions options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GraphicsDevice> device_;
+    bool started_ = false;
+};
+
+// Registers every type that content may name, from every layer; once per program.
+void RegisterGameTypes();
+
+}  // namespace vashtel
