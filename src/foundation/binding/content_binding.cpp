@@ -1,5 +1,6 @@
 #include "foundation/binding/content_binding.h"
 
+#include "foundation/binding/localized_content.h"
 #include "foundation/binding/view_controller.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/object.h"
@@ -94,6 +95,7 @@ void CheckUnclaimed(Object& root) {
 }  // namespace
 
 void ContentBinding::Install() {
+    LocalizedContent::Install();
     ContentLoader::SetValueHandler('{', [](const AttributeContext& context) {
         PropertyMapping row{.dataField = KeyOf(context),
                             .targetObject = Handle<Object>(&context.object),

@@ -1,0 +1,149 @@
+#include "foundation/widgets/localized_text.h"
+#include "foundation/widgets/material_looks.h"
+#include "foundation/widgets/small_widgets.h"
+#include "foundation/widgets/widget_types.h"
+#include "foundation/widgets/with_index.h"
+#include "platform/device/localization.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+// A text that is also a graphic, as a label is.
+class Words : public Graphic {
+public:
+    std::string text;
+    void Populate(UIDrawContext&) override {}
+    static void Describe(Type<Words>& type) { type.Property("text", &Words::text); }
+};
+
+// A scrollbar's value and its change event.
+class Bar : public Component {
+public:
+    float value = 0;
+    Signal<float> onValueChanged;
+    void Drag(float to) {
+        value = to;
+        onValueChanged.Emit(to);
+    }
+    static void Describe(Type<Bar>& type) {
+        type.Property("value", &Bar::value).Event("onValueChanged", &Bar::onValueChanged);
+    }
+};
+
+class Widgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterWidgetTypes();
+        Types::Register<Words, Graphic>("Words");
+        Types::Register<Bar, Component>("Bar");
+        Types::Register<RectTransform, Component>("RectTransform");
+    }
+    void TearDown() override {
+        Engine::Shutdown();
+        Localization::Clear();
+    }
+    static Object& Make(const char* name) { return Engine::ActiveScene().CreateObject(name); }
+};
+
+TEST_F(Widgets, ATwoPositionScrollbarSnapsHalvesToEven) {
+    Object& object = Make("Scrollbar");
+    Bar& bar = object.AddComponent<Bar>();
+    object.AddComponent<ToggleScrollbar>();
+    Engine::Frame(0);  // starts
+    for (auto [dragged, snapped] : {std::pair{0.5f, 0.0f}, {0.51f, 1.0f}, {0.49f, 0.0f}, {1.5f, 2.0f}}) {
+        bar.Drag(dragged);
+        EXPECT_EQ(bar.value, snapped) << dragged;
+    }
+}
+
+TEST_F(Widgets, AnImageCounterLightsTheFirstValueImages) {
+    Object& row = Make("Stars");
+    row.SetActive(false);
+    for (int i = 0; i < 3; ++i) row.CreateChild("Star").AddComponent<Words>();
+    auto& counter = row.AddComponent<ImageCounter>();
+    row.SetActive(true);
+    auto lit = [&] {
+        int count = 0;
+        for (Graphic* image : counter.images) count += image->color == counter.onColor;
+        return count;
+    };
+    for (auto [value, expected] : {std::pair{0, 0}, {2, 2}, {7, 3}}) {
+        counter.value(value);
+        EXPECT_EQ(lit(), expected) << value;
+    }
+}
+
+TEST_F(Widgets, TheSafeAreaFitterCoversExactlyTheSafeArea) {
+    Screen::SetSize({2000, 1000});
+    Screen::SetSafeArea({});
+    Object& panel = Make("Panel");
+    auto& rect = panel.AddComponent<RectTransform>();
+    panel.AddComponent<SafeAreaFitter>();
+    EXPECT_EQ(rect.AnchorMin(), Vec2(0, 0));
+    EXPECT_EQ(rect.AnchorMax(), Vec2(1, 1));
+    Screen::SetSafeArea({100, 0, 1800, 950});
+    Engine::Frame(0.016);
+    EXPECT_EQ(rect.AnchorMin(), Vec2(0.05f, 0));
+    EXPECT_EQ(rect.AnchorMax(), Vec2(0.95f, 0.95f));
+    Screen::SetSafeArea({});
+    Screen::SetSize({1920, 1080});
+}
+
+TEST_F(Widgets, AGreyedButtonShowsItsPatternExactlyWhileInteractable) {
+    Object& object = Make("Buy");
+    object.SetActive(false);
+    auto& button = object.AddComponent<Button>();
+    object.CreateChild("Pattern");
+    Words& label = object.CreateChild("Label").AddComponent<Words>();
+    label.color = {1, 0.8f, 0.3f, 1};
+    auto& feedback = object.AddComponent<ButtonGreyscaleFeedback>();
+    object.SetActive(true);
+    Object& pattern = *object.Find("Pattern");
+    EXPECT_TRUE(pattern.IsActiveSelf());
+    button.SetInteractable(false);
+    Engine::Frame(0.016);
+    EXPECT_FALSE(pattern.IsActiveSelf());
+    EXPECT_EQ(label.color, feedback.disabledText);
+    button.SetInteractable(true);
+    Engine::Frame(0.016);
+    EXPECT_TRUE(pattern.IsActiveSelf());
+    EXPECT_EQ(label.color, (Color{1, 0.8f, 0.3f, 1}));
+}
+
+TEST_F(Widgets, ALocalizedTextFollowsTheLanguageUntilReset) {
+    Localization::LoadTable("en", R"({"name": "English", "texts": {"UI_Play": "Play"}})", "en.json");
+    Localization::LoadTable("es", R"({"name": "Español", "texts": {"UI_Play": "Jugar"}})", "es.json");
+    Localization::SetLanguage("en");
+    Object& object = Make("Label");
+    Words& words = object.AddComponent<Words>();
+    auto& text = object.AddComponent<LocalizedText>();
+    text.UpdateTextAndColor("UI_Play", {1, 0, 0, 1});
+    EXPECT_EQ(words.text, "Play");
+    EXPECT_EQ(words.color, (Color{1, 0, 0, 1}));
+    Localization::SetLanguage("es");
+    EXPECT_EQ(words.text, "Jugar");
+    text.ResetTextToDefault("42");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(words.text, "42");
+    EXPECT_EQ(words.color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(text.Term(), "UI_Play");
+}
+
+TEST(WithIndexTest, PairsEachItemWithItsPosition) {
+    std::vector<std::string> none, three{"a", "b", "c"};
+    int visits = 0;
+    for (auto pair : WithIndex(none)) visits += int(pair.second) + 1;
+    EXPECT_EQ(visits, 0);
+    std::string seen;
+    for (auto [item, index] : WithIndex(three)) seen += item + std::to_string(index);
+    EXPECT_EQ(seen, "a0b1c2");
+}
+
+}  // namespace
+}  // namespace vashtel
