@@ -236,7 +236,10 @@ void BaseShowBehaviour::Update() {
     }
 }
 
-void RootShowBehaviour::Awake() { instance_ = this; }
+void RootShowBehaviour::Awake() {
+    if (clearOnWake) Clear(std::nullopt);
+    instance_ = this;
+}
 
 void BaseShowBehaviour::Describe(Type<BaseShowBehaviour>& type) {
     type.Property("command", &BaseShowBehaviour::command)

@@ -105,7 +105,13 @@ public:
     // The root of the scene that woke last; empty once that root is gone.
     static RootShowBehaviour* Instance() { return instance_.Get(); }
 
-    static void Describe(Type<RootShowBehaviour>&) {}
+    // Starts the scene with an empty stack and the default child as the screen to return to, as
+    // a scene whose screens stack does when it opens.
+    bool clearOnWake = false;
+
+    static void Describe(Type<RootShowBehaviour>& type) {
+        type.Property("clearOnWake", &RootShowBehaviour::clearOnWake);
+    }
 
 protected:
     void Awake() override;

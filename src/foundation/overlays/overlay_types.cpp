@@ -13,6 +13,7 @@ void RegisterOverlayTypes() {
     Types::Register<UICanvas, Component>("UICanvas");
     Types::Register<UIPopup, Component>("UIPopup");
     Types::Register<UISceneTransition, Component>("UISceneTransition");
+    Types::Register<PopupFrame, Component>("PopupFrame");
 }
 
 }  // namespace vashtel

@@ -183,6 +183,15 @@ void UIPopup::Describe(Type<UIPopup>& type) {
         .Method("Close", &UIPopup::Close);
 }
 
+void PopupFrame::Awake() {
+    if (Button* close = ButtonNamed(GetObject(), "Close")) {
+        Handle<PopupFrame> self(this);
+        close_ = close->onClick.Connect([self] {
+            if (self) self->onClose.Emit();
+        });
+    }
+}
+
 UISceneTransition& UISceneTransition::Instance() {
     if (!instance_) {
         Object& cover = ContentLoader::Instantiate(kTemplate, Engine::ActiveScene().Root());

@@ -103,6 +103,20 @@ private:
     Connections actions_;
 };
 
+// The frame of a kit popup: its close button, found by the name "Close", becomes the popup's own
+// "onClose" event, so that content binds the close where the popup is used.
+class PopupFrame : public Component {
+public:
+    Signal<> onClose;
+    static void Describe(Type<PopupFrame>& type) { type.Event("onClose", &PopupFrame::onClose); }
+
+protected:
+    void Awake() override;
+
+private:
+    Connection close_;
+};
+
 // The cover shown while one scene is replaced by another. It is made on first use from the
 // template "PF_SceneTransition", lives across the scene change, and is gone once hidden.
 class UISceneTransition : public Component {

@@ -75,8 +75,9 @@ void ImageCounter::Paint() {
 
 void ImageCounter::Describe(Type<ImageCounter>& type) {
     type.Property("value", &ImageCounter::value, &ImageCounter::value)
-        .Property("offColor", &ImageCounter::offColor)
-        .Property("onColor", &ImageCounter::onColor);
+        // Content reads "on..." as an event, so the colours go by other names there.
+        .Property("colorOff", &ImageCounter::offColor)
+        .Property("colorOn", &ImageCounter::onColor);
 }
 
 void InfiniteSpin::Update() { GetObject().Local().rotation -= kDegreesPerSecond * float(Engine::DeltaTime()); }

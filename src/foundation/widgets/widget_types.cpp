@@ -1,5 +1,6 @@
 #include "foundation/widgets/widget_types.h"
 
+#include "foundation/widgets/button_face.h"
 #include "foundation/widgets/localized_text.h"
 #include "foundation/widgets/material_looks.h"
 #include "foundation/widgets/small_widgets.h"
@@ -23,6 +24,7 @@ void RegisterWidgetTypes() {
     Types::Register<SafeAreaFitter, Component>("SafeAreaFitter");
     Types::Register<LocalizedText, Component>("LocalizedText");
     Types::Register<SFXSlider, Component>("SFXSlider");
+    Types::Register<ButtonFace, Component>("ButtonFace");
 }
 
 }  // namespace vashtel
