@@ -1,6 +1,12 @@
 #include "app/game.h"
 
+#include "foundation/audio/audio_manager.h"
+#include "foundation/binding/list_view_controller.h"
 #include "foundation/binding/view_controller.h"
+#include "foundation/navigation/show_behaviour.h"
+#include "foundation/overlays/overlay_types.h"
+#include "foundation/sample/kit_sample.h"
+#include "foundation/widgets/widget_types.h"
 #include "platform/behavior/basic_tasks.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/component.h"
@@ -35,6 +41,12 @@ void RegisterGameTypes() {
 
     Types::Register<BaseControlModel<>, Component>("BaseControlModel");
     Types::Register<ViewController, Component>("ViewController");
+    Types::Register<ListViewController, BaseControlModel<>>("ListViewController");
+    RegisterAudioTypes();
+    RegisterNavigationTypes();
+    RegisterOverlayTypes();
+    RegisterWidgetTypes();
+    RegisterKitSampleTypes();
 }
 
 }  // namespace vashtel
