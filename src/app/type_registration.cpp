@@ -1,8 +1,7 @@
 #include "app/game.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/binding/list_view_controller.h"
-#include "foundation/binding/view_controller.h"
+#include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
@@ -39,9 +38,7 @@ void RegisterGameTypes() {
     Types::Register<Grid, LayoutGroup>("Grid");
     Types::Register<ContentFit, Component>("ContentFit");
 
-    Types::Register<BaseControlModel<>, Component>("BaseControlModel");
-    Types::Register<ViewController, Component>("ViewController");
-    Types::Register<ListViewController, BaseControlModel<>>("ListViewController");
+    RegisterBindingTypes();
     RegisterAudioTypes();
     RegisterNavigationTypes();
     RegisterOverlayTypes();

@@ -12,4 +12,8 @@ public:
     static void Install();
 };
 
+// Registers the binding library's components for content: controls, view controllers and the
+// list view.
+void RegisterBindingTypes();
+
 }  // namespace vashtel

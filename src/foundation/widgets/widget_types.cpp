@@ -1,5 +1,6 @@
 #include "foundation/widgets/widget_types.h"
 
+#include "foundation/widgets/age_slider.h"
 #include "foundation/widgets/button_face.h"
 #include "foundation/widgets/localized_text.h"
 #include "foundation/widgets/material_looks.h"
@@ -25,6 +26,7 @@ void RegisterWidgetTypes() {
     Types::Register<LocalizedText, Component>("LocalizedText");
     Types::Register<SFXSlider, Component>("SFXSlider");
     Types::Register<ButtonFace, Component>("ButtonFace");
+    Types::Register<AgeSliderController, Component>("AgeSliderController");
 }
 
 }  // namespace vashtel

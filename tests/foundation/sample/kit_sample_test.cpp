@@ -89,9 +89,7 @@ protected:
         Types::Register<Column, LayoutGroup>("Column");
         Types::Register<Grid, LayoutGroup>("Grid");
         Types::Register<ContentFit, Component>("ContentFit");
-        Types::Register<BaseControlModel<>, Component>("BaseControlModel");
-        Types::Register<ViewController, Component>("ViewController");
-        Types::Register<ListViewController, BaseControlModel<>>("ListViewController");
+        RegisterBindingTypes();
         RegisterNavigationTypes();
         RegisterOverlayTypes();
         RegisterWidgetTypes();

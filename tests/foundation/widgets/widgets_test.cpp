@@ -1,3 +1,4 @@
+#include "foundation/widgets/age_slider.h"
 #include "foundation/widgets/localized_text.h"
 #include "foundation/widgets/material_looks.h"
 #include "foundation/widgets/small_widgets.h"
@@ -133,6 +134,44 @@ TEST_F(Widgets, ALocalizedTextFollowsTheLanguageUntilReset) {
     EXPECT_EQ(words.text, "42");
     EXPECT_EQ(words.color, (Color{1, 1, 1, 1}));
     EXPECT_EQ(text.Term(), "UI_Play");
+}
+
+// A slider of ages with its bounds.
+class Ages : public Component {
+public:
+    float value = 18, minValue = 12, maxValue = 99;
+    static void Describe(Type<Ages>& type) {
+        type.Property("value", &Ages::value)
+            .Property("minValue", &Ages::minValue)
+            .Property("maxValue", &Ages::maxValue);
+    }
+};
+
+TEST_F(Widgets, TheAgePickerShowsItsNumberAndTheArrowsThatStillMove) {
+    Types::Register<Ages, Component>("Ages");
+    Object& picker = Make("Age");
+    Ages& ages = picker.AddComponent<Ages>();
+    auto& controller = picker.AddComponent<AgeSliderController>();
+    Words& text = picker.CreateChild("Text").AddComponent<Words>();
+    Object& left = picker.CreateChild("LeftArrow");
+    Object& right = picker.CreateChild("RightArrow");
+    Button& ok = picker.CreateChild("OK").AddComponent<Button>();
+    ok.SetInteractable(false);
+    Engine::Frame(0);
+
+    struct Case {
+        float value;
+        const char* text;
+        bool left, right;
+    };
+    for (Case c : {Case{99, "99+", true, false}, Case{40.7f, "40", true, true}, Case{12, "12", false, true}}) {
+        ages.value = c.value;
+        controller.UpdateNumberText();
+        EXPECT_EQ(text.text, c.text);
+        EXPECT_EQ(left.IsActiveSelf(), c.left) << c.value;
+        EXPECT_EQ(right.IsActiveSelf(), c.right) << c.value;
+    }
+    EXPECT_TRUE(ok.Interactable());
 }
 
 TEST(WithIndexTest, PairsEachItemWithItsPosition) {
