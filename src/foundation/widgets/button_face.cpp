@@ -44,6 +44,11 @@ void ButtonFace::Show() {
 
 void ButtonFace::LateUpdate() { Show(); }
 
+void ButtonFace::SetSound(const std::string& name) {
+    if (!SoundTypeByName(name)) throw std::invalid_argument("no sound of the kind '" + name + "'");
+    sound = name;
+}
+
 void ButtonFace::InstallClickSounds() {
     static Connection clicks = Button::AnyClicked.Connect([](Button& button) {
         auto* face = button.GetObject().GetComponent<ButtonFace>();
@@ -57,7 +62,7 @@ void ButtonFace::Describe(Type<ButtonFace>& type) {
     type.Property("family", &ButtonFace::family)
         .Property("size", &ButtonFace::size)
         .Property("sprite", &ButtonFace::sprite)
-        .Property("sound", &ButtonFace::sound);
+        .Property("sound", &ButtonFace::Sound, &ButtonFace::SetSound);
 }
 
 }  // namespace vashtel

@@ -20,6 +20,9 @@ public:
     std::string sprite;  // a whole icon button instead of a sliced face
     // What a tap plays: "ButtonClick" for confirming buttons, "ButtonBackClick" for back and close.
     std::string sound = "ButtonClick";
+    // Content may name only a kind of sound that exists.
+    void SetSound(const std::string& name);
+    std::string Sound() const { return sound; }
 
     // Makes every tap of a button with a face play its sound through the audio service.
     static void InstallClickSounds();

@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/age_slider.h"
 #include "foundation/widgets/button_face.h"
+#include "foundation/widgets/link_handler.h"
 #include "foundation/widgets/localized_text.h"
 #include "foundation/widgets/material_looks.h"
 #include "foundation/widgets/small_widgets.h"
@@ -27,6 +28,7 @@ void RegisterWidgetTypes() {
     Types::Register<SFXSlider, Component>("SFXSlider");
     Types::Register<ButtonFace, Component>("ButtonFace");
     Types::Register<AgeSliderController, Component>("AgeSliderController");
+    Types::Register<LinkHandler, Component>("LinkHandler");
 }
 
 }  // namespace vashtel

@@ -1,10 +1,13 @@
 #include "foundation/widgets/age_slider.h"
+#include "foundation/widgets/button_face.h"
+#include "foundation/widgets/link_handler.h"
 #include "foundation/widgets/localized_text.h"
 #include "foundation/widgets/material_looks.h"
 #include "foundation/widgets/small_widgets.h"
 #include "foundation/widgets/widget_types.h"
 #include "foundation/widgets/with_index.h"
 #include "platform/device/localization.h"
+#include "platform/device/system_shell.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -172,6 +175,49 @@ TEST_F(Widgets, TheAgePickerShowsItsNumberAndTheArrowsThatStillMove) {
         EXPECT_EQ(right.IsActiveSelf(), c.right) << c.value;
     }
     EXPECT_TRUE(ok.Interactable());
+}
+
+// A text with one link over its left half.
+class Linked : public Component, public LinkSource {
+public:
+    std::optional<std::pair<int, std::string>> LinkAt(Vec2 point) const override {
+        if (point.x < 0) return std::pair{0, std::string(id)};
+        return std::nullopt;
+    }
+    std::string id = "TermsID";
+};
+
+class Opened : public LinkOpener {
+public:
+    std::vector<std::string> urls;
+    bool Open(std::string_view url) override { return urls.emplace_back(url), true; }
+};
+
+TEST_F(Widgets, ALinkOpensItsPageAndATapBesideItNothing) {
+    Opened opened;
+    LinkHandler::opener = &opened;
+    Object& object = Make("Terms");
+    Linked& text = object.AddComponent<Linked>();
+    auto& links = object.AddComponent<LinkHandler>();
+    PointerEvent tap;
+    tap.position = {-10, 0};
+    links.OnPointerClick(tap);
+    text.id = "PrivacyID";
+    links.OnPointerClick(tap);
+    text.id = "Shop";
+    links.OnPointerClick(tap);
+    tap.position = {10, 0};
+    links.OnPointerClick(tap);
+    EXPECT_EQ(opened.urls,
+              (std::vector<std::string>{LinkHandler::TermsUrl, LinkHandler::PrivacyUrl, LinkHandler::DefaultUrl}));
+    LinkHandler::opener = nullptr;
+}
+
+TEST_F(Widgets, AButtonFaceTakesOnlyKindsOfSoundThatExist) {
+    ButtonFace face;
+    face.SetSound("ButtonBackClick");
+    EXPECT_EQ(face.sound, "ButtonBackClick");
+    EXPECT_THROW(face.SetSound("Thunder"), std::invalid_argument);
 }
 
 TEST(WithIndexTest, PairsEachItemWithItsPosition) {
