@@ -9,11 +9,7 @@
 #include "platform/behavior/basic_tasks.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/component.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/mask.h"
+#include "platform/ui/ui_system.h"
 
 namespace vashtel {
 
@@ -22,21 +18,7 @@ void RegisterGameTypes() {
     RegisterGraphicsTypes();
     RegisterBehaviorTypes();
 
-    Types::Register<RectTransform, Component>("RectTransform");
-    Types::Register<Canvas, Component>("Canvas");
-    Types::Register<CanvasGroup, Component>("CanvasGroup");
-    Types::Register<SafeArea, Component>("SafeArea");
-    Types::Register<Mask, Component>("Mask");
-    Types::Register<Graphic, Component>("Graphic");
-    Types::Register<Image, Graphic>("Image");
-    Types::Register<Selectable, Component>("Selectable");
-    Types::Register<Button, Selectable>("Button");
-    Types::Register<LayoutElement, Component>("LayoutElement");
-    Types::Register<LayoutGroup, Component>("LayoutGroup");
-    Types::Register<Row, LayoutGroup>("Row");
-    Types::Register<Column, LayoutGroup>("Column");
-    Types::Register<Grid, LayoutGroup>("Grid");
-    Types::Register<ContentFit, Component>("ContentFit");
+    RegisterInterfaceTypes();
 
     RegisterBindingTypes();
     RegisterAudioTypes();

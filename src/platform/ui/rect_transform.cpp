@@ -140,6 +140,22 @@ Rect RectTransform::CanvasRect() const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+void RectTransform::SetCanvasRect(const Rect& canvasRect) {
+    Object* parent = GetObject().Parent();
+    RectTransform* parentRect = parent ? RectOf(*parent) : nullptr;
+    if (!parentRect) return;
+    Vec2 a = parentRect->CanvasToLocal({canvasRect.x, canvasRect.y});
+    Vec2 b = parentRect->CanvasToLocal({canvasRect.Right(), canvasRect.Top()});
+    Vec2 low = glm::min(a, b), size = glm::abs(b - a);
+    const Rect& frame = parentRect->LocalRect();
+    anchorMin_ = anchorMax_ = {0.5f, 0.5f};
+    pendingSize_.reset();
+    Place(frame);
+    SetSize(size);
+    Vec2 centre{frame.x + frame.width / 2, frame.y + frame.height / 2};
+    SetAnchoredPosition(low + size * pivot_ - centre);
+}
+
 void RectTransform::Place(const Rect& parentRect) {
     anchored_ = AnchoredPosition();
     parentRect_ = parentRect;

@@ -54,6 +54,12 @@ public:
     // The bounds of the rectangle on the canvas, rotation included.
     Rect CanvasRect() const;
 
+    // Puts the rectangle over a rectangle of the canvas at once, anchored at its parent's centre so
+    // that later layouts leave it there: a highlight around another object, a caret after a letter.
+    void SetCanvasRect(const Rect& canvasRect);
+
+    // Whether a layout has placed the rectangle yet; until then its size and place are provisional.
+    bool IsPlaced() const { return placed_; }
     // Places the rectangle in its parent's; the interface system calls this top-down.
     void Place(const Rect& parentRect);
 

@@ -1,4 +1,4 @@
-#include "platform/scene/engine.h"
+#include "interface_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -22,44 +22,6 @@ public:
     void OnEndDrag(PointerEvent&) override { calls.push_back("end"); }
     void OnDrop(PointerEvent& event) override { calls.push_back("drop:" + event.dragged->Name()); }
     void OnScroll(PointerEvent& event) override { calls.push_back("scroll:" + std::to_string(int(event.scroll))); }
-};
-
-class Interface : public ::testing::Test {
-protected:
-    void SetUp() override { Screen::SetSize({1920, 1080}); }
-    void TearDown() override { Engine::Shutdown(); }
-
-    Object& Add(Object& parent, const char* name, const char* anchor, Vec2 position, Vec2 size) {
-        Object& object = parent.CreateChild(name);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetAnchor(anchor);
-        rect.SetAnchoredPosition(position);
-        rect.SetSize(size);
-        return object;
-    }
-    static void Refresh() {
-        Engine::Frame(1 / 60.0);
-        UISystem::Layout();
-        DrawList list;
-        UISystem::Draw(list);
-    }
-    // A tap at a canvas point: press, then release at the same place.
-    static void Tap(Vec2 point, Vec2 moveBy = {0, 0}) {
-        Vec2 pixels = Canvas::CanvasToScreen(point);
-        EventSystem::Pointer(EventSystem::Action::Down, pixels);
-        if (moveBy != Vec2(0, 0)) {
-            EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(point + moveBy * 0.5f));
-            EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(point + moveBy));
-        }
-        EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen(point + moveBy));
-        EventSystem::Process();
-    }
-
-    Object& canvas_ = []() -> Object& {
-        Object& object = Engine::ActiveScene().CreateObject("Canvas");
-        object.AddComponent<Canvas>();
-        return object;
-    }();
 };
 
 TEST_F(Interface, AnchorsInsetsAndScreenShapes) {
