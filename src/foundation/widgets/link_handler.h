@@ -10,7 +10,8 @@ namespace vashtel {
 
 class LinkOpener;
 
-// A text whose links can be found under a point: the interface's label offers it.
+// A text whose links can be found under a point, with their places in the text; without one the
+// handler asks the object's label.
 class LinkSource {
 public:
     virtual ~LinkSource() = default;

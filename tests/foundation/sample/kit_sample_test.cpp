@@ -7,98 +7,34 @@
 #include "foundation/overlays/message_box.h"
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/widgets/widget_types.h"
+#include "platform/graphics/graphics.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
-#include "platform/ui/mask.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
 namespace vashtel {
 namespace {
 
-// Stand-ins for the interface's text, slider, toggle and text field, with the members the kit's
-// templates name; the interface layer's own take their place once it registers them.
-class StandInLabel : public Graphic {
-public:
-    std::string text, font, alignment;
-    float fontSize = 0, outlineWidth = 0;
-    Color outlineColor, shadowColor;
-    Vec2 shadowOffset{0, 0};
-    void Populate(UIDrawContext&) override {}
-    static void Describe(Type<StandInLabel>& type) {
-        type.Property("text", &StandInLabel::text)
-            .Property("font", &StandInLabel::font)
-            .Property("fontSize", &StandInLabel::fontSize)
-            .Property("alignment", &StandInLabel::alignment)
-            .Property("outlineColor", &StandInLabel::outlineColor)
-            .Property("outlineWidth", &StandInLabel::outlineWidth)
-            .Property("shadowColor", &StandInLabel::shadowColor)
-            .Property("shadowOffset", &StandInLabel::shadowOffset);
-    }
-};
-
-class StandInSlider : public Component {
-public:
-    float value = 0;
-    Signal<float> onValueChanged;
-    void Drag(float to) {
-        value = to;
-        onValueChanged.Emit(to);
-    }
-    static void Describe(Type<StandInSlider>& type) {
-        type.Property("value", &StandInSlider::value).Event("onValueChanged", &StandInSlider::onValueChanged);
-    }
-};
-
-class StandInToggle : public Component {
-public:
-    bool isOn = false;
-    static void Describe(Type<StandInToggle>& type) { type.Property("isOn", &StandInToggle::isOn); }
-};
-
-class StandInField : public Component {
-public:
-    std::string text;
-    static void Describe(Type<StandInField>& type) { type.Property("text", &StandInField::text); }
-};
-
-template <class T, class Base>
-void StandIn(const char* name) {
-    if (!Types::Find(name)) Types::Register<T, Base>(name);
-}
-
 class KitSample : public ::testing::Test {
 protected:
     void SetUp() override {
         Types::Register<Component>("Component");
-        Types::Register<RectTransform, Component>("RectTransform");
-        Types::Register<Canvas, Component>("Canvas");
-        Types::Register<CanvasGroup, Component>("CanvasGroup");
-        Types::Register<Mask, Component>("Mask");
-        Types::Register<Graphic, Component>("Graphic");
-        Types::Register<Image, Graphic>("Image");
-        Types::Register<Selectable, Component>("Selectable");
-        Types::Register<Button, Selectable>("Button");
-        Types::Register<LayoutElement, Component>("LayoutElement");
-        Types::Register<LayoutGroup, Component>("LayoutGroup");
-        Types::Register<Row, LayoutGroup>("Row");
-        Types::Register<Column, LayoutGroup>("Column");
-        Types::Register<Grid, LayoutGroup>("Grid");
-        Types::Register<ContentFit, Component>("ContentFit");
+        RegisterGraphicsTypes();
+        RegisterInterfaceTypes();
         RegisterBindingTypes();
         RegisterNavigationTypes();
         RegisterOverlayTypes();
         RegisterWidgetTypes();
         RegisterAudioTypes();
         RegisterKitSampleTypes();
-        StandIn<StandInLabel, Graphic>("Label");
-        StandIn<StandInSlider, Component>("Slider");
-        StandIn<StandInToggle, Component>("Toggle");
-        StandIn<StandInField, Component>("TextField");
 
         const char* root = std::getenv("VASHTEL_ROOT");
         std::filesystem::path project(root ? root : ".");
@@ -130,8 +66,8 @@ protected:
         return *found;
     }
     static std::string TextOf(Object& object) {
-        auto* label = object.GetComponentInChildren<StandInLabel>(true);
-        return label ? label->text : "";
+        auto* label = object.GetComponentInChildren<Label>(true);
+        return label ? label->Text() : "";
     }
     static void Tap(Object& object) { object.GetComponent<Button>()->Click(); }
     static bool Shown(const char* path) { return RootShowBehaviour::Instance()->IsActive(path); }
@@ -152,14 +88,14 @@ TEST_F(KitSample, TheListShowsAllItsItemsAndNamesTheChosenOne) {
 }
 
 TEST_F(KitSample, TheSliderAndItsValueFollowEachOther) {
-    auto& slider = *Find("Volume").GetComponent<StandInSlider>();
-    EXPECT_FLOAT_EQ(slider.value, 0.6f);
+    auto& slider = *Find("Volume").GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(slider.Value(), 0.6f);
     EXPECT_EQ(TextOf(Find("VolumeText")), "60 %");
-    slider.Drag(0.25f);
+    slider.SetValue(0.25f);
     EXPECT_EQ(TextOf(Find("VolumeText")), "25 %");
     SingletonDataModel<KitSampleModel>::Instance().volume = 0.9f;
     SingletonDataModel<KitSampleModel>::Instance().Raise();
-    EXPECT_FLOAT_EQ(slider.value, 0.9f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.9f);
 }
 
 TEST_F(KitSample, ScreensStackAndThePopupKeepsTheScreenUnderIt) {
