@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "foundation/binding/content_binding.h"
+#include "foundation/widgets/button_face.h"
 #include "platform/core/log.h"
 #include "platform/device/folders.h"
 #include "platform/device/localization.h"
@@ -51,6 +52,7 @@ void Game::Start() {
 
     RegisterGameTypes();
     ContentBinding::Install();
+    ButtonFace::InstallClickSounds();
     EventSystem::Install();
     UISystem::Install();
     Graphics::Install();

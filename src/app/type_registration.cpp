@@ -1,6 +1,11 @@
 #include "app/game.h"
 
-#include "foundation/binding/view_controller.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/binding/content_binding.h"
+#include "foundation/navigation/show_behaviour.h"
+#include "foundation/overlays/overlay_types.h"
+#include "foundation/sample/kit_sample.h"
+#include "foundation/widgets/widget_types.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -25,8 +30,12 @@ void RegisterGameTypes() {
     Types::Register<BoneFollower, Component>("BoneFollower");
     Types::Register<Timeline, Component>("Timeline");
 
-    Types::Register<BaseControlModel<>, Component>("BaseControlModel");
-    Types::Register<ViewController, Component>("ViewController");
+    RegisterBindingTypes();
+    RegisterAudioTypes();
+    RegisterNavigationTypes();
+    RegisterOverlayTypes();
+    RegisterWidgetTypes();
+    RegisterKitSampleTypes();
 }
 
 }  // namespace vashtel
