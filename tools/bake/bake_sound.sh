@@ -113,8 +113,9 @@ bake_music() {
         wrap_loop "$seconds"
     else
         # A jingle ends where its last note has rung out.
-        sx "$work/mix.wav" "$work/trimmed.wav" reverse silence 1 0.005 -70d reverse fade t 0 -0 0.05
-        mv "$work/trimmed.wav" "$work/mix.wav"
+        # Two passes: the fade needs the length, which the silence cut leaves unknown.
+        sx "$work/mix.wav" "$work/trimmed.wav" reverse silence 1 0.005 -70d reverse
+        sx "$work/trimmed.wav" "$work/mix.wav" fade t 0 -0 0.05
     fi
 }
 
