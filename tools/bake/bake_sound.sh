@@ -42,6 +42,18 @@ wrap_loop() {
     fi
 }
 
+# A layer's "decay" stands for a fall to silence over the layer's synth length that is close to
+# exponential: three linear fades in a row make a cubic curve, as struck things ring out.
+expand_decay() {
+    local effects=" $1 " length fades
+    if [[ $effects == *" decay "* ]]; then
+        read -r _ length _ <<<"$1"
+        fades=$(awk -v l="$length" 'BEGIN { printf "fade t 0.001 %s %.6f fade t 0 %s %s fade t 0 %s %s", l, l - 0.001, l, l, l, l }')
+        effects=${effects// decay / $fades }
+    fi
+    printf '%s' "$effects"
+}
+
 bake_effect() {
     local layers=() master=() channels=1 index=0 line keyword rest
     while IFS= read -r line || [[ -n $line ]]; do
@@ -53,6 +65,7 @@ bake_effect() {
             # layer <start-seconds> <sox effects on silence, starting with synth>
             local start effects
             read -r start effects <<<"$rest"
+            effects=$(expand_decay "$effects")
             local file="$work/layer$index.wav"
             # shellcheck disable=SC2086
             sx -n -r $RATE -c "$channels" -e floating-point -b 32 "$file" $effects pad "$start" 0 ||
