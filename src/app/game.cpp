@@ -51,6 +51,7 @@ void Game::Start() {
     (void)folders;
 
     RegisterGameTypes();
+    ConnectLayers();
     ContentBinding::Install();
     ButtonFace::InstallClickSounds();
     EventSystem::Install();

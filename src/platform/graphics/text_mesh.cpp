@@ -54,27 +54,33 @@ void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& fo
              const glm::mat3& matrix) {
     state.texture = &font.Atlas();
     if (!state.material) state.material = Material::Shared("text").get();
+    // Three passes, each over every glyph, so that no letter's stroke covers its neighbour's face: the
+    // shadow (stroke and face in one colour), then the strokes, then the faces.
+    enum Pass { Shadow, Stroke, Face };
     bool shadow = look.shadowOffset != Vec2(0, 0) && look.shadowColor.a > 0;
-    for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
+    bool stroke = look.outlineWidth > 0 && look.outlineColor.a > 0;
+    float outline = stroke ? look.outlineWidth : 0;
+    for (Pass pass : {Shadow, Stroke, Face}) {
+        if ((pass == Shadow && !shadow) || (pass == Stroke && !stroke)) continue;
         for (const SetGlyph& glyph : layout.glyphs) {
             if (glyph.character >= look.visibleCharacters) continue;
             const GlyphImage& image = font.Glyph(glyph.face, glyph.glyph);
             if (image.width == 0) continue;
             Vec2 pen = glyph.pen + EffectOffset(glyph.effect, glyph.character, look.time) * glyph.size;
-            if (pass == 0) pen += look.shadowOffset;
+            if (pass == Shadow) pen += look.shadowOffset;
             float scale = glyph.size * image.scale;
             float left = pen.x + image.left * glyph.size, top = pen.y + image.top * glyph.size;
             float right = left + image.width * scale, bottom = top - image.height * scale;
             // In atlas pixels: the text shader divides by the atlas's size when it draws.
             float u0 = float(image.x), u1 = float(image.x + image.width);
             float vTop = float(image.y), vBottom = float(image.y + image.height);
-            Color face = pass == 0 ? look.shadowColor : glyph.color;
-            Color line = pass == 0 ? look.shadowColor : look.outlineColor;
+            Color face = pass == Shadow ? look.shadowColor : pass == Stroke ? look.outlineColor : glyph.color;
             face.a *= look.alpha;
-            line.a *= look.alpha;
-            std::uint32_t color = PackColor(face), color2 = PackColor(line);
-            std::uint32_t aux = PackAux(glyph.bold ? FieldUnits(glyph.size * kBoldening, glyph.size) : 0,
-                                        FieldUnits(look.outlineWidth, glyph.size), look.softness * 0.25f);
+            std::uint32_t color = PackColor(face), color2 = color;
+            // The shadow and the stroke fill the outlined shape; the face fills the letter alone.
+            float bold = glyph.bold ? glyph.size * kBoldening : 0;
+            float reach = pass == Face ? bold : bold + outline;
+            std::uint32_t aux = PackAux(FieldUnits(reach, glyph.size), 0, look.softness * 0.25f);
             Vertex* v = list.AddQuad(state);
             Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
             Vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
