@@ -86,15 +86,19 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetAnchor(std::string_view preset) {
-    pendingSize_.reset();
     for (const auto& known : kPresets) {
         if (known.name == preset) {
             anchorMin_ = known.min;
             anchorMax_ = known.max;
             pivot_ = known.pivot;
-            // Stretched sides fill the parent unless insets say otherwise.
-            if (known.min.x != known.max.x) sizeDelta_.x = 0;
-            if (known.min.y != known.max.y) sizeDelta_.y = 0;
+            // Stretched sides fill the parent unless insets say otherwise; the others keep a size
+            // asked for before.
+            for (int axis = 0; axis < 2; ++axis) {
+                if (known.min[axis] != known.max[axis]) {
+                    sizeDelta_[axis] = 0;
+                    pending_[axis].reset();
+                }
+            }
             return;
         }
     }
@@ -104,7 +108,9 @@ void RectTransform::SetAnchor(std::string_view preset) {
 void RectTransform::SetSize(Vec2 size) {
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     if (!placed_) {
-        pendingSize_ = size;  // the anchors' span is known once placed
+        // The anchors' span is known once placed; until then the size waits, axis by axis.
+        pending_[0] = size.x;
+        pending_[1] = size.y;
         return;
     }
     sizeDelta_ = size - Vec2(parentRect_.width, parentRect_.height) * (anchorMax_ - anchorMin_);
@@ -116,7 +122,8 @@ void RectTransform::SetInsets(std::string_view text) {
     auto [left, top, right, bottom] = insets;
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vec2 offsetMin{left, bottom}, offsetMax{-right, -top};
-    pendingSize_.reset();
+    pending_[0].reset();
+    pending_[1].reset();
     sizeDelta_ = offsetMax - offsetMin;
     anchored_ = offsetMin + sizeDelta_ * pivot_;
 }
@@ -149,7 +156,8 @@ void RectTransform::SetCanvasRect(const Rect& canvasRect) {
     Vec2 low = glm::min(a, b), size = glm::abs(b - a);
     const Rect& frame = parentRect->LocalRect();
     anchorMin_ = anchorMax_ = {0.5f, 0.5f};
-    pendingSize_.reset();
+    pending_[0].reset();
+    pending_[1].reset();
     Place(frame);
     SetSize(size);
     Vec2 centre{frame.x + frame.width / 2, frame.y + frame.height / 2};
@@ -160,7 +168,10 @@ void RectTransform::Place(const Rect& parentRect) {
     anchored_ = AnchoredPosition();
     parentRect_ = parentRect;
     Vec2 span = Vec2(parentRect.width, parentRect.height) * (anchorMax_ - anchorMin_);
-    if (pendingSize_) sizeDelta_ = *pendingSize_ - span, pendingSize_.reset();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (pending_[axis]) sizeDelta_[axis] = *pending_[axis] - span[axis];
+        pending_[axis].reset();
+    }
     Vec2 size = span + sizeDelta_;
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     written_ = Reference() + anchored_;

@@ -78,8 +78,8 @@ private:
     Vec2 sizeDelta_{100, 100};
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{0, 0, 0, 0};
-    Vec2 written_{0, 0};  // the transform position Place wrote last
-    std::optional<Vec2> pendingSize_;
+    Vec2 written_{0, 0};               // the transform position Place wrote last
+    std::optional<float> pending_[2];  // a width and height asked for before the first placement
     bool placed_ = false;
 };
 
