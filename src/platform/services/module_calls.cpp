@@ -14,13 +14,13 @@ ModuleErrorReason ReasonOf(const HostedError& error) {
 
 }  // namespace
 
-Task<std::string> ModuleCalls::CallModuleEndpoint(std::string module, std::string endpoint, nlohmann::json arguments,
+Task<std::string> ModuleCalls::CallModuleEndpoint(std::string module, std::string endpoint, std::string arguments,
                                                   std::string requestId) {
     HttpResponse response;
     try {
         HttpHeaders headers;
         if (!requestId.empty()) headers.emplace_back("X-Request-Id", requestId);
-        response = co_await connection_.Post("modules/" + module + "/" + endpoint, arguments.dump(), headers);
+        response = co_await connection_.Post("modules/" + module + "/" + endpoint, std::move(arguments), headers);
     } catch (const HttpError& error) {
         throw ModuleCallError(ModuleErrorReason::Network, error.what());
     }

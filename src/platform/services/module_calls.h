@@ -29,7 +29,8 @@ public:
     explicit ModuleCalls(HostedConnection& connection) : connection_(connection) {}
 
     // The answer text as the endpoint gave it (a JSON record, a plain text or nothing).
-    Task<std::string> CallModuleEndpoint(std::string module, std::string endpoint, nlohmann::json arguments,
+    // The arguments are one JSON object as text, so that their order is the caller's.
+    Task<std::string> CallModuleEndpoint(std::string module, std::string endpoint, std::string arguments,
                                          std::string requestId);
 
 private:
