@@ -83,6 +83,7 @@ Task<T> VashtelServicesBindings::CallModuleEndpointAsync(std::string endpointNam
     bool hidden = false;
     std::string text = co_await Exchange(endpointName, std::move(parameters), showSpin, true, hidden);
     if constexpr (std::is_same_v<T, std::string>) {
+        Busy(false, showSpin, hidden);
         co_return text;
     } else {
         T result;
@@ -92,6 +93,7 @@ Task<T> VashtelServicesBindings::CallModuleEndpointAsync(std::string endpointNam
         } catch (const nlohmann::json::exception& error) {
             problem = error.what();
         }
+        Busy(false, showSpin, hidden);
         if (problem) {
             std::runtime_error error("the answer of " + endpointName + " is not its record: " + *problem);
             Log::Error("[ZVQ] {}", error.what());
@@ -109,6 +111,7 @@ Task<> VashtelServicesBindings::CallModuleEndpointAsync(std::string endpointName
                                                         bool showSpin) {
     bool hidden = false;
     co_await Exchange(std::move(endpointName), std::move(parameters), showSpin, false, hidden);
+    Busy(false, showSpin, hidden);
 }
 
 Task<std::string> VashtelServicesBindings::GetServerTime() {

@@ -74,7 +74,8 @@ public:
     static std::optional<std::string> MarkedText(std::string_view message);
 
 private:
-    // The answer text of one call, after up to maxRetries attempts.
+    // The answer text of one call, after up to maxRetries attempts. On success the busy hook stays up
+    // until the caller has read the answer.
     Task<std::string> Exchange(std::string endpointName, nlohmann::ordered_json parameters, bool showSpin,
                                bool waitBetween, bool& hidden);
     void Busy(bool show, bool showSpin, bool& hidden);
