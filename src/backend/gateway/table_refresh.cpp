@@ -8,6 +8,7 @@
 #include "platform/core/scheduler.h"
 
 #include <charconv>
+#include <set>
 
 namespace vashtel {
 
@@ -39,7 +40,7 @@ Task<> CacherVersionData::Initialize(bool clearLocalCache) {
         vashtel::FromJson(it->second, remote);
 
     std::vector<std::string> wanted;
-    Version current;
+    std::set<std::string> current;
     for (const auto& entry : remote.data) {
         // A key names a file, so only a plain name is taken.
         if (!TableFolder::IsPlainName(entry.key) || entry.key == kLocalName) {
@@ -49,7 +50,7 @@ Task<> CacherVersionData::Initialize(bool clearLocalCache) {
         const auto* known = Find(local, entry.key);
         bool fresh = known && known->value == entry.value && ReadsAsJson(TableFolder::FileOf(entry.key));
         if (fresh) {
-            current.data.push_back(entry);
+            current.insert(entry.key);
         } else {
             wanted.push_back(entry.key);
         }
@@ -65,10 +66,12 @@ Task<> CacherVersionData::Initialize(bool clearLocalCache) {
                 if (it == tables->end()) continue;
                 std::string text = it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
                 WriteFileWhole(TableFolder::FileOf(key), text);
-                current.data.push_back(*Find(remote, key));
+                current.insert(key);
             }
         }
-        local = current;
+        local = {};
+        for (const auto& entry : remote.data)
+            if (current.count(entry.key)) local.data.push_back(entry);
         std::filesystem::create_directories(TableFolder::Get());
         WriteFileWhole(localFile, vashtel::ToJson(local).dump());
     }
