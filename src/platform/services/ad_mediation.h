@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/handle.h"
 #include "platform/core/signal.h"
 #include "platform/core/task.h"
 
@@ -10,7 +11,7 @@ namespace vashtel {
 // The rewarded-video service: it starts with an app key, loads one ad at a time for its ad unit and
 // shows it over the game. The ads are the house's own: a five-second video that grants its reward
 // only when it has played to the end; closing it earlier ends it without one.
-class AdMediation {
+class AdMediation : public Trackable {
 public:
     static constexpr double kAdSeconds = 5.0;
     static constexpr double kLoadSeconds = 0.5;

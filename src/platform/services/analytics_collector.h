@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/handle.h"
 #include "platform/core/task.h"
 #include "platform/services/hosted_connection.h"
 
@@ -10,7 +11,7 @@ namespace vashtel {
 
 // The backend's collector of custom events: events are kept until a flush sends them together, for
 // the signed-in player, once collection has started.
-class AnalyticsCollector {
+class AnalyticsCollector : public Trackable {
 public:
     explicit AnalyticsCollector(HostedConnection& connection) : connection_(connection) {}
 

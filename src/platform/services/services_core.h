@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/handle.h"
 #include "platform/core/task.h"
 
 #include <string>
@@ -16,7 +17,7 @@ struct ServicesOptions {
 };
 
 // The start of the hosted services, once per run of the app.
-class ServicesCore {
+class ServicesCore : public Trackable {
 public:
     ServicesState State() const { return state_; }
     const ServicesOptions& Options() const { return options_; }
