@@ -47,3 +47,24 @@ Scenes SceneManager::CurrentSceneName() {
 }
 
 }  // namespace vashtel
+
+#include <idn2.h>
+
+#include <regex>
+
+namespace vashtel {
+
+bool Utilities::IsValidEmail(std::string_view email) {
+    if (email.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) return false;
+    auto at = email.find('@');
+    if (at == std::string_view::npos) return false;
+    std::string domain(email.substr(at + 1));
+    char* ascii = nullptr;
+    if (domain.empty() || idn2_to_ascii_8z(domain.c_str(), &ascii, IDN2_NONTRANSITIONAL) != IDN2_OK) return false;
+    std::string normalised = std::string(email.substr(0, at + 1)) + ascii;
+    idn2_free(ascii);
+    static const std::regex pattern(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)", std::regex::icase);
+    return std::regex_match(normalised, pattern);
+}
+
+}  // namespace vashtel

@@ -33,3 +33,13 @@ public:
 };
 
 }  // namespace vashtel
+
+namespace vashtel {
+
+// Small text checks of the app shell.
+struct Utilities {
+    // One at sign, no white space and a dot in the domain, which is tested in its ASCII form.
+    static bool IsValidEmail(std::string_view email);
+};
+
+}  // namespace vashtel

@@ -1,3 +1,4 @@
+#include "backend/models/scene_manager.h"
 #include "backend/models/shared_models.h"
 #include "backend/models/table_lookups.h"
 
@@ -142,6 +143,21 @@ TEST_F(Lookups, NewsShowInTheirWindowAndAReadItemIsMarkedOnce) {
     tables::AddReadNews("c", preferences);
     EXPECT_EQ(preferences.GetString("NewsReaded"), "a,c");
     EXPECT_TRUE(tables::UnreadNewsByDate(now, preferences).empty());
+}
+
+}  // namespace
+}  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+TEST(Utilities, EmailNeedsOneAtADottedDomainAndNoSpaces) {
+    struct Case {
+        const char* email;
+        bool valid;
+    } cases[] = {{"ana@house.example", true}, {"ana@house", false},         {"an a@house.example", false},
+                 {"a@b@c.example", false},    {"ana@bücher.example", true}, {"   ", false}};
+    for (const auto& c : cases) EXPECT_EQ(Utilities::IsValidEmail(c.email), c.valid) << c.email;
 }
 
 }  // namespace
