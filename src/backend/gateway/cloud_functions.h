@@ -51,6 +51,8 @@ public:
     static inline std::string env = "prd";
     static inline VashtelServicesBindings::OnCallModuleDelegate OnCallModule;
     static inline bool IsInitialized = false;
+    // How many restart boxes the module's error hook has opened, so a caller does not open a second.
+    static inline int restartBoxesShown = 0;
     static inline std::shared_ptr<VashtelServicesBindings> module;
 
     // Session (start of the services, sign-in, linking, sign-out, deletion).

@@ -33,6 +33,7 @@ Task<> CloudFunctions::InitializeModule() {
     OnCallModule = BusyHook;
     bindings->OnCallModule = BusyHook;
     bindings->OnError = [](const std::string& text) {
+        ++restartBoxesShown;
         if (GatewayHooks::showRestartBox) GatewayHooks::showRestartBox(text);
     };
 

@@ -53,6 +53,7 @@ void SplashController::Load(std::string_view scene) {
 Task<bool> SplashController::StartModule() {
     Log::Info("[INIT] Inicio InitializeModule: {:.2f}s", CloudFunctions::SecondsSinceStart());
     std::optional<std::string> failure;
+    int boxes = CloudFunctions::restartBoxesShown;
     try {
         co_await CloudFunctions::InitializeModule();
     } catch (const TaskCancelled&) {
@@ -61,8 +62,11 @@ Task<bool> SplashController::StartModule() {
         failure = error.what();
     }
     if (failure) {
-        // A failing module call has shown its restart box already; the rest only goes to the log.
+        // A failing module call has shown its restart box already; any other failure (an answer of
+        // the wrong shape, say) shows one here, so the player is never left on a still splash.
         Log::Error("[INIT] InitializeModule: {}", *failure);
+        if (CloudFunctions::restartBoxesShown == boxes && GatewayHooks::showRestartBox)
+            GatewayHooks::showRestartBox(*failure);
         busy_ = false;
         co_return false;
     }

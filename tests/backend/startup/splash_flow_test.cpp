@@ -94,6 +94,35 @@ TEST_F(SplashTest, AFailedServicesStartShowsTheRestartBox) {
     EXPECT_TRUE(scenes.empty());
 }
 
+TEST_F(SplashTest, AStoredRecordOfTheWrongShapeEndsInOneRestartBox) {
+    std::vector<std::string> restarts;
+    GatewayHooks::showRestartBox = [&](std::string text) { restarts.push_back(text); };
+    backend.credentials->Set("session.default", "token-guest");
+    backend.save["Fighter0"] = "not a fighter";
+    backend.save["Selected"] = 0;
+    network.reachable = true;
+    splash.Start();
+    RunFor(1.0);
+    GatewayHooks::showRestartBox = nullptr;
+    EXPECT_EQ(restarts.size(), 1u);
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_FALSE(splash.IsBusy());
+}
+
+TEST_F(SplashTest, AModuleErrorDuringTheStartShowsOnlyItsOwnBox) {
+    std::vector<std::string> restarts;
+    GatewayHooks::showRestartBox = [&](std::string text) { restarts.push_back(text); };
+    backend.credentials->Set("session.default", "token-guest");
+    backend.Module("GetServerTime", [](const HttpRequest&) {
+        return testing::FakeHttp::Json({{"reason", "ScriptError"}, {"message", "<zvq>Maintenance</zvq>"}}, 422);
+    });
+    network.reachable = true;
+    splash.Start();
+    RunFor(1.0);
+    GatewayHooks::showRestartBox = nullptr;
+    EXPECT_EQ(restarts, std::vector<std::string>{"Maintenance"});
+}
+
 TEST(RegisterSteps, TheAgePickerAndTheTermsButton) {
     UIRegisterAge age;
     EXPECT_EQ(age.ageToString(), "-");
