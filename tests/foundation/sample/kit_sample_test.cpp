@@ -39,7 +39,7 @@ protected:
         const char* root = std::getenv("VASHTEL_ROOT");
         std::filesystem::path project(root ? root : ".");
         Content::SetRoot(project / "content");
-        Content::SetOverlay(project / "tests/fixtures/content");
+        Content::SetOverlay(project / "tests/fixtures/game");
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
         Log::SetConsole(false);
