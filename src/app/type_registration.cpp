@@ -6,6 +6,10 @@
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
 #include "foundation/widgets/widget_types.h"
+#include "platform/animation/bone_follower.h"
+#include "platform/animation/skeleton_animation.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/timeline.h"
 #include "platform/behavior/basic_tasks.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/component.h"
@@ -19,6 +23,12 @@ void RegisterGameTypes() {
     RegisterBehaviorTypes();
 
     RegisterInterfaceTypes();
+
+    Types::Register<SkeletonAnimation, Component>("SkeletonAnimation");
+    Types::Register<SkeletonPartRenderer, Component>("SkeletonPartRenderer");
+    Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
+    Types::Register<BoneFollower, Component>("BoneFollower");
+    Types::Register<Timeline, Component>("Timeline");
 
     RegisterBindingTypes();
     RegisterAudioTypes();

@@ -1,6 +1,7 @@
 #include "combat/engine/combat_host.h"
 
 #include "combat/engine/skill_manager.h"
+#include "combat/engine/skills/skill_task.h"
 #include "platform/core/log.h"
 
 #include <algorithm>
@@ -11,6 +12,10 @@ SerializedCombatBehaviour::SerializedCombatBehaviour(const CombatTables& tables,
                                                      std::unique_ptr<BehaviorTree> tree)
     : tables_(tables), skills_(skills), tree_(std::move(tree)) {
     tree_->SetContext(this);
+    for (SkillTaskBase* node : tree_->FindTasks<SkillTaskBase>()) {
+        skillNodes_.push_back({node, std::uint64_t{1} << static_cast<int>(node->Skill()),
+                               node->IsCondition() ? TaskStatus::Failure : TaskStatus::Success, false});
+    }
 }
 
 SerializedCombatBehaviour::~SerializedCombatBehaviour() = default;
@@ -32,6 +37,7 @@ std::shared_ptr<BattleNetworkResult> SerializedCombatBehaviour::Fight(std::share
 
 void SerializedCombatBehaviour::StartOnboardingBattle(std::shared_ptr<FighterData> myFighter,
                                                       std::shared_ptr<FighterData> opponent) {
+    startBattleTime_ = std::chrono::steady_clock::now();
     myFighter_ = std::move(myFighter);
     opponent_ = std::move(opponent);
     InitCharacters();
@@ -61,6 +67,12 @@ void SerializedCombatBehaviour::CreateBattle() {
     char1_->InitializeSkills(skills_);
     char2_->InitializeSkills(skills_);
     skillsInPlay_ = char1_->SkillMask() | char2_->SkillMask();
+    for (SkillNode& node : skillNodes_) {
+        bool idle = !(skillsInPlay_ & node.bit);
+        if (idle == node.skipped) continue;
+        node.skipped = idle;
+        tree_->SetSkipped(*node.task, idle, node.idleResult);
+    }
 }
 
 void SerializedCombatBehaviour::SetAttackerAndDefender(SerializedCombatCharacter& att, SerializedCombatCharacter& def) {
@@ -191,6 +203,7 @@ void SerializedCombatBehaviour::Finish(SerializedCombatCharacter& winner) {
     auto result = BuildResult(winner);
     if (IsTestScene || !Upload) {
         OnBattleFinish();
+        LogDuration();
         return;
     }
     Spawn(UploadAndFinish(std::move(result)));
@@ -198,6 +211,13 @@ void SerializedCombatBehaviour::Finish(SerializedCombatCharacter& winner) {
 
 Task<> SerializedCombatBehaviour::UploadAndFinish(std::shared_ptr<BattleNetworkResult> result) {
     if (co_await Upload(std::move(result))) OnBattleFinish();
+    LogDuration();
+}
+
+void SerializedCombatBehaviour::LogDuration() const {
+    if (!LogRecords) return;
+    std::chrono::duration<float> took = std::chrono::steady_clock::now() - startBattleTime_;
+    Log::Info("ZVQ: Battle took {} seconds", took.count());
 }
 
 }  // namespace vashtel

@@ -7,6 +7,7 @@
 #include "platform/core/signal.h"
 #include "platform/core/task.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -103,6 +104,7 @@ protected:
 
 private:
     Task<> UploadAndFinish(std::shared_ptr<BattleNetworkResult> result);
+    void LogDuration() const;
 
     const CombatTables& tables_;
     const SkillManager& skills_;
@@ -120,7 +122,16 @@ private:
     SerializedCombatCharacter* defender_ = nullptr;
     std::shared_ptr<SerializedCombat> combat_;
     std::uint64_t skillsInPlay_ = 0;
+    // The skill nodes of the tree, switched off for every fight in which nobody holds their skill.
+    struct SkillNode {
+        BehaviorTask* task;
+        std::uint64_t bit;
+        TaskStatus idleResult;
+        bool skipped;
+    };
+    std::vector<SkillNode> skillNodes_;
     bool finished_ = false;
+    std::chrono::steady_clock::time_point startBattleTime_;
 };
 
 }  // namespace vashtel

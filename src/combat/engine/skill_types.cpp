@@ -1,6 +1,7 @@
 #include "combat/engine/skill_types.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace vashtel {
 namespace {
@@ -67,10 +68,13 @@ std::string_view SkillName(SkillEnum skill) {
 }
 
 SkillEnum SkillFromName(std::string_view id) {
-    for (std::size_t i = 1; i < kNames.size(); ++i) {
-        if (kNames[i] == id) return static_cast<SkillEnum>(i);
-    }
-    return SkillEnum::None;
+    static const std::unordered_map<std::string_view, SkillEnum> byName = [] {
+        std::unordered_map<std::string_view, SkillEnum> map;
+        for (std::size_t i = 1; i < kNames.size(); ++i) map.emplace(kNames[i], static_cast<SkillEnum>(i));
+        return map;
+    }();
+    auto it = byName.find(id);
+    return it == byName.end() ? SkillEnum::None : it->second;
 }
 
 bool HasSkill(SkillEnum skill) {

@@ -3,6 +3,8 @@
 #include "platform/core/handle.h"
 #include "platform/core/type.h"
 
+#include <cstdint>
+
 namespace vashtel {
 
 class BehaviorTree;
@@ -28,7 +30,9 @@ public:
 
 private:
     friend class TreeLoader;
+    friend class BehaviorTree;
     BehaviorTree* tree_ = nullptr;
+    std::uint32_t node_ = 0;
 };
 
 // A task that decides in its start step and reports the decision.

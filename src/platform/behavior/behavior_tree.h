@@ -50,6 +50,10 @@ public:
     // Runs the tree until a task reports Running, the root finishes or the tree is stopped.
     TaskStatus Tick();
 
+    // Switches a task off until it is switched on again: its node then reports the given result without
+    // running, which lets an owner pass over tasks that have nothing to do in this run at no cost.
+    void SetSkipped(const BehaviorTask& task, bool skipped, TaskStatus result = TaskStatus::Success);
+
     SharedVariables& Variables() { return variables_; }
     std::size_t NodeCount() const { return nodes_.size(); }
 
@@ -68,6 +72,8 @@ private:
         NodeKind kind = NodeKind::Task;
         RepeatUntil until = RepeatUntil::Never;
         bool running = false;
+        bool skipped = false;
+        TaskStatus skipResult = TaskStatus::Success;
         std::uint32_t firstChild = 0;
         std::uint32_t childCount = 0;
         std::uint32_t current = 0;

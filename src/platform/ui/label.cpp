@@ -1,12 +1,13 @@
 #include "platform/ui/label.h"
 
-#include "platform/core/log.h"
 #include "platform/core/scheduler.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
 #include <array>
+#include <cctype>
+#include <stdexcept>
 
 namespace vashtel {
 namespace {
@@ -14,13 +15,17 @@ namespace {
 constexpr std::array<std::string_view, 3> kHorizontal{"left", "center", "right"};
 constexpr std::array<std::string_view, 3> kVertical{"top", "middle", "bottom"};
 
+// Alignments read in either case, "center" as well as "Center", as the world's texts write them.
 template <class E>
-E ParseAlign(std::string_view name, const std::array<std::string_view, 3>& names, E fallback) {
+E ParseAlign(std::string_view name, const std::array<std::string_view, 3>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) return E(i);
+        bool same = names[i].size() == name.size();
+        for (std::size_t k = 0; same && k < name.size(); ++k) {
+            same = std::tolower(static_cast<unsigned char>(name[k])) == names[i][k];
+        }
+        if (same) return E(i);
     }
-    Log::Warning("'{}' is not a text alignment", name);
-    return fallback;
+    throw std::invalid_argument("'" + std::string(name) + "' is not a text alignment");
 }
 
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
@@ -77,9 +82,11 @@ void Label::SetFont(std::shared_ptr<Font> font) {
 }
 
 std::string Label::HorizontalText() const { return std::string(kHorizontal[std::size_t(horizontal)]); }
-void Label::SetHorizontalText(const std::string& align) { horizontal = ParseAlign(align, kHorizontal, horizontal); }
+void Label::SetHorizontalText(const std::string& align) {
+    horizontal = ParseAlign<HorizontalAlign>(align, kHorizontal);
+}
 std::string Label::VerticalText() const { return std::string(kVertical[std::size_t(vertical)]); }
-void Label::SetVerticalText(const std::string& align) { vertical = ParseAlign(align, kVertical, vertical); }
+void Label::SetVerticalText(const std::string& align) { vertical = ParseAlign<VerticalAlign>(align, kVertical); }
 
 Font* Label::CurrentFont() const {
     if (!font_ && !fontName_.empty()) {

@@ -62,9 +62,20 @@ RectTransform* ScrollView::View() const {
     return view ? view : RectOf(GetObject());
 }
 
+RectTransform* ScrollView::Content() const {
+    if (RectTransform* named = content.Get(GetObject())) return named;
+    // Unnamed, it is the viewport's first child with a rectangle; a named one that is missing stays so.
+    RectTransform* view = View();
+    if (!view || !content.Path().empty()) return nullptr;
+    for (const auto& child : view->GetObject().Children()) {
+        if (RectTransform* rect = RectOf(*child)) return rect;
+    }
+    return nullptr;
+}
+
 bool ScrollView::Extent(Extents& out) const {
     RectTransform* view = View();
-    RectTransform* moved = content.Get(GetObject());
+    RectTransform* moved = Content();
     if (!view || !moved || !view->IsPlaced() || !moved->IsPlaced()) return false;
     // The content's corners in the viewport's space, whatever lies between them.
     glm::mat3 toView = glm::inverse(view->GetObject().WorldMatrix()) * moved->GetObject().WorldMatrix();
@@ -116,7 +127,7 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 
 void ScrollView::SetAxisPosition(int axis, float position) {
     Extents e;
-    RectTransform* moved = content.Get(GetObject());
+    RectTransform* moved = Content();
     if (!Extent(e) || !moved) return;
     float range = (e.contentMax[axis] - e.contentMin[axis]) - (e.viewMax[axis] - e.viewMin[axis]);
     if (range <= 0) return;
@@ -127,14 +138,14 @@ void ScrollView::SetAxisPosition(int axis, float position) {
 }
 
 void ScrollView::MoveContent(Vec2 anchored) {
-    if (RectTransform* moved = content.Get(GetObject()); moved && moved->AnchoredPosition() != anchored) {
+    if (RectTransform* moved = Content(); moved && moved->AnchoredPosition() != anchored) {
         moved->SetAnchoredPosition(anchored);
     }
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {
     RectTransform* view = View();
-    RectTransform* moved = content.Get(GetObject());
+    RectTransform* moved = Content();
     if (!view || !moved) return;
     StopMovement();
     dragging_ = true;
@@ -145,7 +156,7 @@ void ScrollView::OnBeginDrag(PointerEvent& event) {
 
 void ScrollView::OnDrag(PointerEvent& event) {
     RectTransform* view = View();
-    RectTransform* moved = content.Get(GetObject());
+    RectTransform* moved = Content();
     Extents e;
     if (!dragging_ || !view || !moved || !Extent(e)) return;
     Vec2 travel = view->CanvasToLocal(event.position) - dragPointer_;
@@ -166,7 +177,7 @@ void ScrollView::OnDrag(PointerEvent& event) {
 }
 
 void ScrollView::OnScroll(PointerEvent& event) {
-    RectTransform* moved = content.Get(GetObject());
+    RectTransform* moved = Content();
     Extents e;
     if (!moved || !Extent(e)) return;
     float step = event.scroll * wheelStep;
@@ -185,7 +196,7 @@ void ScrollView::OnScroll(PointerEvent& event) {
 
 void ScrollView::LateUpdate() {
     auto dt = float(Engine::UnscaledDeltaTime());
-    RectTransform* moved = content.Get(GetObject());
+    RectTransform* moved = Content();
     Extents e;
     if (!moved || !Extent(e)) return;
     Vec2 position = moved->AnchoredPosition();

@@ -30,7 +30,8 @@ public:
     float elasticity = 0.1f;
     // Canvas units a wheel step moves the content.
     float wheelStep = 60;
-    // The viewport is the scroll view's own rectangle unless one is named.
+    // The viewport is the scroll view's own rectangle unless one is named, and the content the
+    // viewport's first child unless one is named.
     ChildRef<RectTransform> viewport, content;
     ChildRef<Scrollbar> horizontalScrollbar, verticalScrollbar;
     Signal<Vec2> onValueChanged;
@@ -66,6 +67,7 @@ private:
         Vec2 contentMin, contentMax, viewMin, viewMax;
     };
     RectTransform* View() const;
+    RectTransform* Content() const;
     bool Extent(Extents& out) const;
     // How far the content, moved by delta, must go back to be within its bounds.
     Vec2 Offset(const Extents& extents, Vec2 delta) const;

@@ -6,6 +6,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -187,12 +188,30 @@ void TextField::Edited() {
     onValueChanged.Emit(Text());
 }
 
+void TextField::FollowCaret(Label& label) {
+    RectTransform& area = label.Rect();
+    if (!labelHome_) labelHome_ = area.AnchoredPosition();
+    const Rect& rect = area.LocalRect();
+    const TextLayout& layout = label.Layout();
+    float caretX = label.CaretRect(caret_).x - rect.x;
+    if (caretX - scroll_ > rect.width) scroll_ = caretX - rect.width;
+    if (caretX < scroll_) scroll_ = caretX;
+    // A text that fits stays put; a longer one never leaves empty room after its end.
+    float textLeft = layout.lines.empty() ? 0 : layout.lines[0].left;
+    float textRight = layout.lines.empty() ? 0 : layout.lines[0].left + layout.lines[0].width;
+    scroll_ = std::clamp(scroll_, std::min(0.0f, textLeft), std::max(0.0f, textRight - rect.width));
+    if (area.AnchoredPosition() != *labelHome_ - Vec2(scroll_, 0))
+        area.SetAnchoredPosition(*labelHome_ - Vec2(scroll_, 0));
+}
+
 void TextField::Show() {
     Label* label = textLabel.Get(GetObject());
     if (label) {
-        // The field's own text is never markup.
+        // The field's own text is one line, and never markup.
         label->richText = false;
+        label->wrap = false;
         label->SetText(ShownText());
+        FollowCaret(*label);
     }
     if (Label* hint = placeholderLabel.Get(GetObject())) {
         if (!placeholder_.empty()) hint->SetText(placeholder_);

@@ -6,6 +6,7 @@
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect_transform.h"
 
+#include <optional>
 #include <string>
 
 namespace vashtel {
@@ -15,13 +16,15 @@ class Label;
 // A line of text the player types into. A press gives it the focus (and puts the caret under the
 // finger); typed text and keys then edit it at the caret, replacing the selection; Enter, Tab,
 // Escape or a press elsewhere ends the edit. It shows its text in one label and, while empty, the
-// placeholder in another; the caret and the selection are descendant rectangles that it moves.
+// placeholder in another; the caret and the selection are descendant rectangles that it moves. A
+// text longer than its label slides to keep the caret in view; a mask on the label's parent hides
+// what lies beyond.
 class TextField : public Component, public PointerDownHandler, public TextInputHandler {
 public:
     enum class ContentType { Standard, Name, Password };
 
-    Signal<std::string> onValueChanged;
-    Signal<std::string> onEndEdit;
+    Signal<const std::string&> onValueChanged;
+    Signal<const std::string&> onEndEdit;
     ChildRef<Label> textLabel, placeholderLabel;
     ChildRef<RectTransform> caret, selection;
     bool interactable = true;
@@ -62,6 +65,8 @@ private:
     bool DeleteSelection();
     void Edited();
     void Show();
+    // Slides a text longer than its label sideways so that the caret stays in view.
+    void FollowCaret(Label& label);
     std::size_t CharacterAt(Vec2 canvasPoint) const;
 
     std::string ContentTypeText() const;
@@ -78,6 +83,8 @@ private:
     std::u32string text_;
     std::string placeholder_;
     std::size_t caret_ = 0, anchor_ = 0;
+    std::optional<Vec2> labelHome_;  // where content put the text label, before any sliding
+    float scroll_ = 0;
     double caretSince_ = 0;  // when the caret last moved, so that it shows solid while in use
 };
 

@@ -1,5 +1,6 @@
 #include "combat/bench/fighter_generator.h"
 #include "combat/bench/simulation.h"
+#include "combat/engine/skills/skill_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,46 @@ TEST(Simulation, SeriesCountWinsAcrossSeriesAndAverageTheirOwnFights) {
     auto battle = BattleNetworkResult::lastBattle;
     ASSERT_TRUE(battle);
     EXPECT_EQ(nlohmann::json::parse(battle->Compact()).at("player1Id"), nullptr);
+}
+
+}  // namespace
+}  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+TEST(SkillRegistry, MistakesInTheRegistryAreNamed) {
+    struct Case {
+        const char* entries;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"skill": "Haki"}])", "'Haki' is not a skill"},
+        {R"([{"skill": "Nope"}])", "'Nope' is not a skill"},
+        {R"([{"skill": "Limit", "type": "Sometimes"}])", "type is Limited or Permanent"},
+        {R"([{"skill": "Limit", "tuning": {"attacksNeeded": "many"}}])", "bad tuning value 'attacksNeeded'"},
+        {R"([{"skill": "Limit", "tuning": {"colour": 3}}])", "bad tuning value 'colour'"},
+        {R"({"skill": "Limit"})", "a list of skills"},
+    };
+    for (const Case& c : cases) {
+        SkillManager skills;
+        try {
+            skills.Load(nlohmann::json::parse(c.entries), "skills.json");
+            ADD_FAILURE() << c.entries;
+        } catch (const CombatDataError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+    SkillManager skills;
+    skills.Load(
+        nlohmann::json::parse(R"([{"skill": "Limit", "type": "Limited", "uses": 2, "tuning": {"attacksNeeded": 3}}])"));
+    auto copy = skills.CreateSkillData("Limit");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->uses, 2);
+    EXPECT_EQ(copy->skillNameKey(), "Skill_Limit");
+    EXPECT_EQ(static_cast<skills::Limit&>(*copy->skillBehavior).attacksNeeded, 3);
+    EXPECT_NE(copy->skillPayload, skills.GetSkillData("Limit")->skillPayload);
+    EXPECT_FALSE(skills.CreateSkillData("Berserker"));
 }
 
 }  // namespace

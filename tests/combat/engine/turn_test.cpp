@@ -144,6 +144,19 @@ TEST(CombatHost, FinishesOnceThenSendsOneEventPerFighter) {
     EXPECT_EQ(parameters.at("equippedSpirit"), "");
     EXPECT_EQ(parameters.at("statSTR"), 30);
 
+    // With an upload the fight finishes only when the upload reports success.
+    for (bool accepted : {false, true}) {
+        order.clear();
+        host.Upload = [&, accepted](std::shared_ptr<BattleNetworkResult> result) -> Task<bool> {
+            EXPECT_EQ(result, BattleNetworkResult::lastBattle);
+            co_return accepted;
+        };
+        host.SendCombatEvent = nullptr;
+        host.Fight(a, Fighter("b", Stats(60, 10)));
+        EXPECT_EQ(order.size(), accepted ? 1u : 0u);
+    }
+    host.Upload = nullptr;
+
     // A second fight on the same host starts from turn 1 with fresh fighters.
     auto again = host.Fight(a, Fighter("c", Stats(60, 10)));
     EXPECT_EQ(again->Result->t.front().tNum, 1);

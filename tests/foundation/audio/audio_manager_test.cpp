@@ -116,21 +116,18 @@ TEST_F(Audio, ASecondServiceRemovesItself) {
     EXPECT_EQ(AudioManager::Instance(), audio);
 }
 
-TEST(SoundTable, EveryKindHasItsRowAndTheUnbakedFilesAreNamed) {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    Content::SetRoot(std::filesystem::path(root ? root : ".") / "content");
+TEST(SoundTable, EveryKindHasItsRowAndItsBakedFile) {
+    // The baked content beside the program.
     SoundLibrary library = SoundLibrary::FromContent();
     EXPECT_TRUE(library.NoDuplicateSounds());
     for (int kind = 0; kind < kSoundTypeCount; ++kind) {
         auto type = static_cast<SoundType>(kind);
         bool listed = false;
         for (const auto& entry : library.Sounds) listed = listed || entry.soundType == type;
-        EXPECT_EQ(listed, type != SoundType::BLANK) << SoundTypeName(type);
+        EXPECT_TRUE(listed) << SoundTypeName(type);
     }
     EXPECT_EQ(library.tracks.size(), 6u);
-    std::string missing;
-    for (const auto& name : library.MissingFiles()) missing += " " + name;
-    if (!missing.empty()) std::cout << "Sounds not baked yet, which play nothing:" << missing << "\n";
+    EXPECT_EQ(library.MissingFiles(), std::vector<std::string>{});
     EXPECT_THROW(SoundLibrary::Parse(R"({"sounds": [{"soundType": "Thunder", "audioClips": ["x"]}]})", "t"),
                  std::runtime_error);
 }

@@ -38,14 +38,14 @@ protected:
 
         const char* root = std::getenv("VASHTEL_ROOT");
         std::filesystem::path project(root ? root : ".");
-        Content::SetRoot(project / "content");
+        // The baked content, with the sample scene laid over it.
         Content::SetOverlay(project / "tests/fixtures/game");
+        Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
         Log::SetConsole(false);
         Log::SetListener([this](LogLevel level, std::string_view line) {
-            // Without the baked atlases no sprite resolves; everything else must stay quiet.
-            if (level >= LogLevel::Warning && !line.starts_with("no sprite named")) problems.emplace_back(line);
+            if (level >= LogLevel::Warning) problems.emplace_back(line);
         });
         Engine::LoadScene("KitSample");
         Frames(3);

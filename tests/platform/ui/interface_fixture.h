@@ -11,7 +11,7 @@
 
 namespace vashtel {
 
-// A canvas on a 1920 x 1080 screen, with helpers that build rectangles, run frames and press.
+// A canvas on a 1920 x 1080 screen, and ways to build rectangles, run frames and press.
 class Interface : public ::testing::Test {
 protected:
     void SetUp() override { Screen::SetSize({1920, 1080}); }

@@ -1,4 +1,5 @@
 #include "interface_fixture.h"
+#include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 
 namespace vashtel {
@@ -46,6 +47,15 @@ TEST_F(Interface, WidgetsAreDescribedForContent) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(std::get<double>(seen[0]), 99);
     EXPECT_THROW(info.FindProperty("direction")->parse(slider, "sideways"), std::invalid_argument);
+
+    // Text alignments read as the world's texts write them, and a wrong one is an error.
+    auto& label = object.CreateChild("Caption").AddComponent<Label>();
+    const PropertyInfo* align = Types::Of<Label>().FindProperty("alignment");
+    ASSERT_TRUE(align->parse(label, "Center"));
+    EXPECT_EQ(label.horizontal, HorizontalAlign::Center);
+    ASSERT_TRUE(align->parse(label, "right"));
+    EXPECT_EQ(label.horizontal, HorizontalAlign::Right);
+    EXPECT_THROW(align->parse(label, "middle"), std::invalid_argument);
 }
 
 }  // namespace

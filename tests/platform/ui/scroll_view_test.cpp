@@ -9,7 +9,8 @@ namespace {
 
 using Action = EventSystem::Action;
 
-// A 400 x 400 window in the middle of the screen onto a column 2000 high, pinned at its top.
+// A 400 x 400 window in the middle of the screen onto a column 2000 high, pinned at its top; the
+// column is the content because it is the window's first child.
 class Scrolling : public Interface {
 protected:
     void SetUp() override {
@@ -28,7 +29,6 @@ protected:
         scrollbar_->handle.SetPath("Thumb");
         view_ = &object.AddComponent<ScrollView>();
         view_->horizontal = false;
-        view_->content.SetPath("Content");
         view_->verticalScrollbar.SetPath("Bar");
         Refresh();
     }
@@ -148,6 +148,36 @@ TEST_F(Scrolling, ShortContentRestsAtTheTop) {
     EXPECT_NEAR(ContentY(), 0, 1e-3);
     EXPECT_FLOAT_EQ(view_->VerticalPosition(), 1);
     EXPECT_FLOAT_EQ(scrollbar_->Size(), 1);
+}
+
+TEST_F(Interface, RowsScrollSideways) {
+    Object& object = Add(canvas_, "Row", "center", {0, 0}, {400, 200});
+    object.AddComponent<Image>();
+    Object& content = Add(object, "Cells", "left", {0, 0}, {2000, 200});
+    auto& view = object.AddComponent<ScrollView>();
+    view.vertical = false;
+    Refresh();
+    EXPECT_FLOAT_EQ(view.HorizontalPosition(), 0);
+
+    // A list that shows an item stops the glide and puts its content where the item is.
+    view.SetVelocity({-500, 0});
+    view.StopMovement();
+    RectOf(content)->SetAnchoredPosition({-900, 0});
+    Refresh();
+    EXPECT_FLOAT_EQ(RectOf(content)->AnchoredPosition().x, -900);
+    EXPECT_FLOAT_EQ(view.HorizontalPosition(), 900.0f / 1600);
+
+    EventSystem::Wheel(Canvas::CanvasToScreen({960, 540}), 1);  // away from the player: towards the start
+    EventSystem::Process();
+    EXPECT_FLOAT_EQ(RectOf(content)->AnchoredPosition().x, -840);
+    view.SetHorizontalPosition(1);
+    EXPECT_FLOAT_EQ(RectOf(content)->AnchoredPosition().x, -1600);
+
+    // Pulled past the end, it comes back to the end.
+    Tap({960, 540}, {-150, 0});
+    for (int frame = 0; frame < 60; ++frame) Refresh();
+    EXPECT_NEAR(RectOf(content)->AnchoredPosition().x, -1600, 1e-3);
+    EXPECT_EQ(RectOf(content)->AnchoredPosition().y, 0);
 }
 
 }  // namespace

@@ -210,6 +210,24 @@ TEST_F(Fields, FocusEventsPlaceholderCaretAndPassword) {
     Tap({100, 100});  // a press elsewhere ends the edit too
     EXPECT_EQ(ends.size(), 2u);
 
+    // A text longer than the field slides to keep the caret in view, and back at the start.
+    Object& text = *field_->GetObject().Find("Text");
+    Vec2 home = RectOf(text)->AnchoredPosition();
+    Focus();
+    EventSystem::TypeText(std::string(60, 'w'));
+    EventSystem::Process();
+    Refresh();
+    EXPECT_LT(RectOf(text)->AnchoredPosition().x, home.x - 500);
+    float caretX = RectOf(caret)->CanvasRect().x;
+    EXPECT_GT(caretX, 960 - 300);
+    EXPECT_LT(caretX, 960 + 300);
+    EventSystem::PressKey(Key::Home);
+    EventSystem::Process();
+    Refresh();
+    EXPECT_EQ(RectOf(text)->AnchoredPosition(), home);
+    EventSystem::PressKey(Key::Enter);
+    EventSystem::Process();
+
     field_->contentType = TextField::ContentType::Password;
     field_->SetText("secret");
     Refresh();

@@ -187,7 +187,8 @@ TEST_F(Widgets, CutoutMaskLetsPressesThroughItsHoleOnly) {
     EXPECT_EQ(targetClicks, 1);
     EXPECT_EQ(veilClicks, 3);
 
-    // The layout leaves a fitted hole where it was put.
+    // The layout leaves a fitted hole where it was put, once the last press has sprung back.
+    for (int i = 0; i < 10; ++i) Refresh();
     mask.FitTo(*RectOf(target));
     Refresh();
     Refresh();

@@ -20,6 +20,9 @@ enum class SkillUsers {
 // What every skill node shares: its moment, the pair it works on, and the use checks.
 class SkillTaskBase : public CombatTask {
 public:
+    virtual SkillEnum Skill() const = 0;
+    virtual bool IsCondition() const = 0;
+
     SkillActivationType type = SkillActivationType::TurnSkill;
     bool isAttacker = true;
     SerializedCombatCharacter* attacker = nullptr;
@@ -37,7 +40,6 @@ protected:
     }
     virtual void Activate(SerializedCombatCharacter& user) = 0;
     virtual void Deactivate(SerializedCombatCharacter&) {}
-    virtual SkillEnum Skill() const = 0;
 
     // The user's opponent, told apart by fighter id.
     SerializedCombatCharacter& OtherOf(const SerializedCombatCharacter& user) const {
@@ -61,7 +63,7 @@ protected:
 
 // A skill node of one skill: it passes at once over a fight in which nobody holds the skill, tries
 // its users in order, and, for a condition node, reports whether the skill acted in this run.
-template <class Derived, class Asset, SkillUsers Users, bool IsCondition = false>
+template <class Derived, class Asset, SkillUsers Users, bool IsCondition_ = false>
 class SkillTask : public SkillTaskBase {
 public:
     static constexpr SkillEnum kSkill = Asset::kSkill;
@@ -100,7 +102,7 @@ public:
     }
 
     TaskStatus OnUpdate() override {
-        if constexpr (IsCondition) return activated ? TaskStatus::Success : TaskStatus::Failure;
+        if constexpr (IsCondition_) return activated ? TaskStatus::Success : TaskStatus::Failure;
         return TaskStatus::Success;
     }
 
@@ -112,9 +114,10 @@ public:
         if constexpr (requires { Derived::DescribeShared(type); }) Derived::DescribeShared(type);
     }
 
-protected:
     SkillEnum Skill() const override { return kSkill; }
+    bool IsCondition() const override { return IsCondition_; }
 
+protected:
     // The user's copy and its asset, when the asset is of this skill.
     struct Copy {
         SkillData* data = nullptr;
