@@ -142,5 +142,43 @@ TEST(SkeletonData, MistakesNameTheFileAndWhatIsWrong) {
     }
 }
 
+TEST(SkeletonData, SharedAnimationSetMergesUnderTheFiguresOwn) {
+    // The set keys a tail and a mouth that this figure lacks; those timelines are skipped.
+    std::string set = R"({"events": {"hit": {"string": "set"}, "step": {"string": "set"}},
+        "animations": {
+          "swing": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 10}, {"time": 0.5, "angle": 40}]},
+                              "tail": {"rotate": [{"time": 0, "angle": 5}]}},
+                    "slots": {"mouth": {"attachment": [{"time": 0, "name": "shout"}]}},
+                    "events": [{"time": 0.2, "name": "hit"}]},
+          "idle": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 1}, {"time": 2, "angle": 0}]}}}}})";
+    std::string figure = R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+        "animationSet": "animations/shared",
+        "events": {"step": {"string": "own"}},
+        "animations": {"idle": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 3}, {"time": 1, "angle": 0}]}}}}})";
+    std::string asked;
+    auto data = SkeletonData::Parse(figure, "skeletons/figure.json", [&](const std::string& path) {
+        asked = path;
+        return set;
+    });
+    EXPECT_EQ(asked, "skeletons/animations/shared.json");
+    const Animation& swing = *data->FindAnimation("swing");
+    ASSERT_EQ(swing.bones.size(), 1u);
+    EXPECT_TRUE(swing.attachments.empty());
+    EXPECT_FLOAT_EQ(swing.duration, 0.5f);
+    ASSERT_EQ(swing.events.size(), 1u);
+    EXPECT_EQ(swing.events[0].string, "set");
+    EXPECT_FLOAT_EQ(data->FindAnimation("idle")->duration, 1);  // the figure's own wins
+    EXPECT_EQ(data->animations.size(), 2u);
+    EXPECT_EQ(data->FindEvent("step")->string, "own");
+    // A figure's own timelines must still name what it has, and a missing set is an error.
+    std::string own =
+        R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"tail": {"rotate": [{"time": 0}]}}}}})";
+    EXPECT_THROW(SkeletonData::Parse(own), ContentError);
+    EXPECT_THROW(SkeletonData::Parse(
+                     R"({"bones": [{"name": "root"}], "animationSet": "none"})", "f",
+                     [](const std::string& path) -> std::string { throw ContentError(path, 0, "no such file"); }),
+                 ContentError);
+}
+
 }  // namespace
 }  // namespace vashtel
