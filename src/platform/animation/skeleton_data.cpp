@@ -167,7 +167,10 @@ struct Reader {
                 auto kind = timeline.property;
                 timeline.keys = Keys<NumberKey>(list, where, [&](const Json& entry, NumberKey& key) {
                     if (kind == BoneTimeline::Property::Rotate) {
-                        key.values[0] = -Number(entry, "angle", 0);
+                        // "to" names the bone's own rotation rather than a turn from its setup,
+                        // so one shared key straightens an arm whatever the figure's rest pose.
+                        key.values[0] = entry.contains("to") ? -Number(entry, "to", 0) - data.bones[bone].rotation
+                                                             : -Number(entry, "angle", 0);
                     } else if (kind == BoneTimeline::Property::Translate) {
                         key.values[0] = Number(entry, "x", 0);
                         key.values[1] = -Number(entry, "y", 0);
