@@ -122,7 +122,7 @@ def fists(A):
         S(0.44, "InOutSine", g, uaf=("to", -160), faf=("to", -60), torso=-12, head=-12, **{"torso~": (1, 1.04)}),
         S(0.8, None, g)], 0.8, 0.18, 0.3, 0.68)
     A["fistCriticAttack"] = strike([  # overhand haymaker with a step
-        S(0, "OutSine", g), S(0.36, "InCubic", g, uab=("to", 150), fab=("to", 40), torso=-16, head=8, tf=-6, sf=6,
+        S(0, "OutSine", g), S(0.36, "InCubic", g, uab=("to", 150), fab=("to", -40), torso=-16, head=8, tf=-6, sf=6,
                               uaf=("to", -40), faf=("to", -90), **{"torso~": (1.02, 0.95)}),
         S(0.5, "OutCubic", g, uab=("to", 268), fab=("to", 4), torso=26, head=-12, tf=-14, sf=10, uaf=("to", 60),
           faf=("to", -120), **{"torso~": (1.04, 1.04)}),
@@ -135,7 +135,7 @@ def fists(A):
 def one_hand(A, family, style):
     g = GUARD_BLADE
     if style == "blade":
-        first = [S(0, "InOutSine", g), S(0.22, "InQuad", g, uaf=("to", 150), faf=("to", 50), hf=("to", 20), torso=-9, head=5,
+        first = [S(0, "InOutSine", g), S(0.22, "InQuad", g, uaf=("to", 150), faf=("to", -50), hf=("to", 20), torso=-9, head=5,
                                         uab=("to", -30), **{"torso~": (1, 0.97)}),
                  S(0.34, "OutCubic", g, uaf=("to", 262), faf=("to", 6), hf=("to", 0), torso=15, head=-7, uab=("to", 40),
                    **{"torso~": (1, 1.03)}),
@@ -163,7 +163,7 @@ def one_hand(A, family, style):
                   S(0.24, "OutCubic", g, uaf=("to", -96), faf=("to", 8), hf=("to", 10), torso=12, head=-5),
                   S(0.36, "InOutSine", g, uaf=("to", -110), faf=("to", 30), torso=13),
                   S(0.64, None, g)]
-        third = [S(0, "OutSine", g), S(0.16, "InQuad", g, uaf=("to", 165), faf=("to", 25), hf=("to", 60), torso=-7, head=5,
+        third = [S(0, "OutSine", g), S(0.16, "InQuad", g, uaf=("to", 165), faf=("to", -25), hf=("to", 60), torso=-7, head=5,
                                         **{"torso~": (1, 0.97)}),
                  S(0.27, "OutCubic", g, uaf=("to", 240), faf=("to", 10), hf=("to", 80), torso=16, head=-8),
                  S(0.4, "InOutSine", g, uaf=("to", 262), faf=("to", 10), hf=("to", 80), torso=18),
@@ -204,9 +204,9 @@ def one_hand(A, family, style):
                 S(1.1, None, g)]
         A[family + "CriticAttack"] = strike(crit, 1.1, 0.34, 0.48, 0.98)
     else:
-        crit = [S(0, "InOutSine", g), S(0.3, "InOutSine", g, uaf=("to", 160), faf=("to", 60), torso=-14, head=8,
+        crit = [S(0, "InOutSine", g), S(0.3, "InOutSine", g, uaf=("to", 160), faf=("to", -60), torso=-14, head=8,
                                         tf=-8, sf=16, tb=-8, sb=16, **{"torso~": (1.03, 0.92)}),
-                S(0.48, "OutQuad", g, air, uaf=("to", 200), faf=("to", 30), torso=-6, head=4),
+                S(0.48, "OutQuad", g, air, uaf=("to", 200), faf=("to", -30), torso=-6, head=4),
                 S(0.62, "OutCubic", g, land, uaf=("to", 268), faf=("to", 4), hf=("to", 0), torso=26, head=-10,
                   uab=("to", 50)),
                 S(0.8, "InOutSine", g, land, uaf=("to", 325), faf=("to", 10), torso=28, uab=("to", 55)),
@@ -219,7 +219,7 @@ def one_hand(A, family, style):
 def two_hand(A, family, style):
     g = GUARD_TWO
     if style == "cleave":  # the great blades and mauls: a heavy overhead blow
-        first = [S(0, "InOutSine", g), S(0.36, "InCubic", g, uaf=("to", 165), faf=("to", 40), uab=("to", 150), fab=("to", 50),
+        first = [S(0, "InOutSine", g), S(0.36, "InCubic", g, uaf=("to", 165), faf=("to", -40), uab=("to", 150), fab=("to", -50),
                                         torso=-14, head=8, **{"torso~": (1.02, 0.93)}),
                  S(0.5, "OutCubic", g, uaf=("to", 262), faf=("to", 0), uab=("to", 248), fab=("to", -10), torso=26, head=-12,
                    **{"torso~": (1.04, 1.04)}),
@@ -252,7 +252,7 @@ def two_hand(A, family, style):
                   S(0.36, "OutCubic", g, uaf=("to", -100), faf=("to", -10), uab=("to", -90), fab=("to", -30), torso=-4, head=-6),
                   S(0.54, "InOutSine", g, uaf=("to", -150), faf=("to", -10), uab=("to", -140), fab=("to", -30), torso=-8),
                   S(0.9, None, g)]
-        third = [S(0, "InOutSine", g), S(0.28, "InCubic", g, uaf=("to", 160), faf=("to", 30), uab=("to", 150), fab=("to", 40),
+        third = [S(0, "InOutSine", g), S(0.28, "InCubic", g, uaf=("to", 160), faf=("to", -30), uab=("to", 150), fab=("to", -40),
                                         torso=-12, head=6, **{"torso~": (1.02, 0.94)}),
                  S(0.4, "OutCubic", g, uaf=("to", 255), faf=("to", 0), uab=("to", 240), fab=("to", -10), torso=22, head=-10),
                  S(0.58, "InOutSine", g, uaf=("to", 290), faf=("to", 0), uab=("to", 276), fab=("to", 0), torso=24),
@@ -260,7 +260,7 @@ def two_hand(A, family, style):
         timing = [(0.86, 0.22, 0.33, 0.76), (0.9, 0.24, 0.36, 0.8), (0.96, 0.28, 0.4, 0.86)]
         full = {2: True}
     else:  # staff: a whirl, a butt-end jab, a rising sweep
-        first = [S(0, "InOutSine", g), S(0.22, "InQuad", g, uaf=("to", 150), faf=("to", 30), uab=("to", 60), fab=("to", -30),
+        first = [S(0, "InOutSine", g), S(0.22, "InQuad", g, uaf=("to", 150), faf=("to", -30), uab=("to", 60), fab=("to", -30),
                                         weapon=-90, torso=-10, head=6),
                  S(0.36, "OutCubic", g, uaf=("to", 255), faf=("to", 0), uab=("to", 220), fab=("to", -20), weapon=-200,
                    torso=20, head=-10),
@@ -288,9 +288,9 @@ def two_hand(A, family, style):
     air = {"root@": (20, -80), "tf": -44, "sf": 56, "tb": -12, "sb": 44}
     land = {"root@": (36, 0), "tf": -18, "sf": 16, "tb": 10, "sb": 6, "torso~": (1.05, 0.94)}
     spin = -360 if style == "staff" else 0
-    crit = [S(0, "InOutSine", g), S(0.34, "InOutSine", g, uaf=("to", 165), faf=("to", 40), uab=("to", 150), fab=("to", 45),
+    crit = [S(0, "InOutSine", g), S(0.34, "InOutSine", g, uaf=("to", 165), faf=("to", -40), uab=("to", 150), fab=("to", -45),
                                     torso=-16, head=8, tf=-8, sf=16, tb=-8, sb=16, **{"torso~": (1.03, 0.9)}),
-            S(0.54, "OutQuad", g, air, uaf=("to", 205), faf=("to", 20), uab=("to", 190), fab=("to", 25), torso=-8, head=4,
+            S(0.54, "OutQuad", g, air, uaf=("to", 205), faf=("to", -20), uab=("to", 190), fab=("to", -25), torso=-8, head=4,
               weapon=spin / 2),
             S(0.68, "OutCubic", g, land, uaf=("to", 266), faf=("to", 0), uab=("to", 250), fab=("to", -10), torso=30,
               head=-12, weapon=spin),
@@ -318,12 +318,12 @@ def reactions(A):
                                   K(0.45, "InOutSine", uaf=("to", 60), faf=("to", -60), hf=20, torso=-2, head=6),
                                   K(0.7, None)], 0.7, faces=[(0, "hurt"), (0.4, "worry"), (0.62, "idle")])
     b = GUARD_BLADE
-    A["newWeapon"] = animation([K(0, "InOutSine"), K(0.3, "OutCubic", uaf=("to", 170), faf=("to", 70), hf=30, torso=-6, head=-4),
+    A["newWeapon"] = animation([K(0, "InOutSine"), K(0.3, "OutCubic", uaf=("to", 170), faf=("to", -70), hf=30, torso=-6, head=-4),
                                 K(0.5, "OutBack", **merge(b, uaf=("to", -110), faf=("to", -40), torso=6, head=-4)),
                                 K(0.76, None, **b)], 0.76, faces=[(0.3, "strike"), (0.66, "idle")],
                                events=[(0.32, "newWeapon")])
-    for name, size, length in (("receiveDamage", 1.0, 0.5), ("receiveCriticalDamage", 1.7, 0.8)):
-        A[name] = animation([K(0, "OutQuad"), K(0.06 * size, "OutCubic", torso=-14 * size, head=-12 * size, uaf=22 * size,
+    for name, size, length in (("receiveDamage", 1.0, 0.5), ("receiveCriticalDamage", 1.6, 0.8)):
+        A[name] = animation([K(0, "OutQuad"), K(0.06 * size, "OutCubic", torso=-20 * size, head=-16 * size, uaf=26 * size,
                                                    faf=18, uab=18 * size, tail=20, **{"torso~": (1.03, 0.96)}),
                              K(length * 0.45, "InOutSine", torso=-6 * size, head=-3, uaf=8, uab=6, tail=6),
                              K(length, None)], length, faces=[(0, "hurt"), (round(length - 0.1, 3), "idle")])
@@ -352,7 +352,7 @@ def endings(A):
     A["defeatPose"] = animation([K(0, "InOutSine", **slump),
                                  K(1.3, "InOutSine", **merge(slump, torso=31, head=22, **{"torso~": (1, 1.02)})),
                                  K(2.6, None, **slump)], 2.6, faces=[(0, "hurt")])
-    fist_up = dict(uaf=("to", -172), faf=("to", -20), hf=("to", -10))
+    fist_up = dict(uaf=("to", 172), faf=("to", -12), hf=("to", -10))
     A["victoryEntry"] = animation([K(0, "InOutSine"), K(0.18, "OutQuad", torso=8, **{"torso~": (1.03, 0.92)},
                                                          uaf=("to", 40), faf=("to", -130), tf=-8, sf=16, tb=-8, sb=16),
                                    K(0.42, "InQuad", **merge(fist_up, torso=-8, head=-10, **{"root@": (0, -60)},
@@ -363,10 +363,10 @@ def endings(A):
                                   faces=[(0, "grin"), (0.4, "victory")])
     pump = merge(fist_up, torso=-6, head=-8)
     A["victoryPose"] = animation([K(0, "InOutSine", **pump),
-                                  K(0.4, "InOutSine", **merge(pump, uaf=("to", -160), faf=("to", -40), torso=-3, head=-4,
+                                  K(0.4, "InOutSine", **merge(pump, uaf=("to", 158), faf=("to", -35), torso=-3, head=-4,
                                                               **{"torso~": (1, 0.98)})),
                                   K(0.8, "InOutSine", **pump),
-                                  K(1.2, "InOutSine", **merge(pump, uaf=("to", -160), faf=("to", -40), torso=-3, head=-4,
+                                  K(1.2, "InOutSine", **merge(pump, uaf=("to", 158), faf=("to", -35), torso=-3, head=-4,
                                                               **{"torso~": (1, 0.98)})),
                                   K(1.6, None, **pump)], 1.6, faces=[(0, "victory"), (0.9, "grin")])
     for name in ("jumpIn", "jumpOut"):

@@ -105,15 +105,15 @@ def spirit_sheets():
         body = []
         for row, anim in enumerate(["Summon", "Idle", "Walk", "Attack", "Dismiss"]):
             entry = shared["animations"][anim]
-            y = 3.0 - row * 2.05
+            y = 3.3 - row * 2.05
             times, events = frames(entry, 7)
             body.append(text(f"Name{row}", anim, -8.4, y + 1.3, 20))
             for col, t in enumerate(times):
                 x = -6.6 + col * 2.45
                 loop = anim == "Idle"
-                body.append(figure(f"F{row}_{col}", f"spirits/{spirit}", "Base", x, y, 0.0045, anim, t, loop))
+                body.append(figure(f"F{row}_{col}", f"spirits/{spirit}", "Base", x, y, 0.0026, anim, t, loop))
                 label = f"{t:.2f}" + "".join(" " + e["name"] for e in entry.get("events", []) if round(e["time"], 3) == t)
-                body.append(text(f"T{row}_{col}", label, x, y - 0.95, 15, "#FF6F61" if t in events else "#B9AECF"))
+                body.append(text(f"T{row}_{col}", label, x, y - 0.85, 15, "#FF6F61" if t in events else "#B9AECF"))
         name = f"GallerySpirit{spirit.capitalize()}"
         scene(name, f"The {spirit}: summon, idle, walk, attack, dismiss", body)
         names.append(name)

@@ -36,13 +36,13 @@ def common(A, heavy):
 def melee():
     A = {}
     common(A, True)
-    # The front arm lifts its weapon high behind the head and brings it down on the enemy.
+    # The weapon arm swings its weapon back over the shoulder and brings it down on the enemy.
     A["Attack"] = animation([K(0, "InOutSine"),
-                             K(0.35, "InCubic", torso=-14, head=6, tail=14, **{"arm-f": 150, "arm-b": -30, "torso~": (1.02, 0.94),
+                             K(0.35, "InCubic", torso=-14, head=6, tail=14, **{"arm-f": 25, "arm-b": 20, "torso~": (1.02, 0.94),
                                                                              "root@": (-10, -10)}),
-                             K(0.5, "OutCubic", torso=18, head=-8, tail=-16, **{"arm-f": -70, "arm-b": 30, "torso~": (1.05, 1.03),
+                             K(0.5, "OutCubic", torso=18, head=-8, tail=-16, **{"arm-f": 165, "arm-b": -20, "torso~": (1.05, 1.03),
                                                                               "root@": (24, 4)}),
-                             K(0.7, "InOutSine", torso=16, tail=-10, **{"arm-f": -90, "arm-b": 26, "root@": (20, 2)}),
+                             K(0.7, "InOutSine", torso=16, tail=-10, **{"arm-f": 182, "arm-b": -24, "root@": (20, 2)}),
                              K(1.1, None)], 1.1,
                             events=[(0.35, "Charge"), (0.5, "Attack"), (0.54, "Stomp")])
     return {"events": {}, "animations": A}
@@ -51,12 +51,12 @@ def melee():
 def ranged():
     A = {}
     common(A, False)
-    # The back arm draws its charm up and flings it forward; the shot leaves at the fling.
+    # The charm arm draws back and up, then flings forward; the shot leaves at the fling.
     A["Attack"] = animation([K(0, "InOutSine"),
-                             K(0.35, "InCubic", torso=-12, head=-6, tail=16, **{"arm-b": 120, "arm-f": -40, "torso~": (1, 1.04),
+                             K(0.35, "InCubic", torso=-12, head=-6, tail=16, **{"arm-b": -70, "arm-f": 30, "torso~": (1, 1.04),
                                                                               "root@": (-8, -16)}),
-                             K(0.48, "OutBack", torso=16, head=-4, tail=-12, **{"arm-b": -60, "arm-f": 30, "root@": (10, -4)}),
-                             K(0.7, "InOutSine", torso=12, **{"arm-b": -70, "arm-f": 20, "root@": (6, 0)}),
+                             K(0.48, "OutBack", torso=16, head=-4, tail=-12, **{"arm-b": 12, "arm-f": -20, "root@": (10, -4)}),
+                             K(0.7, "InOutSine", torso=12, **{"arm-b": 18, "arm-f": -15, "root@": (6, 0)}),
                              K(1.0, None)], 1.0, events=[(0.35, "Charge"), (0.48, "Attack")])
     return {"events": {}, "animations": A}
 
