@@ -120,6 +120,31 @@ def spirit_sheets():
     return names
 
 
+def chest_sheet():
+    data = load("chest")
+    body = []
+    kinds = [k for k in data["skins"] if k != "Box"]
+    for row, anim in enumerate(["Chest_Appear", "Upgrade", "Open_Chest"]):
+        entry = data["animations"][anim]
+        y = 2.2 - row * 2.55
+        times, events = frames(entry, 8)
+        body.append(text(f"Name{row}", anim, -8.4, y + 2.0, 20))
+        body.append(ground(f"Ground{row}", y))
+        for col, t in enumerate(times):
+            x = -7.9 + col * 2.3
+            skin = "Box+" + kinds[col % len(kinds)]
+            body.append(figure(f"F{row}_{col}", "chest", skin, x, y, 0.0036, anim, t, False))
+            label = f"{t:.2f}" + "".join(" " + e["name"] for e in entry.get("events", []) if round(e["time"], 3) == t)
+            body.append(text(f"T{row}_{col}", label, x, y - 0.28, 15, "#FF6F61" if t in events else "#B9AECF"))
+    y = -5.3
+    for col, kind in enumerate(kinds):
+        x = -8.4 + col * 2.1
+        body.append(figure(f"K{col}", "chest", "Box+" + kind, x, y + 0.2, 0.0026, "Idle", 0.9))
+        body.append(text(f"KN{col}", kind, x, y - 0.1, 14, "#B9AECF"))
+    scene("GalleryChest", "The chest: appear, upgrade, open, and its kinds", body)
+    return ["GalleryChest"]
+
+
 def main():
     import fighter_animations
     fighter = load("animations/fighter")
@@ -129,6 +154,7 @@ def main():
                            skip=set(fighter_animations.MENU))
     sheets += strip_sheets(mentor, ["mentor"], "GalleryMentor", "Leon")
     sheets += spirit_sheets()
+    sheets += chest_sheet()
     with open(JOURNEY, "w") as f:
         f.write("# Contact sheets of the cast: every species in each skin, every animation as a strip of\n"
                 "# still frames (event moments in red), the mentor and the spirits. Written by tools/art/gallery.py.\n")

@@ -185,5 +185,25 @@ TEST(CastAnimations, SpiritsAndTheMentorHaveTheirMoves) {
     ExpectEventsApart(*mentor, "mentor");
 }
 
+TEST(CastAnimations, TheChestHasItsSkinsMovesAndMoments) {
+    auto chest = Load("chest");
+    for (const char* skin : {"Box", "Icon_Anvil", "Icon_Fragment", "Icon_Ability1", "Icon_Ability2",
+                             "Icon_CombatReward", "Icon_GeneralReward", "Icon_Skin", "Icon_Pickaxe", "Icon_Default"})
+        EXPECT_NE(chest->FindSkin(skin), nullptr) << "the chest lacks the skin " << skin;
+    for (const char* name : {"Chest_Appear", "Idle", "Upgrade", "Open_Chest", "Track01-Shake"})
+        ASSERT_NE(chest->FindAnimation(name), nullptr) << "the chest lacks " << name;
+    // An upgrade changes the lights before its tier rises; the opening bursts before the reward shows.
+    const Animation& upgrade = *chest->FindAnimation("Upgrade");
+    ASSERT_EQ(Times(upgrade, "ChangeLights").size(), 1u);
+    ASSERT_EQ(Times(upgrade, "Upgrade").size(), 1u);
+    EXPECT_LT(Times(upgrade, "ChangeLights")[0], Times(upgrade, "Upgrade")[0]);
+    const Animation& open = *chest->FindAnimation("Open_Chest");
+    ASSERT_EQ(Times(open, "Explosion").size(), 1u);
+    ASSERT_EQ(Times(open, "AppearReward").size(), 1u);
+    EXPECT_LT(Times(open, "Explosion")[0], Times(open, "AppearReward")[0]);
+    EXPECT_FALSE(Times(open, "ChangeBG").empty());
+    ExpectEventsApart(*chest, "chest");
+}
+
 }  // namespace
 }  // namespace vashtel
