@@ -112,7 +112,7 @@ save("ember", (64, 16), '<path d="M-30,0 L22,-4 A4,4 0 0 1 22,4Z" fill="url(#t)"
      '<linearGradient id="t"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="1" stop-color="#FFFFFF"/></linearGradient>')
 # Weather: a rain streak drawn along its fall, its splash, a cherry petal and a bamboo leaf.
 save("rain", (96, 12), '<path d="M-44,0 L44,0" stroke="url(#r)" stroke-width="4"/>',
-     '<linearGradient id="r" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/>'
+     '<linearGradient id="r" x1="-44" y1="0" x2="44" y2="0" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/>'
      '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0.9"/></linearGradient>')
 save("splash", (64, 32), '<ellipse rx="26" ry="8" fill="none" stroke="#FFFFFF" stroke-width="4"/>'
      '<path d="M-10,-4 l-6,-10 M0,-6 l0,-12 M10,-4 l6,-10" stroke="#FFFFFF" stroke-width="4"/>')
