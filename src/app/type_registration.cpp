@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "combat/presentation/combat_visualizer.h"
 #include "foundation/binding/view_controller.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     Types::Register<Component>("Component");
     RegisterGraphicsTypes();
     RegisterBehaviorTypes();
+    RegisterPresentationTypes();
 
     Types::Register<RectTransform, Component>("RectTransform");
     Types::Register<Canvas, Component>("Canvas");
