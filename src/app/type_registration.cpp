@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "combat/bench/test_combat_manager.h"
+#include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "foundation/binding/view_controller.h"
 #include "platform/animation/bone_follower.h"
@@ -44,6 +46,8 @@ void RegisterGameTypes() {
     Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
     Types::Register<BoneFollower, Component>("BoneFollower");
     Types::Register<Timeline, Component>("Timeline");
+    Types::Register<CombatStage, Component>("CombatStage");
+    Types::Register<TestCombatManager, Component>("TestCombatManager");
 
     Types::Register<BaseControlModel<>, Component>("BaseControlModel");
     Types::Register<ViewController, Component>("ViewController");

@@ -35,13 +35,13 @@ std::string_view StrikeFamily(const Weapons::Weapon* weapon) {
 
 // Reach of each family, in world units between the two fighters' places.
 float FamilyReach(const Weapons::Weapon* weapon) {
-    if (!weapon) return 1.6f;
+    if (!weapon) return 2.5f;
     switch (weapon->Family) {
-        case Family::Knife: return 1.7f;
-        case Family::Polearm: return 2.6f;
+        case Family::Knife: return 2.7f;
+        case Family::Polearm: return 3.6f;
         case Family::Greatsword:
-        case Family::Axe: return 2.3f;
-        default: return 2.1f;
+        case Family::Axe: return 3.3f;
+        default: return 3.0f;
     }
 }
 
