@@ -41,7 +41,9 @@ std::string Tail(const std::vector<LogSingleton::Line>& lines, std::size_t count
 void CombatStage::Describe(Type<CombatStage>& type) {
     type.Property("skeletons", &CombatStage::skeletons)
         .Property("home", &CombatStage::home)
-        .Property("figureScale", &CombatStage::figureScale);
+        .Property("figureScale", &CombatStage::figureScale)
+        .Property("speed", &CombatStage::speed)
+        .Property("moveDistance", &CombatStage::moveDistance);
 }
 
 void CombatStage::Awake() {
@@ -70,6 +72,8 @@ void CombatStage::Awake() {
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
     Object* root = &GetObject();
     while (root->Parent()) root = root->Parent();
+    camera_ = root->FindDeep("Camera");
+    if (camera_) cameraHome_ = camera_->Position();
     if (Object* log = root->FindDeep("Log")) log_ = log->GetComponent<TextRenderer>();
     if (Object* result = root->FindDeep("Result")) result_ = result->GetComponent<TextRenderer>();
 }
@@ -121,8 +125,16 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
             side.figure->SetSkinName("Base");
         }
         side.connections.Clear();
-        side.connections += side.fighter.OnHealthChanged.Connect([&side] {
+        side.connections += side.fighter.OnHealthChanged.Connect([this, &side] {
             const int before = side.shownHealth;
+            if (before > side.fighter.CurrentHealth) {
+                const std::string& reaction = side.fighter.Animation();
+                const CameraShakeConfig& preset = reaction == "receiveSpiritualDamage"  ? CameraShake::hard
+                                                  : reaction == "receiveCriticalDamage" ? CameraShake::medium
+                                                                                        : CameraShake::low;
+                shake_.Start(preset);
+                if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
+            }
             if (before >= 0 && side.object && before != side.fighter.CurrentHealth) {
                 const int change = side.fighter.CurrentHealth - before;
                 Vec2 at = side.object->WorldPosition() + Vec2{0, 3.3f};
@@ -140,7 +152,10 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
 }
 
 void CombatStage::Update() {
-    if (visualizer_ && visualizer_->Char1()) visualizer_->Update(static_cast<float>(Engine::DeltaTime()));
+    if (!visualizer_ || !visualizer_->Char1()) return;
+    visualizer_->Update(static_cast<float>(Engine::DeltaTime()));
+    hitStop_.SetSpeed(visualizer_->IsFinished() ? 1 : speed);
+    Engine::SetTimeScale(hitStop_.Update(static_cast<float>(Engine::UnscaledDeltaTime())));
 }
 
 void CombatStage::ShowWeapons(Side& side) {
@@ -176,6 +191,14 @@ void CombatStage::Show(Side& side) {
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     for (Side& side : sides_) Show(side);
+    if (camera_) {
+        // The camera leans toward where the fighters meet, eased, and shakes around that place.
+        const float middle = (sides_[0].fighter.CurrentPos + sides_[1].fighter.CurrentPos) / 2;
+        const float target = std::clamp(middle, -moveDistance, moveDistance);
+        cameraX_ += (target - cameraX_) * std::min(1.0f, static_cast<float>(Engine::DeltaTime()) * 3);
+        shake_.Update(static_cast<float>(Engine::DeltaTime()));
+        camera_->SetPosition(cameraHome_ + Vec2{cameraX_, 0} + shake_.Offset());
+    }
     const auto& lines = visualizer_->Log().Lines();
     if (log_ && lines.size() != shownLines_) {
         shownLines_ = lines.size();
