@@ -1,0 +1,213 @@
+#include "combat/presentation/combat_stage.h"
+
+#include "platform/animation/skeleton_animation.h"
+#include "platform/core/log.h"
+#include "platform/graphics/floating_number.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/text_renderer.h"
+#include "platform/scene/content.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace vashtel {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, ',');) parts.push_back(part);
+    return parts;
+}
+
+// Log lines carry colour markup; the stage's text shows them as they are.
+std::string Tail(const std::vector<LogSingleton::Line>& lines, std::size_t count) {
+    std::string text;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
+        if (!text.empty()) text += "\n";
+        text += lines[i].text;
+    }
+    return text;
+}
+
+}  // namespace
+
+void CombatStage::Describe(Type<CombatStage>& type) {
+    type.Property("skeletons", &CombatStage::skeletons)
+        .Property("home", &CombatStage::home)
+        .Property("figureScale", &CombatStage::figureScale)
+        .Property("speed", &CombatStage::speed)
+        .Property("moveDistance", &CombatStage::moveDistance);
+}
+
+void CombatStage::Awake() {
+    RegisterCombatTypes();
+    tables_ = std::make_unique<CombatTables>(CombatTables::Load(Content::Path("tables")));
+    skills_ = std::make_unique<SkillManager>();
+    skills_->LoadFile(Content::Path("catalogs/skill_registry.json"));
+    visualizer_ = std::make_unique<CombatVisualizer>(
+        *tables_, *skills_, BehaviorTree::LoadText(Content::ReadText("trees/playback.xml"), "trees/playback.xml"));
+    visualizer_->Log().translate = [](const std::string& key) {
+        // The log's own words until the texts carry them: {0} names, {1} is the extra text.
+        static const std::pair<const char*, const char*> kTexts[] = {
+            {"Combat_Log_Dodge", "{0} dodges"},           {"Combat_Log_Disarm", "{0} is disarmed"},
+            {"Combat_Log_New_Weapon", "{0} draws {1}"},   {"Combat_Log_Multihit", "{0} strikes again"},
+            {"Combat_Log_Attack", "{0} takes {1}"},       {"Combat_Log_Critic", "{0} takes a critical {1}"},
+            {"Combat_Log_Broken", "{0}'s weapon breaks"}, {"Combat_Log_Counter", "{0} counters"},
+            {"Combat_Log_Early", "{0} strikes first"},    {"Combat_Log_Block", "{0} blocks"},
+            {"Combat_Log_Victory", "{0} wins"},           {"Combat_Log_Spirit", "{0} calls the spirit"},
+            {"Combat_Log_Ability", "{0} uses {1}"},       {"Combat_Log_Heal", "{0} heals {1}"},
+        };
+        for (const auto& [k, text] : kTexts) {
+            if (key == k) return std::string(text);
+        }
+        return std::string();
+    };
+    for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
+    Object* root = &GetObject();
+    while (root->Parent()) root = root->Parent();
+    camera_ = root->FindDeep("Camera");
+    if (camera_) cameraHome_ = camera_->Position();
+    if (Object* log = root->FindDeep("Log")) log_ = log->GetComponent<TextRenderer>();
+    if (Object* result = root->FindDeep("Result")) result_ = result->GetComponent<TextRenderer>();
+}
+
+void CombatStage::Bind(Side& side, int index) {
+    Object* root = &GetObject();
+    while (root->Parent()) root = root->Parent();
+    const std::string n = std::to_string(index + 1);
+    side.object = root->FindDeep("Fighter" + n);
+    if (side.object) {
+        side.figure = side.object->GetComponent<SkeletonAnimation>();
+        side.floor = side.object->Position().y;
+        side.scale = std::abs(side.object->Local().scale.x);
+    }
+    if (Object* hud = root->FindDeep("Hud" + n)) {
+        auto text = [&](const char* name) -> TextRenderer* {
+            Object* found = hud->Find(name);
+            return found ? found->GetComponent<TextRenderer>() : nullptr;
+        };
+        side.name = text("Name");
+        side.health = text("Health");
+        side.weapons = text("Weapons");
+        side.spirit = text("Spirit");
+        if (Object* fill = hud->Find("Fill")) side.fill = fill->GetComponent<SpriteRenderer>();
+    }
+    side.fighter.LocalDirecction = index == 0 ? 1 : -1;
+    side.fighter.InitPos = index == 0 ? -home : home;
+    // Fighters run in from outside the stage.
+    side.fighter.CurrentPos = side.fighter.InitPos * 4;
+}
+
+void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
+    if (!battle) {
+        OnRefused.Emit("there is no fight to show");
+        return;
+    }
+    const int species = static_cast<int>(Split(skeletons).size());
+    if (auto error = CombatVisualizer::Validate(*battle, *tables_, *skills_, species)) {
+        Log::Error("The fight cannot be shown: {}", *error);
+        OnRefused.Emit(*error);
+        return;
+    }
+    const auto names = Split(skeletons);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Side& side = sides_[i];
+        const FighterData& data = i == 0 ? *battle->Result->f1 : *battle->Result->f2;
+        if (side.figure) {
+            side.figure->SetSkeletonPath(names[static_cast<std::size_t>(data.CharacterData.SpecieIdx)]);
+            side.figure->SetSkinName("Base");
+        }
+        side.connections.Clear();
+        side.connections += side.fighter.OnHealthChanged.Connect([this, &side] {
+            const int before = side.shownHealth;
+            if (before > side.fighter.CurrentHealth) {
+                const std::string& reaction = side.fighter.Animation();
+                const CameraShakeConfig& preset = reaction == "receiveSpiritualDamage"  ? CameraShake::hard
+                                                  : reaction == "receiveCriticalDamage" ? CameraShake::medium
+                                                                                        : CameraShake::low;
+                shake_.Start(preset);
+                if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
+            }
+            if (before >= 0 && side.object && before != side.fighter.CurrentHealth) {
+                const int change = side.fighter.CurrentHealth - before;
+                Vec2 at = side.object->WorldPosition() + Vec2{0, 3.3f};
+                FloatingNumber::Spawn(change < 0 ? "DamageNumber" : "HealNumber", *side.object->Parent(), at,
+                                      change < 0 ? std::to_string(-change) : "+" + std::to_string(change));
+            }
+            side.shownHealth = side.fighter.CurrentHealth;
+        });
+    }
+    visualizer_->StartBattle(std::move(battle), sides_[0].fighter, sides_[1].fighter);
+    for (Side& side : sides_) {
+        side.shownHealth = side.fighter.CurrentHealth;
+        if (side.name) side.name->SetText(side.fighter.characterName);
+    }
+}
+
+void CombatStage::Update() {
+    if (!visualizer_ || !visualizer_->Char1()) return;
+    visualizer_->Update(static_cast<float>(Engine::DeltaTime()));
+    hitStop_.SetSpeed(visualizer_->IsFinished() ? 1 : speed);
+    Engine::SetTimeScale(hitStop_.Update(static_cast<float>(Engine::UnscaledDeltaTime())));
+}
+
+void CombatStage::ShowWeapons(Side& side) {
+    if (!side.weapons) return;
+    const Weapons::Weapon* held =
+        side.fighter.HoldsWeapon() ? tables_->weapons.GetById(*side.fighter.currentWeapon.id) : nullptr;
+    const int left = static_cast<int>(side.fighter.equippedWeapons.size()) - (held ? 1 : 0);
+    side.weapons->SetText(fmt::format("{}   {} to draw", held ? held->Name : "Bare hands", left));
+}
+
+void CombatStage::Show(Side& side) {
+    CharacterBehaviour& fighter = side.fighter;
+    if (side.object) {
+        side.object->SetPosition({fighter.CurrentPos, side.floor});
+        side.object->Local().scale.x = side.scale * static_cast<float>(fighter.LocalDirecction);
+    }
+    if (side.figure && fighter.Animation() != side.shownAnimation) {
+        side.shownAnimation = fighter.Animation();
+        // Figures play the stage's animations that their skeleton has, and keep their pose otherwise.
+        const auto& data = side.figure->Figure().Data();
+        if (data && data->FindAnimation(side.shownAnimation)) {
+            side.figure->SetLoop(side.shownAnimation.starts_with("idle") || side.shownAnimation.starts_with("run"));
+            side.figure->SetAnimationName(side.shownAnimation);
+        }
+    }
+    if (side.health) side.health->SetText(fmt::format("{} / {}", fighter.CurrentHealth, fighter.MaxHealth));
+    if (side.fill)
+        side.fill->fillAmount = fighter.MaxHealth > 0 ? float(fighter.CurrentHealth) / float(fighter.MaxHealth) : 0;
+    if (side.spirit) side.spirit->SetText(fighter.HasSpirit ? fmt::format("Spirit x{}", fighter.SpiritAttacks) : "");
+    ShowWeapons(side);
+}
+
+void CombatStage::LateUpdate() {
+    if (!visualizer_ || !visualizer_->Char1()) return;
+    for (Side& side : sides_) Show(side);
+    if (camera_) {
+        // The camera leans toward where the fighters meet, eased, and shakes around that place.
+        const float middle = (sides_[0].fighter.CurrentPos + sides_[1].fighter.CurrentPos) / 2;
+        const float target = std::clamp(middle, -moveDistance, moveDistance);
+        cameraX_ += (target - cameraX_) * std::min(1.0f, static_cast<float>(Engine::DeltaTime()) * 3);
+        shake_.Update(static_cast<float>(Engine::DeltaTime()));
+        camera_->SetPosition(cameraHome_ + Vec2{cameraX_, 0} + shake_.Offset());
+    }
+    const auto& lines = visualizer_->Log().Lines();
+    if (log_ && lines.size() != shownLines_) {
+        shownLines_ = lines.size();
+        log_->SetText(Tail(lines, 4));
+    }
+    if (result_ && visualizer_->IsFinished()) {
+        const CharacterBehaviour* winner = visualizer_->FighterOf(visualizer_->GetWinner());
+        result_->SetText(winner ? winner->characterName + " wins!" : "");
+    }
+}
+
+}  // namespace vashtel
