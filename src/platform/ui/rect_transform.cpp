@@ -88,14 +88,11 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 void RectTransform::SetAnchor(std::string_view preset) {
     for (const auto& known : kPresets) {
         if (known.name == preset) {
-            // A size given before keeps its meaning unless the preset stretches a side: templates
-            // size their root, and the place that uses them anchors it.
-            if (known.min.x != known.max.x || known.min.y != known.max.y) pendingSize_.reset();
             anchorMin_ = known.min;
             anchorMax_ = known.max;
             pivot_ = known.pivot;
             // Stretched sides fill the parent unless insets say otherwise; the others keep a size
-            // asked for before.
+            // asked for before (templates size their root, and the place that uses them anchors it).
             for (int axis = 0; axis < 2; ++axis) {
                 if (known.min[axis] != known.max[axis]) {
                     sizeDelta_[axis] = 0;
