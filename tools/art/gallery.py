@@ -33,10 +33,39 @@ def frames(animation, count):
     return sorted(times)[:count], set(round(t, 3) for t in events)
 
 
+# The weapon each family's strikes are shown with; the figure's weapon bone holds it.
+WEAPONS = {"sword": "katana", "knife": "tanto", "pointySword": "kusarigama", "spear": "yari", "staff": "bo_staff",
+           "twoHandSword": "claymore", "idleWeapon2Hands": "claymore", "runWeapon2Hands": "claymore",
+           "walkWeapon2Hands": "claymore", "idleWeapon": "katana", "runWeapon": "katana", "walkWeapon": "katana",
+           "newWeapon": "katana"}
+
+
+def weapon_of(animation):
+    if not animation:
+        return None
+    if animation in WEAPONS:
+        return WEAPONS[animation]
+    for family in sorted(WEAPONS, key=len, reverse=True):
+        if animation.startswith(family) and "Attack" in animation:
+            return WEAPONS[family]
+    return None
+
+
 def figure(name, skeleton, skin, x, y, scale, animation=None, time=0.0, loop=True):
     anim = f' animation="{animation}" loop="{str(loop).lower()}" startTime="{time:g}"' if animation else ""
-    return (f'  <SkeletonAnimation name="{name}" skeleton="{skeleton}" skin="{skin}"{anim} timeScale="0" '
-            f'position="{x:.2f} {y:.2f}" scale="{scale:g}"/>')
+    head = (f'  <SkeletonAnimation name="{name}" skeleton="{skeleton}" skin="{skin}"{anim} timeScale="0" '
+            f'position="{x:.2f} {y:.2f}" scale="{scale:g}"')
+    held = weapon_of(animation) if not skeleton.startswith(("spirits/", "chest", "mentor")) else None
+    if not held:
+        return head + "/>"
+    # the drawings point their blade up from the grip; the weapon bone points along the blade
+    return (head + ">\n" + f'    <Object name="{name}W" BoneFollower.bone="weapon" scale="{WEAPON_SCALE:g}">'
+            f'<SpriteRenderer name="{name}S" sprite="items/weapons/{held}" rotation="{WEAPON_TURN:g}"/></Object>\n'
+            "  </SkeletonAnimation>")
+
+
+WEAPON_SCALE = 100
+WEAPON_TURN = 250
 
 
 def text(name, words, x, y, size=22, color="#F4F1EA", align="Center"):
