@@ -23,6 +23,12 @@ def frames(animation, count):
     duration = animation.get("duration", 1.0)
     events = sorted({e["time"] for e in animation.get("events", [])})
     times = set(round(t, 3) for t in events)
+    # a face that changes only for a moment (a blink) is shown in it
+    for slot in animation.get("slots", {}).values():
+        keys = slot.get("attachment", [])
+        for a, b in zip(keys, keys[1:]):
+            if b["time"] - a["time"] < duration / (count - 1):
+                times.add(round((a["time"] + b["time"]) / 2, 3))
     step = duration / (count - 1)
     candidates = [round(i * step, 3) for i in range(count)]
     for t in candidates:
