@@ -107,7 +107,7 @@ def skin_sheets():
     return names
 
 
-def strip_sheets(data, skeletons, prefix, title, rows_per_sheet=4, count=8, scale=0.0047, skip=()):
+def strip_sheets(data, skeletons, prefix, title, rows_per_sheet=4, count=8, scale=0.0041, skip=()):
     names = []
     items = [(k, v) for k, v in data["animations"].items() if k not in skip]
     for page in range(0, len(items), rows_per_sheet):
@@ -117,7 +117,7 @@ def strip_sheets(data, skeletons, prefix, title, rows_per_sheet=4, count=8, scal
             y = 2.3 - row * 2.55
             times, events = frames(entry, count)
             loop = "Idle" in anim or anim.startswith(("idle", "walk", "run", "blink", "portraitIdle")) or anim.endswith("Pose")
-            body.append(text(f"Name{row}", f"{anim} ({who})", -7.4, y + 2.05, 20))
+            body.append(text(f"Name{row}", f"{anim} ({who})", -7.6, y + 2.12, 20))
             body.append(ground(f"Ground{row}", y))
             for col, t in enumerate(times):
                 x = -7.9 + col * 2.3
