@@ -403,14 +403,21 @@ def skills(A):
                                  K(0.28, "InOutSine", **snatch), K(0.5, "OutBack", uaf=("to", 60), faf=("to", -130), torso=-8),
                                  K(0.9, None)], 0.9, faces=[(0, "strike"), (0.5, "grin"), (0.8, "idle")],
                                 events=[(0.28, "Apply"), (0.3, "Theft:Spark")])
-    # The three lunges step in on their event; the stage moves the fighter then.
-    for name, lean in (("PerfectLunge", 30), ("TreacherousBlow", 20), ("BrutalOnslaught", 36)):
-        A["skill" + name] = animation([K(0, "InOutSine"), K(0.22, "InQuad", torso=-12, head=6, **{"torso~": (1.03, 0.92)},
-                                                            tf=-8, sf=16, tb=-8, sb=16, uaf=30, uab=30),
-                                       K(0.34, "OutCubic", torso=lean, head=-lean * 0.5, uaf=-50, uab=40,
-                                         tf=-24, sf=18, tb=14, sb=-6, **{"torso~": (1.02, 1.02)}),
-                                       K(0.7, None)], 0.7, faces=[(0, "strike"), (0.6, "idle")],
-                                      events=[(0.22, name), (0.3, name + ":Trail")])
+    # The three lunges crouch, then burst in on their event while the stage moves the fighter: a
+    # thrust of the front arm, a low sneaking dart, and a shoulder-first charge.
+    lunge_legs = dict(tf=-34, sf=24, ff=8, tb=20, sb=-10)
+    crouch = dict(tf=-10, sf=20, tb=-10, sb=20)
+    bursts = {"PerfectLunge": dict(torso=34, head=-16, uaf=("to", -95), faf=("to", -5), uab=("to", 70), fab=("to", -20)),
+              "TreacherousBlow": dict(torso=40, head=-8, uaf=("to", 40), faf=("to", -140), uab=("to", 90), fab=("to", -30)),
+              "BrutalOnslaught": dict(torso=46, head=-4, uaf=("to", -30), faf=("to", -120), uab=("to", -20), fab=("to", -120))}
+    for name, burst in bursts.items():
+        A["skill" + name] = animation([K(0, "InOutSine"),
+                                       K(0.26, "InQuad", **merge(crouch, torso=-16, head=8, uaf=40, uab=40,
+                                                                 **{"torso~": (1.05, 0.88)})),
+                                       K(0.36, "OutCubic", **merge(lunge_legs, burst, **{"torso~": (0.98, 1.04)})),
+                                       K(0.62, "InOutSine", **merge(lunge_legs, burst)),
+                                       K(0.9, None)], 0.9, faces=[(0, "strike"), (0.8, "idle")],
+                                      events=[(0.26, name), (0.3, name + ":Trail")])
     # A power-up for every other skill: the chest swells and both fists clench at the sides.
     power = dict(uaf=("to", 30), faf=("to", -100), uab=("to", 20), fab=("to", -110), torso=-4, head=-6)
     A["skillPowerUp"] = animation([K(0, "InOutSine"), K(0.25, "InOutSine", **merge(power, **{"torso~": (1.02, 0.96)})),

@@ -23,6 +23,12 @@ def frames(animation, count):
     duration = animation.get("duration", 1.0)
     events = sorted({e["time"] for e in animation.get("events", [])})
     times = set(round(t, 3) for t in events)
+    # a face that changes only for a moment (a blink) is shown in it
+    for slot in animation.get("slots", {}).values():
+        keys = slot.get("attachment", [])
+        for a, b in zip(keys, keys[1:]):
+            if b["time"] - a["time"] < duration / (count - 1):
+                times.add(round((a["time"] + b["time"]) / 2, 3))
     step = duration / (count - 1)
     candidates = [round(i * step, 3) for i in range(count)]
     for t in candidates:
@@ -33,10 +39,39 @@ def frames(animation, count):
     return sorted(times)[:count], set(round(t, 3) for t in events)
 
 
+# The weapon each family's strikes are shown with; the figure's weapon bone holds it.
+WEAPONS = {"sword": "katana", "knife": "tanto", "pointySword": "kusarigama", "spear": "yari", "staff": "bo_staff",
+           "twoHandSword": "claymore", "idleWeapon2Hands": "claymore", "runWeapon2Hands": "claymore",
+           "walkWeapon2Hands": "claymore", "idleWeapon": "katana", "runWeapon": "katana", "walkWeapon": "katana",
+           "newWeapon": "katana"}
+
+
+def weapon_of(animation):
+    if not animation:
+        return None
+    if animation in WEAPONS:
+        return WEAPONS[animation]
+    for family in sorted(WEAPONS, key=len, reverse=True):
+        if animation.startswith(family) and "Attack" in animation:
+            return WEAPONS[family]
+    return None
+
+
 def figure(name, skeleton, skin, x, y, scale, animation=None, time=0.0, loop=True):
     anim = f' animation="{animation}" loop="{str(loop).lower()}" startTime="{time:g}"' if animation else ""
-    return (f'  <SkeletonAnimation name="{name}" skeleton="{skeleton}" skin="{skin}"{anim} timeScale="0" '
-            f'position="{x:.2f} {y:.2f}" scale="{scale:g}"/>')
+    head = (f'  <SkeletonAnimation name="{name}" skeleton="{skeleton}" skin="{skin}"{anim} timeScale="0" '
+            f'position="{x:.2f} {y:.2f}" scale="{scale:g}"')
+    held = weapon_of(animation) if not skeleton.startswith(("spirits/", "chest", "mentor")) else None
+    if not held:
+        return head + "/>"
+    # the drawings point their blade up from the grip; the weapon bone points along the blade
+    return (head + ">\n" + f'    <Object name="{name}W" BoneFollower.bone="weapon" scale="{WEAPON_SCALE:g}">'
+            f'<SpriteRenderer name="{name}S" sprite="items/weapons/{held}" rotation="{WEAPON_TURN:g}"/></Object>\n'
+            "  </SkeletonAnimation>")
+
+
+WEAPON_SCALE = 100
+WEAPON_TURN = 250
 
 
 def text(name, words, x, y, size=22, color="#F4F1EA", align="Center"):
@@ -72,7 +107,7 @@ def skin_sheets():
     return names
 
 
-def strip_sheets(data, skeletons, prefix, title, rows_per_sheet=4, count=8, scale=0.0047, skip=()):
+def strip_sheets(data, skeletons, prefix, title, rows_per_sheet=4, count=8, scale=0.0041, skip=()):
     names = []
     items = [(k, v) for k, v in data["animations"].items() if k not in skip]
     for page in range(0, len(items), rows_per_sheet):
@@ -82,7 +117,7 @@ def strip_sheets(data, skeletons, prefix, title, rows_per_sheet=4, count=8, scal
             y = 2.3 - row * 2.55
             times, events = frames(entry, count)
             loop = "Idle" in anim or anim.startswith(("idle", "walk", "run", "blink", "portraitIdle")) or anim.endswith("Pose")
-            body.append(text(f"Name{row}", f"{anim} ({who})", -7.4, y + 2.05, 20))
+            body.append(text(f"Name{row}", f"{anim} ({who})", -7.6, y + 2.12, 20))
             body.append(ground(f"Ground{row}", y))
             for col, t in enumerate(times):
                 x = -7.9 + col * 2.3
