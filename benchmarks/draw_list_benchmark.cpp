@@ -3,6 +3,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/graphics/text_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -77,6 +78,29 @@ void BM_UpdateAndBuildDrawList(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(BM_UpdateAndBuildDrawList)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+// The first use of a letter renders its distance field; this is what a new screen of text costs.
+void BM_RenderGlyphFields(benchmark::State& state) {
+    RichText text = RichText::Parse("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (auto _ : state) {
+        auto font = BenchFont();
+        if (!font) {
+            state.SkipWithError("the body font is missing; run from the project folder");
+            return;
+        }
+        TextLayout layout = LayOut(text, {.font = font, .size = 32});
+        for (const SetGlyph& glyph : layout.glyphs) font->Glyph(glyph.face, glyph.glyph);
+        benchmark::DoNotOptimize(font->Atlas().Pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(text.text.size()));
+}
+BENCHMARK(BM_RenderGlyphFields)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vashtel

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "foundation/binding/content_binding.h"
+#include "foundation/widgets/button_face.h"
 #include "platform/core/log.h"
 #include "platform/device/folders.h"
 #include "platform/device/localization.h"
@@ -16,14 +17,16 @@
 namespace vashtel {
 namespace {
 
-std::optional<Key> InterfaceKey(InputKey key) {
-    switch (key) {
+std::optional<Key> InterfaceKey(const KeyInput& input) {
+    // Shift with an arrow widens the selection; the select-all chord takes the whole text.
+    switch (input.key) {
         case InputKey::Backspace: return Key::Backspace;
         case InputKey::Delete: return Key::Delete;
         case InputKey::Enter: return Key::Enter;
         case InputKey::Escape: return Key::Escape;
-        case InputKey::Left: return Key::Left;
-        case InputKey::Right: return Key::Right;
+        case InputKey::Left: return input.shift ? Key::SelectLeft : Key::Left;
+        case InputKey::Right: return input.shift ? Key::SelectRight : Key::Right;
+        case InputKey::A: return input.command ? std::optional(Key::SelectAll) : std::nullopt;
         case InputKey::Home: return Key::Home;
         case InputKey::End: return Key::End;
         case InputKey::Tab: return Key::Tab;
@@ -48,7 +51,9 @@ void Game::Start() {
     (void)folders;
 
     RegisterGameTypes();
+    ConnectLayers();
     ContentBinding::Install();
+    ButtonFace::InstallClickSounds();
     EventSystem::Install();
     UISystem::Install();
     Graphics::Install();
@@ -93,7 +98,7 @@ void Game::PumpInput() {
         } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
             EventSystem::Wheel(wheel->position, wheel->delta.y);
         } else if (const auto* key = std::get_if<KeyInput>(&event)) {
-            if (auto mapped = InterfaceKey(key->key); mapped && key->down) EventSystem::PressKey(*mapped);
+            if (auto mapped = InterfaceKey(*key); mapped && key->down) EventSystem::PressKey(*mapped);
         } else if (const auto* text = std::get_if<TextInput>(&event)) {
             EventSystem::TypeText(text->text);
         } else if (const auto* change = std::get_if<WindowInput>(&event)) {

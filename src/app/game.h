@@ -56,5 +56,7 @@ private:
 
 // Registers every type that content may name, from every layer; once per program.
 void RegisterGameTypes();
+// Connects what the lower layers announce to the layers that act on it.
+void ConnectLayers();
 
 }  // namespace vashtel

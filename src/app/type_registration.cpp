@@ -1,14 +1,19 @@
 #include "app/game.h"
 
-#include "foundation/binding/view_controller.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/binding/content_binding.h"
+#include "foundation/navigation/show_behaviour.h"
+#include "foundation/overlays/overlay_types.h"
+#include "foundation/sample/kit_sample.h"
+#include "foundation/widgets/widget_types.h"
+#include "platform/animation/bone_follower.h"
+#include "platform/animation/skeleton_animation.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/timeline.h"
 #include "platform/behavior/basic_tasks.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/component.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/mask.h"
+#include "platform/ui/ui_system.h"
 
 namespace vashtel {
 
@@ -17,24 +22,20 @@ void RegisterGameTypes() {
     RegisterGraphicsTypes();
     RegisterBehaviorTypes();
 
-    Types::Register<RectTransform, Component>("RectTransform");
-    Types::Register<Canvas, Component>("Canvas");
-    Types::Register<CanvasGroup, Component>("CanvasGroup");
-    Types::Register<SafeArea, Component>("SafeArea");
-    Types::Register<Mask, Component>("Mask");
-    Types::Register<Graphic, Component>("Graphic");
-    Types::Register<Image, Graphic>("Image");
-    Types::Register<Selectable, Component>("Selectable");
-    Types::Register<Button, Selectable>("Button");
-    Types::Register<LayoutElement, Component>("LayoutElement");
-    Types::Register<LayoutGroup, Component>("LayoutGroup");
-    Types::Register<Row, LayoutGroup>("Row");
-    Types::Register<Column, LayoutGroup>("Column");
-    Types::Register<Grid, LayoutGroup>("Grid");
-    Types::Register<ContentFit, Component>("ContentFit");
+    RegisterInterfaceTypes();
 
-    Types::Register<BaseControlModel<>, Component>("BaseControlModel");
-    Types::Register<ViewController, Component>("ViewController");
+    Types::Register<SkeletonAnimation, Component>("SkeletonAnimation");
+    Types::Register<SkeletonPartRenderer, Component>("SkeletonPartRenderer");
+    Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
+    Types::Register<BoneFollower, Component>("BoneFollower");
+    Types::Register<Timeline, Component>("Timeline");
+
+    RegisterBindingTypes();
+    RegisterAudioTypes();
+    RegisterNavigationTypes();
+    RegisterOverlayTypes();
+    RegisterWidgetTypes();
+    RegisterKitSampleTypes();
 }
 
 }  // namespace vashtel

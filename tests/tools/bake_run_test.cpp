@@ -133,21 +133,24 @@ double Seconds(const std::filesystem::path& ogg, int& channels) {
     return seconds;
 }
 
-// Layer recipes and scores become Ogg Vorbis of the length they ask for, and the same recipe bakes to
-// the same bytes, so a rebuild changes nothing the game ships.
+// Layer recipes and scores become Ogg Vorbis of the length they ask for (a jingle: its bar and the
+// ring of its last note), and the same recipe bakes to the same bytes, so a rebuild changes nothing
+// the game ships.
 TEST(BakeRun, BakesSoundRecipesRepeatably) {
     BakeRunner bake;
     struct Case {
         const char* recipe;
         double seconds;
+        double within = 0.01;
     };
-    for (Case sound : {Case{"blip.sox", 0.25}, Case{"hum.sox", 1.0}, Case{"tune.abc", 4.0}}) {
+    for (Case sound :
+         {Case{"blip.sox", 0.25}, Case{"hum.sox", 1.0}, Case{"tune.abc", 4.0}, Case{"sting.abc", 2.5, 0.5}}) {
         std::string first = bake.Scratch("first.ogg").string(), second = bake.Scratch("second.ogg").string();
         std::string command = bake.Script("bake_sound.sh").string() + " " + bake.Fixture(sound.recipe).string();
         ASSERT_EQ(bake.Run(command + " " + first), 0) << sound.recipe << "\n" << ReadBytes(bake.Scratch("log.txt"));
         ASSERT_EQ(bake.Run(command + " " + second), 0) << sound.recipe;
         int channels = 0;
-        EXPECT_NEAR(Seconds(first, channels), sound.seconds, 0.01) << sound.recipe;
+        EXPECT_NEAR(Seconds(first, channels), sound.seconds, sound.within) << sound.recipe;
         EXPECT_EQ(ReadBytes(first), ReadBytes(second)) << sound.recipe;
     }
 }

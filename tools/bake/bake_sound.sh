@@ -42,6 +42,18 @@ wrap_loop() {
     fi
 }
 
+# A layer's "decay" stands for a fall to silence over the layer's synth length that is close to
+# exponential: three linear fades in a row make a cubic curve, as struck things ring out.
+expand_decay() {
+    local effects=" $1 " length fades
+    if [[ $effects == *" decay "* ]]; then
+        read -r _ length _ <<<"$1"
+        fades=$(awk -v l="$length" 'BEGIN { printf "fade t 0.001 %s %.6f fade t 0 %s %s fade t 0 %s %s", l, l - 0.001, l, l, l, l }')
+        effects=${effects// decay / $fades }
+    fi
+    printf '%s' "$effects"
+}
+
 bake_effect() {
     local layers=() master=() channels=1 index=0 line keyword rest
     while IFS= read -r line || [[ -n $line ]]; do
@@ -53,6 +65,7 @@ bake_effect() {
             # layer <start-seconds> <sox effects on silence, starting with synth>
             local start effects
             read -r start effects <<<"$rest"
+            effects=$(expand_decay "$effects")
             local file="$work/layer$index.wav"
             # shellcheck disable=SC2086
             sx -n -r $RATE -c "$channels" -e floating-point -b 32 "$file" $effects pad "$start" 0 ||
@@ -113,8 +126,9 @@ bake_music() {
         wrap_loop "$seconds"
     else
         # A jingle ends where its last note has rung out.
-        sx "$work/mix.wav" "$work/trimmed.wav" reverse silence 1 0.005 -70d reverse fade t 0 -0 0.05
-        mv "$work/trimmed.wav" "$work/mix.wav"
+        # Two passes: the fade needs the length, which the silence cut leaves unknown.
+        sx "$work/mix.wav" "$work/trimmed.wav" reverse silence 1 0.005 -70d reverse
+        sx "$work/trimmed.wav" "$work/mix.wav" fade t 0 -0 0.05
     fi
 }
 

@@ -65,6 +65,7 @@ std::vector<std::uint8_t> DecodeWoff(const std::vector<std::uint8_t>& woff) {
     if (count == 0) throw std::runtime_error("the font has no tables");
 
     std::vector<Table> tables;
+    tables.reserve(count);
     for (std::size_t i = 0; i < count; ++i) tables.push_back(ReadTable(woff, kHeaderSize + i * kEntrySize));
     // The font's directory is searched by binary search, so it lists the tables by tag.
     std::sort(tables.begin(), tables.end(), [](const Table& a, const Table& b) { return a.tag < b.tag; });

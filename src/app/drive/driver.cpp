@@ -238,7 +238,7 @@ void Driver::Frames(int count) {
 void Driver::RunFor(double seconds) { Frames(std::max(1, int(std::lround(seconds / kFrame)))); }
 
 void Driver::RunUntil(const std::function<bool()>& done, double timeout, const std::string& what) {
-    for (double waited = 0; waited <= timeout; waited += kFrame) {
+    for (int frame = 0, frames = int(timeout / kFrame); frame <= frames; ++frame) {
         if (done()) return;
         Frames(1);
     }
@@ -334,6 +334,7 @@ void Driver::Restart(char** argv, std::size_t nextStep) {
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
     args.push_back(journey_.file.string());
     std::vector<char*> raw;
+    raw.reserve(args.size() + 1);
     for (auto& arg : args) raw.push_back(arg.data());
     raw.push_back(nullptr);
     execv("/proc/self/exe", raw.data());

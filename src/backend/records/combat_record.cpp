@@ -1,5 +1,7 @@
 #include "backend/records/combat_record.h"
 
+#include "backend/records/ordered_json.h"
+
 namespace vashtel {
 
 std::shared_ptr<BattleNetworkResult> BattleNetworkResult::Create(vashtel::GameMode gameMode, NullableString player1Id,
@@ -29,8 +31,8 @@ std::shared_ptr<BattleNetworkResult> BattleNetworkResult::Parse(std::string_view
     return Read(nlohmann::json::parse(text));
 }
 
-std::string BattleNetworkResult::Compact() const { return ToJson(*this).dump(); }
+std::string BattleNetworkResult::Compact() const { return ToOrderedJson(*this).dump(); }
 
-std::string BattleNetworkResult::Indented() const { return ToJson(*this).dump(2); }
+std::string BattleNetworkResult::Indented() const { return ToOrderedJson(*this).dump(2); }
 
 }  // namespace vashtel

@@ -1,5 +1,7 @@
 #include "foundation/binding/content_binding.h"
 
+#include "foundation/binding/list_view_controller.h"
+#include "foundation/binding/localized_content.h"
 #include "foundation/binding/view_controller.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/object.h"
@@ -94,6 +96,7 @@ void CheckUnclaimed(Object& root) {
 }  // namespace
 
 void ContentBinding::Install() {
+    LocalizedContent::Install();
     ContentLoader::SetValueHandler('{', [](const AttributeContext& context) {
         PropertyMapping row{.dataField = KeyOf(context),
                             .targetObject = Handle<Object>(&context.object),
@@ -137,6 +140,13 @@ void ContentBinding::Install() {
         const auto& source = object.Source();
         if (top && source && source->Path().starts_with("scenes/") && !control) CheckUnclaimed(object);
     });
+}
+
+void RegisterBindingTypes() {
+    Types::Register<Component>("Component");
+    Types::Register<BaseControlModel<>, Component>("BaseControlModel");
+    Types::Register<ViewController, Component>("ViewController");
+    Types::Register<ListViewController, BaseControlModel<>>("ListViewController");
 }
 
 }  // namespace vashtel

@@ -26,6 +26,8 @@ public:
 
     virtual IDataModel* GetModel() { return nullptr; }
     virtual void SetModel(IDataModel*) {}
+    // How a list cell reports its item when it is chosen; a control that is no cell never does.
+    virtual Connection OnSelect(std::function<void(IDataModel*)>) { return {}; }
 
     // A view registers here: the new one is added and then every view copies the current values.
     virtual void RegisterListener(Listener listener);
@@ -117,6 +119,10 @@ public:
 
     virtual void OnSelectItem() {
         if (T* item = this->model()) onSelectEvent.Emit(*item);
+    }
+
+    Connection OnSelect(std::function<void(IDataModel*)> handler) override {
+        return onSelectEvent.Connect([handler](T& item) { handler(&item); });
     }
 
     template <class Self>

@@ -20,21 +20,9 @@ Curve Curve::Parse(std::string_view text) {
         auto semicolon = text.find(';');
         std::string_view entry = text.substr(0, semicolon);
         text = semicolon == std::string_view::npos ? std::string_view{} : text.substr(semicolon + 1);
-        std::vector<float> numbers;
-        std::size_t at = 0;
-        while (at < entry.size()) {
-            while (at < entry.size() && entry[at] == ' ') ++at;
-            std::size_t end = entry.find(' ', at);
-            if (end == std::string_view::npos) end = entry.size();
-            if (end > at) {
-                float number = 0;
-                if (!ParseNumber(entry.substr(at, end - at), number)) {
-                    throw std::invalid_argument("not a number in a curve: " + std::string(entry.substr(at, end - at)));
-                }
-                numbers.push_back(number);
-            }
-            at = end;
-        }
+        auto parsed = ParseNumbers(entry);
+        if (!parsed) throw std::invalid_argument("not a number in a curve key: " + std::string(entry));
+        const std::vector<float>& numbers = *parsed;
         if (numbers.empty()) continue;
         if (numbers.size() != 2 && numbers.size() != 4) {
             throw std::invalid_argument("a curve key is 'time value' or 'time value in out': " + std::string(entry));

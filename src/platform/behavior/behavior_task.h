@@ -3,6 +3,8 @@
 #include "platform/core/handle.h"
 #include "platform/core/type.h"
 
+#include <cstdint>
+
 namespace vashtel {
 
 class BehaviorTree;
@@ -11,8 +13,8 @@ class BehaviorTree;
 enum class TaskStatus : int { Failure = 1, Success = 2, Running = 3 };
 
 // A leaf of a behaviour tree: content names its type, and its attributes set the type's properties.
-// OnStart runs when the tree enters the node, OnUpdate at the same visit and at each later tick while
-// it reports Running.
+// OnAwake runs once, at the tree's first start. OnStart runs when the tree enters the node, OnUpdate at the same visit
+// and at each later tick while it reports Running.
 class BehaviorTask : public Trackable {
 public:
     virtual void OnAwake() {}
@@ -28,7 +30,9 @@ public:
 
 private:
     friend class TreeLoader;
+    friend class BehaviorTree;
     BehaviorTree* tree_ = nullptr;
+    std::uint32_t node_ = 0;
 };
 
 // A task that decides in its start step and reports the decision.

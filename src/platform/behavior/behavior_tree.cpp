@@ -3,12 +3,23 @@
 namespace vashtel {
 
 void BehaviorTree::Start() {
+    if (!awake_) {
+        awake_ = true;
+        for (auto& task : tasks_) task->OnAwake();
+    }
     for (Node& node : nodes_) {
         node.running = false;
         node.current = 0;
         node.repeatDone = 0;
     }
     enabled_ = !nodes_.empty();
+}
+
+void BehaviorTree::SetSkipped(const BehaviorTask& task, bool skipped, TaskStatus result) {
+    Node& node = nodes_[task.node_];
+    if (node.task != &task) return;
+    node.skipped = skipped;
+    node.skipResult = result;
 }
 
 TaskStatus BehaviorTree::Tick() {
@@ -20,17 +31,20 @@ TaskStatus BehaviorTree::Tick() {
 
 TaskStatus BehaviorTree::Run(std::uint32_t index) {
     Node& node = nodes_[index];
-    bool starting = !node.running;
-    if (starting) {
+    // Leaves are most of the visits, so they take the short way.
+    if (node.kind == NodeKind::Task) [[likely]] {
+        if (node.skipped) return node.skipResult;
+        if (!node.running) node.task->OnStart();
+        TaskStatus status = enabled_ ? node.task->OnUpdate() : TaskStatus::Failure;
+        node.running = status == TaskStatus::Running;
+        return status;
+    }
+    if (!node.running) {
         node.current = 0;
         node.repeatDone = 0;
     }
     TaskStatus status;
     switch (node.kind) {
-        case NodeKind::Task:
-            if (starting) node.task->OnStart();
-            status = enabled_ ? node.task->OnUpdate() : TaskStatus::Failure;
-            break;
         case NodeKind::Sequence: status = RunSequence(node, TaskStatus::Failure); break;
         case NodeKind::Selector: status = RunSequence(node, TaskStatus::Success); break;
         case NodeKind::Parallel: status = RunParallel(node); break;

@@ -41,13 +41,18 @@ public:
     void SetContext(void* context) { context_ = context; }
     void* Context() const { return context_; }
 
-    // Enables the tree from its root; nodes left running by an earlier run start afresh.
+    // Enables the tree from its root; nodes left running by an earlier run start afresh. The first start
+    // wakes every task (OnAwake), once the owner has handed over its context.
     void Start();
     // Disables the tree at once: the node that called it finishes its step and nothing else runs.
     void Stop() { enabled_ = false; }
     bool IsEnabled() const { return enabled_; }
     // Runs the tree until a task reports Running, the root finishes or the tree is stopped.
     TaskStatus Tick();
+
+    // Switches a task off until it is switched on again: its node then reports the given result without
+    // running, which lets an owner pass over tasks that have nothing to do in this run at no cost.
+    void SetSkipped(const BehaviorTask& task, bool skipped, TaskStatus result = TaskStatus::Success);
 
     SharedVariables& Variables() { return variables_; }
     std::size_t NodeCount() const { return nodes_.size(); }
@@ -67,6 +72,8 @@ private:
         NodeKind kind = NodeKind::Task;
         RepeatUntil until = RepeatUntil::Never;
         bool running = false;
+        bool skipped = false;
+        TaskStatus skipResult = TaskStatus::Success;
         std::uint32_t firstChild = 0;
         std::uint32_t childCount = 0;
         std::uint32_t current = 0;
@@ -88,6 +95,7 @@ private:
     SharedVariables variables_;
     void* context_ = nullptr;
     bool enabled_ = false;
+    bool awake_ = false;
     TaskStatus last_ = TaskStatus::Failure;
 };
 

@@ -34,7 +34,6 @@ public:
             throw;
         }
         SharedVariables::Loading() = previous;
-        for (auto& task : tree_.tasks_) task->OnAwake();
     }
 
 private:
@@ -128,6 +127,7 @@ private:
         auto* task = static_cast<BehaviorTask*>(object.release());
         tree_.tasks_.emplace_back(task);
         task->tree_ = &tree_;
+        task->node_ = index;
         tree_.nodes_[index].task = task;
 
         for (pugi::xml_attribute attribute : element.attributes()) {

@@ -27,7 +27,7 @@ public:
     }
     void Fail(std::exception_ptr error) {
         if (state_->set) return;
-        state_->error = error;
+        state_->error = std::move(error);
         Finish();
     }
 

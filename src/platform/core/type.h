@@ -109,7 +109,9 @@ public:
     template <class R>
     Type& Property(std::string name, R (T::*getter)() const) {
         using Traits = ValueTraits<std::remove_cvref_t<R>>;
-        PropertyInfo property{.name = std::move(name), .kind = Traits::kind};
+        PropertyInfo property;
+        property.name = std::move(name);
+        property.kind = Traits::kind;
         property.get = [getter](const Trackable& o) { return Traits::To((static_cast<const T&>(o).*getter)()); };
         info_.properties_.push_back(std::move(property));
         return *this;
@@ -120,7 +122,10 @@ public:
     Type& Property(std::string name, R (T::*getter)() const, void (T::*setter)(A)) {
         using V = std::remove_cvref_t<A>;
         using Traits = ValueTraits<V>;
-        PropertyInfo property{.name = std::move(name), .kind = Traits::kind, .writable = true};
+        PropertyInfo property;
+        property.name = std::move(name);
+        property.kind = Traits::kind;
+        property.writable = true;
         property.get = [getter](const Trackable& o) { return Traits::To((static_cast<const T&>(o).*getter)()); };
         property.set = [setter](Trackable& o, const Value& v) {
             V value{};
@@ -144,7 +149,7 @@ public:
         for (auto& p : info_.properties_) {
             if (p.name != property) continue;
             p.watch = [changed](Trackable& o, std::function<void()> callback) {
-                return (static_cast<T&>(o).*changed).Connect([callback](A...) { callback(); });
+                return (static_cast<T&>(o).*changed).Connect([callback = std::move(callback)](A...) { callback(); });
             };
         }
         return *this;
@@ -171,7 +176,7 @@ public:
         EventInfo info{.name = std::move(name)};
         if constexpr (sizeof...(A) == 1) info.kind = ValueTraits<std::remove_cvref_t<A>...>::kind;
         info.connect = [signal](Trackable& o, std::function<void(const Value&)> callback) {
-            return (static_cast<T&>(o).*signal).Connect([callback](const A&... value) {
+            return (static_cast<T&>(o).*signal).Connect([callback = std::move(callback)](const A&... value) {
                 if constexpr (sizeof...(A) == 1) {
                     callback(ValueTraits<std::remove_cvref_t<A>...>::To(value...));
                 } else {

@@ -77,6 +77,22 @@ bool ParseColor(std::string_view text, Color& out) {
     return true;
 }
 
+std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
+    std::vector<float> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) {
+            float number = 0;
+            if (!ParseNumber(text.substr(at, end - at), number)) return std::nullopt;
+            numbers.push_back(number);
+        }
+        at = end;
+    }
+    return numbers;
+}
+
 bool ParseVec2(std::string_view text, Vec2& out) {
     auto space = text.find(' ');
     if (space == std::string_view::npos) {

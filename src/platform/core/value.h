@@ -7,10 +7,12 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace vashtel {
 
@@ -44,6 +46,8 @@ std::string ToText(const Value& value);
 bool ParseBool(std::string_view text, bool& out);
 bool ParseColor(std::string_view text, Color& out);
 bool ParseVec2(std::string_view text, Vec2& out);
+// Reads numbers separated by spaces ("10 20 30 40"); nothing for a word that is no number.
+std::optional<std::vector<float>> ParseNumbers(std::string_view text);
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {

@@ -108,7 +108,7 @@ Task<HttpResponse> CurlHttpClient::Send(HttpRequest request) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
     }
     for (const auto& [name, value] : r.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        transfer->headers = curl_slist_append(transfer->headers, fmt::format("{}: {}", name, value).c_str());
     // Without this curl waits for a go-ahead before sending larger bodies.
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);

@@ -1,6 +1,7 @@
 #include "platform/graphics/atlas.h"
 
 #include "platform/core/log.h"
+#include "platform/scene/content_loader.h"
 
 #include <fstream>
 #include <set>
@@ -91,5 +92,12 @@ const Sprite* Sprites::Find(std::string_view path) {
 }
 
 std::size_t Sprites::Count() { return State().byPath.size(); }
+
+const Sprite* Sprites::Resolve(std::string_view path) {
+    if (path.empty()) return nullptr;
+    if (ContentLoader::IsChecking() && !TryFind(path))
+        throw std::invalid_argument("no sprite '" + std::string(path) + "'");
+    return Find(path);
+}
 
 }  // namespace vashtel

@@ -36,6 +36,9 @@ public:
     static const Sprite* Find(std::string_view path);
     // Null without a warning, for content checks that report on their own.
     static const Sprite* TryFind(std::string_view path);
+    // A sprite that content names: a check of the content fails on a missing one where it is named
+    // (std::invalid_argument), and the game only warns and draws nothing.
+    static const Sprite* Resolve(std::string_view path);
     static std::size_t Count();
 };
 

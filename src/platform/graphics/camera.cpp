@@ -25,19 +25,31 @@ Rect Camera::VisibleRect() const {
     return {position.x - size.x / 2, position.y - size.y / 2, size.x, size.y};
 }
 
+namespace {
+Vec2 Turn(Vec2 p, float degrees) {
+    float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+    return {c * p.x - s * p.y, s * p.x + c * p.y};
+}
+}  // namespace
+
 glm::mat4 Camera::ViewProjection() const {
-    Rect r = VisibleRect();
-    return glm::ortho(r.x, r.Right(), r.y, r.Top(), -1.0f, 1.0f);
+    Vec2 half = VisibleSize() / 2.0f;
+    glm::mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, -1.0f, 1.0f);
+    glm::mat4 view = glm::rotate(glm::mat4(1.0f), glm::radians(-rotation), {0, 0, 1});
+    view = glm::translate(view, {-position.x, -position.y, 0});
+    return projection * view;
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 pixel) const {
-    Rect r = VisibleRect();
-    return {r.x + pixel.x / viewport.x * r.width, r.y + pixel.y / viewport.y * r.height};
+    Vec2 size = VisibleSize();
+    Vec2 fromCentre{(pixel.x / viewport.x - 0.5f) * size.x, (pixel.y / viewport.y - 0.5f) * size.y};
+    return position + Turn(fromCentre, rotation);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {
-    Rect r = VisibleRect();
-    return {(world.x - r.x) / r.width * viewport.x, (world.y - r.y) / r.height * viewport.y};
+    Vec2 size = VisibleSize();
+    Vec2 fromCentre = Turn(world - position, -rotation);
+    return {(fromCentre.x / size.x + 0.5f) * viewport.x, (fromCentre.y / size.y + 0.5f) * viewport.y};
 }
 
 }  // namespace vashtel

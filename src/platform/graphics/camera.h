@@ -14,6 +14,7 @@ namespace vashtel {
 // visible height is 2 x distance x tan(fov / 2), and moving closer or narrowing the field zooms in.
 struct Camera {
     Vec2 position{0, 0};
+    float rotation = 0;      // degrees counter-clockwise, as a shaken camera tilts
     float distance = 10;     // from the stage plane
     float fieldOfView = 60;  // vertical, degrees
     bool orthographic = false;
@@ -27,6 +28,7 @@ struct Camera {
     float VisibleHeight() const;
     Vec2 VisibleSize() const { return {VisibleHeight() * Aspect(), VisibleHeight()}; }
     float Aspect() const { return viewport.y > 0 ? viewport.x / viewport.y : 1; }
+    // The visible rectangle before the camera's tilt.
     Rect VisibleRect() const;
 
     glm::mat4 ViewProjection() const;

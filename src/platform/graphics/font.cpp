@@ -1,6 +1,7 @@
 #include "platform/graphics/font.h"
 
 #include "platform/core/log.h"
+#include "platform/graphics/distance_field.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -20,7 +21,7 @@ FT_Library Library() {
     }();
     return library;
 }
-constexpr int kAtlasStart = 512;
+constexpr int kAtlasStart = 256;
 }  // namespace
 
 struct Font::Face {
@@ -103,13 +104,23 @@ const GlyphImage& Font::Glyph(std::uint16_t faceIndex, std::uint32_t glyph) {
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     GlyphImage image;
     Face& face = *faces_[faceIndex];
-    FT_Set_Pixel_Sizes(face.face, 0, kFieldSize);
-    bool rendered = FT_Load_Glyph(face.face, glyph, FT_LOAD_NO_HINTING) == 0 &&
-                    face.face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
-                    FT_Render_Glyph(face.face->glyph, FT_RENDER_MODE_SDF) == 0;
+    // The outline is rasterised at several times the field's size and the distances measured there,
+    // so that curves stay true when the field is magnified; the field keeps one sample of each block.
+    constexpr int kOversample = 4;
+    FT_Set_Pixel_Sizes(face.face, 0, kFieldSize * kOversample);
+    bool rendered = FT_Load_Glyph(face.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) == 0 &&
+                    face.face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
     const FT_Bitmap& bitmap = face.face->glyph->bitmap;
     if (rendered && bitmap.width > 0 && bitmap.rows > 0) {
-        int width = int(bitmap.width), height = int(bitmap.rows);
+        int fine = kSpread * kOversample;
+        std::vector<std::uint8_t> detail =
+            DistanceField(bitmap.buffer, int(bitmap.width), int(bitmap.rows), bitmap.pitch, fine);
+        int detailWidth = int(bitmap.width) + 2 * fine, detailHeight = int(bitmap.rows) + 2 * fine;
+        int width = (detailWidth + kOversample - 1) / kOversample,
+            height = (detailHeight + kOversample - 1) / kOversample;
+        auto sample = [&](int x, int y) {
+            return int(detail[std::size_t(std::min(y, detailHeight - 1)) * detailWidth + std::min(x, detailWidth - 1)]);
+        };
         // Shelves from the top, one pixel apart so that filtering never reads a neighbour.
         if (shelfX_ + width + 1 > atlas_->Width()) {
             shelfX_ = 0;
@@ -118,13 +129,20 @@ const GlyphImage& Font::Glyph(std::uint16_t faceIndex, std::uint32_t glyph) {
         }
         while (shelfY_ + height + 1 > atlas_->Height()) atlas_->Resize(atlas_->Width(), atlas_->Height() * 2);
         for (int row = 0; row < height; ++row) {
-            const unsigned char* from = bitmap.buffer + row * bitmap.pitch;
-            std::copy_n(from, width, &atlas_->Pixels()[std::size_t(shelfY_ + row) * atlas_->Width() + shelfX_]);
+            std::uint8_t* out = &atlas_->Pixels()[std::size_t(shelfY_ + row) * atlas_->Width() + shelfX_];
+            int y = row * kOversample + kOversample / 2 - 1;
+            for (int column = 0; column < width; ++column) {
+                int x = column * kOversample + kOversample / 2 - 1;
+                // The middle of the block lies between four fine samples.
+                out[column] =
+                    std::uint8_t((sample(x, y) + sample(x + 1, y) + sample(x, y + 1) + sample(x + 1, y + 1) + 2) / 4);
+            }
         }
         atlas_->Touch();
+        float fieldPixels = float(kFieldSize * kOversample);
         image = {shelfX_, shelfY_, width, height, 0, 0, 1.0f / kFieldSize};
-        image.left = float(face.face->glyph->bitmap_left) / kFieldSize;
-        image.top = float(face.face->glyph->bitmap_top) / kFieldSize;
+        image.left = float(face.face->glyph->bitmap_left - fine) / fieldPixels;
+        image.top = float(face.face->glyph->bitmap_top + fine) / fieldPixels;
         shelfX_ += width + 1;
         shelfHeight_ = std::max(shelfHeight_, height);
     }
@@ -139,6 +157,11 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Registry() {
 }  // namespace
 
 void Fonts::Register(std::string name, std::shared_ptr<Font> font) { Registry()[std::move(name)] = std::move(font); }
+
+std::shared_ptr<Font> Fonts::TryFind(std::string_view name) {
+    auto it = Registry().find(name);
+    return it == Registry().end() ? nullptr : it->second;
+}
 
 std::shared_ptr<Font> Fonts::Find(std::string_view name) {
     auto it = Registry().find(name);

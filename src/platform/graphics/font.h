@@ -51,7 +51,7 @@ public:
     std::shared_ptr<const Texture> AtlasPointer() const { return atlas_; }
 
     // The field's reach beyond a glyph's outline, in its own pixels, and the size it is drawn at.
-    static constexpr int kSpread = 8;
+    static constexpr int kSpread = 12;
     static constexpr int kFieldSize = 48;
 
 private:
@@ -70,7 +70,9 @@ private:
 class Fonts {
 public:
     static void Register(std::string name, std::shared_ptr<Font> font);
+    // Null, with a warning, for a name nobody registered.
     static std::shared_ptr<Font> Find(std::string_view name);
+    static std::shared_ptr<Font> TryFind(std::string_view name);
 };
 
 }  // namespace vashtel

@@ -1,5 +1,6 @@
 #include "platform/graphics/graphics.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -7,10 +8,14 @@
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics_device.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/scene_camera.h"
 #include "platform/scene/content.h"
+#include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
+
+#include <stdexcept>
 
 namespace vashtel {
 
@@ -29,6 +34,7 @@ State& Get() {
 }
 }  // namespace
 
+Signal<DrawList&> Graphics::AddToWorld;
 Signal<DrawList&> Graphics::AddViews;
 
 void Graphics::Install() {
@@ -50,23 +56,47 @@ void Graphics::LoadFonts() {
     // then the extended set for the letters it lacks). A family is known by its name, its lightest
     // weight standing for it, and by "<name> <weight>".
     if (!Content::Exists("fonts/fonts.json")) return;
-    auto list = nlohmann::json::parse(Content::ReadText("fonts/fonts.json"));
-    for (const auto& [family, weights] : list.items()) {
-        bool first = true;
-        for (const auto& [weight, files] : weights.items()) {
-            std::vector<std::filesystem::path> paths;
-            for (const auto& file : files) paths.push_back(Content::Path("fonts/" + file.get<std::string>()));
-            auto font = Font::Load(paths);
-            if (!font) continue;
-            if (first) Fonts::Register(family, font);
-            first = false;
-            Fonts::Register(family + " " + weight, std::move(font));
+    try {
+        auto list = nlohmann::json::parse(Content::ReadText("fonts/fonts.json"));
+        for (const auto& [family, weights] : list.items()) {
+            bool first = true;
+            for (const auto& [weight, files] : weights.items()) {
+                std::vector<std::filesystem::path> paths;
+                for (const auto& file : files) paths.push_back(Content::Path("fonts/" + file.get<std::string>()));
+                auto font = Font::Load(paths);
+                if (!font) continue;
+                if (first) Fonts::Register(family, font);
+                first = false;
+                Fonts::Register(fmt::format("{} {}", family, weight), std::move(font));
+            }
         }
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error("fonts/fonts.json: {}", error.what());
+        return;
     }
     // The names the interface's type scale uses.
-    if (auto heading = Fonts::Find("Lilita One")) Fonts::Register("heading", heading);
-    if (auto body = Fonts::Find("Nunito 700")) Fonts::Register("body", body);
-    if (auto heavy = Fonts::Find("Nunito 800")) Fonts::Register("bodyHeavy", heavy);
+    if (auto heading = Fonts::TryFind("Lilita One")) Fonts::Register("heading", heading);
+    if (auto body = Fonts::TryFind("Nunito 700")) Fonts::Register("body", body);
+    if (auto heavy = Fonts::TryFind("Nunito 800")) Fonts::Register("bodyHeavy", heavy);
+}
+
+std::shared_ptr<Material> Graphics::RequireMaterial(std::string_view shader) {
+    LoadContent();
+    if (shader.empty()) return nullptr;
+    if (!Shader::Exists(shader)) {
+        if (ContentLoader::IsChecking()) throw std::invalid_argument(fmt::format("no shader named '{}'", shader));
+        Log::Warning("no shader named '{}'; drawing with the plain one", shader);
+        return nullptr;
+    }
+    return Material::Shared(shader);
+}
+
+std::shared_ptr<Font> Graphics::RequireFont(std::string_view name) {
+    LoadContent();
+    if (auto font = Fonts::TryFind(name)) return font;
+    if (ContentLoader::IsChecking()) throw std::invalid_argument(fmt::format("no font named '{}'", name));
+    Log::Warning("no font named '{}'; using the body font", name);
+    return Fonts::TryFind("body");
 }
 
 void Graphics::SetDevice(GraphicsDevice* device) { Get().device = device; }
@@ -84,6 +114,7 @@ void Graphics::BuildFrame() {
     state.list.BeginView(camera, true);
     // A renderer may disable another while rendering; the index walk tolerates a shrinking list.
     for (std::size_t i = 0; i < state.renderers.size(); ++i) state.renderers[i]->Render(state.list);
+    AddToWorld.Emit(state.list);
     AddViews.Emit(state.list);
     state.list.Finish();
 }

@@ -3,6 +3,8 @@
 #include "platform/core/signal.h"
 #include "platform/graphics/draw_list.h"
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vashtel {
@@ -34,8 +36,16 @@ public:
     static void BuildFrame();
     static const DrawList& LastFrame();
 
-    // Raised while the frame's list is built, after the world: the interface adds its view here.
+    // Raised while the frame's list is built: world drawing of the layers above (skeleton figures)
+    // under the main camera, then their views of their own (the interface canvas).
+    static Signal<DrawList&> AddToWorld;
     static Signal<DrawList&> AddViews;
+
+    // What content names, looked up after the content is loaded. A name that resolves to nothing is
+    // an error with its file and line while content is checked, and a warning with a fallback
+    // (the plain material, the body font) in a running game.
+    static std::shared_ptr<class Material> RequireMaterial(std::string_view shader);
+    static std::shared_ptr<class Font> RequireFont(std::string_view name);
 
     static void Register(Renderer& renderer);
     static void Unregister(Renderer& renderer);

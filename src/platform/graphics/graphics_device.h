@@ -23,6 +23,8 @@ struct DrawStats {
 // one program per shader, streams the frame's vertices and draws each batch with one call.
 class GraphicsDevice {
 public:
+    // Asks SDL for an OpenGL ES 3 context; called before the window is made.
+    static void SetContextAttributes();
     // A context on a window made with SDL_WINDOW_OPENGL; null, with an error logged, on failure.
     static std::unique_ptr<GraphicsDevice> Create(SDL_Window* window);
     // A hidden window of this size on SDL's offscreen driver, for runs without a display.

@@ -14,6 +14,12 @@ std::shared_ptr<Material> Material::Shared(std::string_view shader) {
     return material;
 }
 
+void Material::SetSprite(std::string_view name, const Sprite& sprite) {
+    // Atlas pages stay loaded for the whole run, so the material need not own the page.
+    Set(name, std::shared_ptr<const Texture>(std::shared_ptr<void>(), sprite.texture));
+    Set(std::string(name) + "_Rect", sprite.uv);
+}
+
 const Material::Property* Material::FindProperty(std::string_view name) const {
     for (const auto& entry : properties_) {
         if (entry.name == name) return &entry.value;

@@ -2,6 +2,7 @@
 
 #include "platform/core/value.h"
 #include "platform/graphics/shader.h"
+#include "platform/graphics/sprite.h"
 #include "platform/graphics/texture.h"
 
 #include <glm/vec4.hpp>
@@ -34,6 +35,9 @@ public:
     void SetColor(std::string_view name, Color value) { Set(name, value); }
     void SetVector(std::string_view name, glm::vec4 value) { Set(name, value); }
     void SetTexture(std::string_view name, std::shared_ptr<const Texture> value) { Set(name, std::move(value)); }
+    // A sprite's page as the texture property, and its place on the page as "<name>_Rect" (u0, v0,
+    // u1, v1), so that a shader can sample just that sprite.
+    void SetSprite(std::string_view name, const Sprite& sprite);
 
     bool HasProperty(std::string_view name) const { return FindProperty(name) != nullptr; }
     float GetFloat(std::string_view name, float fallback = 0) const;

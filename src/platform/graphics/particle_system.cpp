@@ -35,13 +35,12 @@ void ParticleSystem::Play() {
 void ParticleSystem::SetSpritePath(std::string path) {
     Graphics::LoadContent();
     spritePath_ = std::move(path);
-    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
+    sprite_ = Sprites::Resolve(spritePath_);
 }
 
 void ParticleSystem::SetMaterialName(std::string shader) {
-    Graphics::LoadContent();
+    material_ = Graphics::RequireMaterial(shader);
     materialName_ = std::move(shader);
-    material_ = materialName_.empty() ? nullptr : Material::Shared(materialName_);
 }
 
 void ParticleSystem::Start() {

@@ -2,7 +2,10 @@
 
 #include "platform/scene/object.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vashtel {
@@ -21,7 +24,10 @@ void SceneCamera::OnEnable() { Enabled().push_back(this); }
 void SceneCamera::OnDisable() { std::erase(Enabled(), this); }
 
 Camera SceneCamera::View(Vec2 viewport) const {
+    glm::mat3 world = GetObject().WorldMatrix();
+    float rotation = glm::degrees(std::atan2(world[0][1], world[0][0]));
     return {.position = GetObject().WorldPosition(),
+            .rotation = rotation,
             .distance = distance,
             .fieldOfView = fieldOfView,
             .orthographic = orthographic,

@@ -53,7 +53,9 @@ in vec4 vAux;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
-    float distance = texture(_MainTex, vUv).r;
+    // Glyph coordinates come in atlas pixels, so that a glyph atlas may grow between the building of
+    // a frame's texts and their drawing.
+    float distance = texture(_MainTex, vUv / vec2(textureSize(_MainTex, 0))).r;
     float soft = max(vAux.z, fwidth(distance) * 0.75);
     float faceEdge = 0.5 - vAux.x;
     float outlineEdge = faceEdge - vAux.y;
@@ -80,6 +82,11 @@ Library& State() {
 void Shader::SetFolder(const std::filesystem::path& folder) { State().folder = folder; }
 
 const char* Shader::VertexSource() { return kVertex; }
+
+bool Shader::Exists(std::string_view name) {
+    if (name == "sprite" || name == "text" || State().loaded.contains(name)) return true;
+    return std::filesystem::exists(State().folder / (std::string(name) + ".frag"));
+}
 
 std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
     Library& library = State();

@@ -20,6 +20,8 @@ public:
     // The built-in sprite and distance-field text programs, and those read from the shader folder
     // ("<name>.frag"); null, with an error, for an unknown name.
     static std::shared_ptr<const Shader> Find(std::string_view name);
+    // Whether Find would give a shader, without logging.
+    static bool Exists(std::string_view name);
     static void SetFolder(const std::filesystem::path& folder);
 
     static const char* VertexSource();

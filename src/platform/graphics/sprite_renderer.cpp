@@ -1,16 +1,17 @@
 #include "platform/graphics/sprite_renderer.h"
 
-#include "platform/core/log.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/object.h"
+
+#include <stdexcept>
 
 namespace vashtel {
 
 void SpriteRenderer::SetSpritePath(std::string path) {
     Graphics::LoadContent();
     spritePath_ = std::move(path);
-    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
+    sprite_ = Sprites::Resolve(spritePath_);
 }
 
 void SpriteRenderer::SetSprite(const Sprite* sprite) {
@@ -21,16 +22,15 @@ void SpriteRenderer::SetSprite(const Sprite* sprite) {
 void SpriteRenderer::SetDrawMode(std::string mode) {
     static constexpr std::string_view kModes[] = {"Simple", "Sliced", "Filled", "FilledVertical", "Radial"};
     if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) {
-        Log::Warning("'{}' is not a sprite draw mode; drawing it simple", mode);
-        mode = "Simple";
+        throw std::runtime_error(
+            fmt::format("'{}' is not a draw mode (Simple, Sliced, Filled, FilledVertical, Radial)", mode));
     }
     drawMode_ = std::move(mode);
 }
 
 void SpriteRenderer::SetMaterialName(std::string shader) {
-    Graphics::LoadContent();
+    material_ = Graphics::RequireMaterial(shader);
     materialName_ = std::move(shader);
-    material_ = materialName_.empty() ? nullptr : Material::Shared(materialName_);
     ownMaterial_ = false;
 }
 

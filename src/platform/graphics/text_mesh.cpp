@@ -23,6 +23,10 @@ float Noise(std::uint32_t seed) {
     return float(seed & 0xFFFF) / 32767.5f - 1.0f;
 }
 
+// Bold letters grow this many ems on every side: enough to read as bold, little enough that the
+// small counters of a heavy face stay open.
+constexpr float kBoldening = 0.025f;
+
 // Distances in area units at a glyph's size, as the field's 0-to-1 scale: 0.5 spans its spread.
 float FieldUnits(float distance, float glyphSize) {
     float fieldPixels = distance * float(Font::kFieldSize) / std::max(glyphSize, 1.0f);
@@ -50,31 +54,33 @@ void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& fo
              const glm::mat3& matrix) {
     state.texture = &font.Atlas();
     if (!state.material) state.material = Material::Shared("text").get();
+    // Three passes, each over every glyph, so that no letter's stroke covers its neighbour's face: the
+    // shadow (stroke and face in one colour), then the strokes, then the faces.
+    enum Pass { Shadow, Stroke, Face };
     bool shadow = look.shadowOffset != Vec2(0, 0) && look.shadowColor.a > 0;
-    // Glyph images come first: rendering one may grow the atlas and move every other's coordinates.
-    for (const SetGlyph& glyph : layout.glyphs) {
-        if (glyph.character < look.visibleCharacters) font.Glyph(glyph.face, glyph.glyph);
-    }
-    float atlasWidth = float(font.Atlas().Width()), atlasHeight = float(font.Atlas().Height());
-    for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
+    bool stroke = look.outlineWidth > 0 && look.outlineColor.a > 0;
+    float outline = stroke ? look.outlineWidth : 0;
+    for (Pass pass : {Shadow, Stroke, Face}) {
+        if ((pass == Shadow && !shadow) || (pass == Stroke && !stroke)) continue;
         for (const SetGlyph& glyph : layout.glyphs) {
             if (glyph.character >= look.visibleCharacters) continue;
             const GlyphImage& image = font.Glyph(glyph.face, glyph.glyph);
             if (image.width == 0) continue;
             Vec2 pen = glyph.pen + EffectOffset(glyph.effect, glyph.character, look.time) * glyph.size;
-            if (pass == 0) pen += look.shadowOffset;
+            if (pass == Shadow) pen += look.shadowOffset;
             float scale = glyph.size * image.scale;
             float left = pen.x + image.left * glyph.size, top = pen.y + image.top * glyph.size;
             float right = left + image.width * scale, bottom = top - image.height * scale;
-            float u0 = image.x / atlasWidth, u1 = (image.x + image.width) / atlasWidth;
-            float vTop = image.y / atlasHeight, vBottom = (image.y + image.height) / atlasHeight;
-            Color face = pass == 0 ? look.shadowColor : glyph.color;
-            Color line = pass == 0 ? look.shadowColor : look.outlineColor;
+            // In atlas pixels: the text shader divides by the atlas's size when it draws.
+            float u0 = float(image.x), u1 = float(image.x + image.width);
+            float vTop = float(image.y), vBottom = float(image.y + image.height);
+            Color face = pass == Shadow ? look.shadowColor : pass == Stroke ? look.outlineColor : glyph.color;
             face.a *= look.alpha;
-            line.a *= look.alpha;
-            std::uint32_t color = PackColor(face), color2 = PackColor(line);
-            std::uint32_t aux = PackAux(glyph.bold ? FieldUnits(glyph.size * 0.04f, glyph.size) : 0,
-                                        FieldUnits(look.outlineWidth, glyph.size), look.softness * 0.25f);
+            std::uint32_t color = PackColor(face), color2 = color;
+            // The shadow and the stroke fill the outlined shape; the face fills the letter alone.
+            float bold = glyph.bold ? glyph.size * kBoldening : 0;
+            float reach = pass == Face ? bold : bold + outline;
+            std::uint32_t aux = PackAux(FieldUnits(reach, glyph.size), 0, look.softness * 0.25f);
             Vertex* v = list.AddQuad(state);
             Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
             Vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};

@@ -23,7 +23,8 @@ struct TextLook {
 };
 
 // Adds one quad a glyph (and one more a glyph for the shadow) to the draw list. The state's texture
-// and material are set here: the font's glyph atlas and the shared text material.
+// and material are set here: the font's glyph atlas and the shared text material. Texture
+// coordinates are in atlas pixels, which the text shader divides by the atlas's size.
 void AddText(DrawList& list, DrawState state, const TextLayout& layout, Font& font, const TextLook& look,
              const glm::mat3& matrix = glm::mat3(1.0f));
 

@@ -1,12 +1,13 @@
 #include "platform/graphics/text_renderer.h"
 
-#include "platform/core/log.h"
 #include "platform/core/scheduler.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
 #include <glm/mat3x3.hpp>
+
+#include <stdexcept>
 
 namespace vashtel {
 
@@ -15,12 +16,12 @@ constexpr std::string_view kHorizontal[] = {"Left", "Center", "Right"};
 constexpr std::string_view kVertical[] = {"Top", "Middle", "Bottom"};
 
 template <class E>
-E ParseAlign(std::string_view name, const std::string_view (&names)[3], E fallback) {
+E ParseAlign(std::string_view name, const std::string_view (&names)[3]) {
     for (int i = 0; i < 3; ++i) {
         if (names[i] == name) return E(i);
     }
-    Log::Warning("'{}' is not a text alignment", name);
-    return fallback;
+    throw std::runtime_error(
+        fmt::format("'{}' is not a text alignment ({}, {}, {})", name, names[0], names[1], names[2]));
 }
 
 bool SameLayout(const TextSettings& a, const TextSettings& b) {
@@ -42,14 +43,16 @@ void TextRenderer::SetText(std::string text) {
 }
 
 void TextRenderer::SetFontName(std::string name) {
+    font_ = Graphics::RequireFont(name);
     fontName_ = std::move(name);
-    font_ = nullptr;
 }
 
 std::string TextRenderer::Horizontal() const { return std::string(kHorizontal[int(horizontal_)]); }
-void TextRenderer::SetHorizontal(std::string align) { horizontal_ = ParseAlign(align, kHorizontal, horizontal_); }
+void TextRenderer::SetHorizontal(const std::string& align) {
+    horizontal_ = ParseAlign<HorizontalAlign>(align, kHorizontal);
+}
 std::string TextRenderer::Vertical() const { return std::string(kVertical[int(vertical_)]); }
-void TextRenderer::SetVertical(std::string align) { vertical_ = ParseAlign(align, kVertical, vertical_); }
+void TextRenderer::SetVertical(const std::string& align) { vertical_ = ParseAlign<VerticalAlign>(align, kVertical); }
 
 TextSettings TextRenderer::Current() const {
     return {.font = font_,

@@ -40,9 +40,9 @@ public:
     void SetFontName(std::string name);
     // "Left", "Center", "Right"; "Top", "Middle", "Bottom".
     std::string Horizontal() const;
-    void SetHorizontal(std::string align);
+    void SetHorizontal(const std::string& align);
     std::string Vertical() const;
-    void SetVertical(std::string align);
+    void SetVertical(const std::string& align);
 
     // Shows the whole text now, ending the typewriter.
     void CompleteTyping() { typewriter_.Complete(); }

@@ -130,12 +130,11 @@ void Object::SetActive(bool active) {
 }
 
 Component& Object::AddComponent(const TypeInfo& type) {
-    auto created = type.Create();
-    auto* component = dynamic_cast<Component*>(created.get());
-    if (!component) throw std::invalid_argument("not a component type: " + type.Name());
-    created.release();
+    std::unique_ptr<Trackable> created = type.Create();
+    if (!dynamic_cast<Component*>(created.get())) throw std::invalid_argument("not a component type: " + type.Name());
+    std::unique_ptr<Component> component(static_cast<Component*>(created.release()));
     Component& added = *component;
-    Adopt(std::unique_ptr<Component>(component));
+    Adopt(std::move(component));
     return added;
 }
 

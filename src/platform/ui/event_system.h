@@ -11,8 +11,9 @@ namespace vashtel {
 class Component;
 class Graphic;
 
-// Keys that the interface reacts to; Escape is the phone's back button.
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab };
+// Keys that the interface reacts to; Escape is the phone's back button. The Select keys move the
+// caret and widen the selection with it (shift with an arrow, the select-all chord).
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab, SelectLeft, SelectRight, SelectAll };
 
 // The pointer and the keys as the interface receives them: queued by the device layer (or by a test
 // or a journey) and handed out in the frame's input step to the objects under the pointer, through

@@ -11,9 +11,12 @@ void Graphic::Describe(Type<Graphic>& type) {
         .Property("raycastTarget", &Graphic::raycastTarget);
 }
 
-void Graphic::Awake() {
-    rect_ = RectOf(GetObject());
+void Graphic::Awake() { Rect(); }
+
+RectTransform& Graphic::Rect() const {
+    if (!rect_) rect_ = RectOf(GetObject());
     if (!rect_) rect_ = &GetObject().AddComponent<RectTransform>();
+    return *rect_;
 }
 
 bool Graphic::Hits(Vec2 localPoint) const { return rect_ && rect_->LocalRect().Contains(localPoint); }

@@ -38,7 +38,8 @@ public:
     // The size the graphic would like, for layouts and fitting; none by default.
     virtual std::optional<Vec2> PreferredSize() const { return std::nullopt; }
 
-    RectTransform& Rect() const { return *rect_; }
+    // Its rectangle, found (or made) on first use, which may come before the graphic wakes.
+    RectTransform& Rect() const;
     // The colour with the parents' fading applied.
     Color Tint(const UIDrawContext& context) const { return color.WithAlpha(color.a * context.alpha); }
 
@@ -48,7 +49,7 @@ protected:
     void Awake() override;
 
 private:
-    RectTransform* rect_ = nullptr;
+    mutable RectTransform* rect_ = nullptr;
 };
 
 }  // namespace vashtel

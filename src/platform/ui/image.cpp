@@ -19,7 +19,7 @@ void Image::Describe(Type<Image>& type) {
 
 void Image::SetSprite(std::string path) {
     spritePath_ = std::move(path);
-    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
+    sprite_ = Sprites::Resolve(spritePath_);
     // A sliced picture is drawn sliced unless content says otherwise.
     if (sprite_ && sprite_->IsSliced() && mode == Mode::Simple) mode = Mode::Sliced;
 }
@@ -40,14 +40,14 @@ std::string Image::ModeText() const {
     return {};
 }
 
-void Image::SetModeText(std::string text) {
+void Image::SetModeText(const std::string& text) {
     if (text == "simple") return void(mode = Mode::Simple);
     if (text == "sliced") return void(mode = Mode::Sliced);
     if (text == "filled") return void(mode = Mode::Filled);
     throw std::invalid_argument("an image's mode is simple, sliced or filled, not " + text);
 }
 
-void Image::SetFillText(std::string text) {
+void Image::SetFillText(const std::string& text) {
     mode = Mode::Filled;
     if (text == "horizontal") return void(fill.method = FillMethod::Horizontal);
     if (text == "horizontal-reverse") return void(fill = {FillMethod::Horizontal, fill.amount, true});

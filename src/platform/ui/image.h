@@ -38,9 +38,9 @@ public:
 
 private:
     std::string ModeText() const;
-    void SetModeText(std::string mode);
+    void SetModeText(const std::string& mode);
     std::string FillText() const { return {}; }
-    void SetFillText(std::string method);
+    void SetFillText(const std::string& method);
 
     std::string spritePath_;
     const Sprite* sprite_ = nullptr;

@@ -8,25 +8,6 @@
 
 namespace vashtel {
 
-bool ParseInsets(std::string_view text, Insets& out) {
-    std::vector<float> n;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && text[at] == ' ') ++at;
-        std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) {
-            float number = 0;
-            if (!ParseNumber(text.substr(at, end - at), number)) return false;
-            n.push_back(number);
-        }
-        at = end;
-    }
-    if (n.size() == 1) return out = {n[0], n[0], n[0], n[0]}, true;
-    if (n.size() == 2) return out = {n[0], n[1], n[0], n[1]}, true;
-    if (n.size() == 4) return out = {n[0], n[1], n[2], n[3]}, true;
-    return false;
-}
-
 void LayoutElement::Describe(Type<LayoutElement>& type) {
     type.Property("ignoreLayout", &LayoutElement::ignoreLayout)
         .Property("preferredWidth", &LayoutElement::preferredWidth)
@@ -54,7 +35,7 @@ void ContentFit::Describe(Type<ContentFit>& type) {
     type.Requires<RectTransform>().Property("fit", &ContentFit::FitText, &ContentFit::SetFitText);
 }
 
-void LayoutGroup::SetAlignText(std::string align) {
+void LayoutGroup::SetAlignText(const std::string& align) {
     Vec2 a{0.5f, 0.5f};
     bool known = align == "center";
     auto part = [&](std::string_view word, Vec2 set, bool x) {
@@ -70,11 +51,11 @@ void LayoutGroup::SetAlignText(std::string align) {
     alignment = a;
 }
 
-void LayoutGroup::SetPaddingText(std::string text) {
+void LayoutGroup::SetPaddingText(const std::string& text) {
     if (!ParseInsets(text, padding)) throw std::invalid_argument("padding is 'all', 'x y' or 'left top right bottom'");
 }
 
-void ContentFit::SetFitText(std::string fit) {
+void ContentFit::SetFitText(const std::string& fit) {
     if (fit == "width")
         fitWidth = true, fitHeight = false;
     else if (fit == "height")

@@ -7,13 +7,6 @@
 
 namespace vashtel {
 
-// Space kept free inside a rectangle's edges.
-struct Insets {
-    float left = 0, top = 0, right = 0, bottom = 0;
-};
-// Reads "all", "x y" or "left top right bottom".
-bool ParseInsets(std::string_view text, Insets& out);
-
 // How a child takes part in its parent's layout: sizes it asks for, a share of the space left over,
 // or none at all.
 class LayoutElement final : public Component {
@@ -55,9 +48,9 @@ protected:
 
 private:
     std::string AlignText() const { return {}; }
-    void SetAlignText(std::string align);
+    void SetAlignText(const std::string& align);
     std::string PaddingText() const { return {}; }
-    void SetPaddingText(std::string padding);
+    void SetPaddingText(const std::string& padding);
 };
 
 // Children from left to right, or top to bottom.
@@ -111,7 +104,7 @@ public:
 
 private:
     std::string FitText() const { return {}; }
-    void SetFitText(std::string fit);
+    void SetFitText(const std::string& fit);
 };
 
 }  // namespace vashtel

@@ -33,26 +33,18 @@ constexpr std::array<Preset, 16> kPresets{{
     {"stretch-right", {1, 0}, {1, 1}, {1, 0.5f}},
 }};
 
-std::vector<float> Numbers(std::string_view text) {
-    std::vector<float> numbers;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && text[at] == ' ') ++at;
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > at) {
-            float number = 0;
-            if (!ParseNumber(text.substr(at, end - at), number)) {
-                throw std::invalid_argument("not a number: " + std::string(text.substr(at, end - at)));
-            }
-            numbers.push_back(number);
-        }
-        at = end;
-    }
-    return numbers;
-}
-
 }  // namespace
+
+bool ParseInsets(std::string_view text, Insets& out) {
+    auto n = ParseNumbers(text);
+    if (!n) return false;
+    switch (n->size()) {
+        case 1: return out = {(*n)[0], (*n)[0], (*n)[0], (*n)[0]}, true;
+        case 2: return out = {(*n)[0], (*n)[1], (*n)[0], (*n)[1]}, true;
+        case 4: return out = {(*n)[0], (*n)[1], (*n)[2], (*n)[3]}, true;
+        default: return false;
+    }
+}
 
 RectTransform* RectOf(const Object& object) { return object.GetComponent<RectTransform>(); }
 
@@ -94,15 +86,19 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetAnchor(std::string_view preset) {
-    pendingSize_.reset();
     for (const auto& known : kPresets) {
         if (known.name == preset) {
             anchorMin_ = known.min;
             anchorMax_ = known.max;
             pivot_ = known.pivot;
-            // Stretched sides fill the parent unless insets say otherwise.
-            if (known.min.x != known.max.x) sizeDelta_.x = 0;
-            if (known.min.y != known.max.y) sizeDelta_.y = 0;
+            // Stretched sides fill the parent unless insets say otherwise; the others keep a size
+            // asked for before.
+            for (int axis = 0; axis < 2; ++axis) {
+                if (known.min[axis] != known.max[axis]) {
+                    sizeDelta_[axis] = 0;
+                    pending_[axis].reset();
+                }
+            }
             return;
         }
     }
@@ -112,28 +108,22 @@ void RectTransform::SetAnchor(std::string_view preset) {
 void RectTransform::SetSize(Vec2 size) {
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     if (!placed_) {
-        pendingSize_ = size;  // the anchors' span is known once placed
+        // The anchors' span is known once placed; until then the size waits, axis by axis.
+        pending_[0] = size.x;
+        pending_[1] = size.y;
         return;
     }
     sizeDelta_ = size - Vec2(parentRect_.width, parentRect_.height) * (anchorMax_ - anchorMin_);
 }
 
 void RectTransform::SetInsets(std::string_view text) {
-    std::vector<float> n = Numbers(text);
-    float left, top, right, bottom;
-    if (n.size() == 1) {
-        left = top = right = bottom = n[0];
-    } else if (n.size() == 2) {
-        left = right = n[0];
-        top = bottom = n[1];
-    } else if (n.size() == 4) {
-        left = n[0], top = n[1], right = n[2], bottom = n[3];
-    } else {
-        throw std::invalid_argument("insets are 'all', 'x y' or 'left top right bottom'");
-    }
+    Insets insets;
+    if (!ParseInsets(text, insets)) throw std::invalid_argument("insets are 'all', 'x y' or 'left top right bottom'");
+    auto [left, top, right, bottom] = insets;
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vec2 offsetMin{left, bottom}, offsetMax{-right, -top};
-    pendingSize_.reset();
+    pending_[0].reset();
+    pending_[1].reset();
     sizeDelta_ = offsetMax - offsetMin;
     anchored_ = offsetMin + sizeDelta_ * pivot_;
 }
@@ -157,11 +147,31 @@ Rect RectTransform::CanvasRect() const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+void RectTransform::SetCanvasRect(const Rect& canvasRect) {
+    Object* parent = GetObject().Parent();
+    RectTransform* parentRect = parent ? RectOf(*parent) : nullptr;
+    if (!parentRect) return;
+    Vec2 a = parentRect->CanvasToLocal({canvasRect.x, canvasRect.y});
+    Vec2 b = parentRect->CanvasToLocal({canvasRect.Right(), canvasRect.Top()});
+    Vec2 low = glm::min(a, b), size = glm::abs(b - a);
+    const Rect& frame = parentRect->LocalRect();
+    anchorMin_ = anchorMax_ = {0.5f, 0.5f};
+    pending_[0].reset();
+    pending_[1].reset();
+    Place(frame);
+    SetSize(size);
+    Vec2 centre{frame.x + frame.width / 2, frame.y + frame.height / 2};
+    SetAnchoredPosition(low + size * pivot_ - centre);
+}
+
 void RectTransform::Place(const Rect& parentRect) {
     anchored_ = AnchoredPosition();
     parentRect_ = parentRect;
     Vec2 span = Vec2(parentRect.width, parentRect.height) * (anchorMax_ - anchorMin_);
-    if (pendingSize_) sizeDelta_ = *pendingSize_ - span, pendingSize_.reset();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (pending_[axis]) sizeDelta_[axis] = *pending_[axis] - span[axis];
+        pending_[axis].reset();
+    }
     Vec2 size = span + sizeDelta_;
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     written_ = Reference() + anchored_;

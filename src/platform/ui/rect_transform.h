@@ -8,6 +8,13 @@
 
 namespace vashtel {
 
+// Space kept free inside a rectangle's edges.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+// Reads "all", "x y" or "left top right bottom".
+bool ParseInsets(std::string_view text, Insets& out);
+
 // The rectangle of an interface object, placed within its parent's rectangle by anchors: fractions
 // of the parent's size that its corners follow, a pivot that is its own origin, the pivot's offset
 // from the anchors ("position") and the size beyond the anchors' span. Canvas units, y upwards.
@@ -47,15 +54,21 @@ public:
     // The bounds of the rectangle on the canvas, rotation included.
     Rect CanvasRect() const;
 
+    // Puts the rectangle over a rectangle of the canvas at once, anchored at its parent's centre so
+    // that later layouts leave it there: a highlight around another object, a caret after a letter.
+    void SetCanvasRect(const Rect& canvasRect);
+
+    // Whether a layout has placed the rectangle yet; until then its size and place are provisional.
+    bool IsPlaced() const { return placed_; }
     // Places the rectangle in its parent's; the interface system calls this top-down.
     void Place(const Rect& parentRect);
 
     static void Describe(Type<RectTransform>& type);
 
 private:
-    void SetAnchorText(std::string preset) { SetAnchor(preset); }
+    void SetAnchorText(const std::string& preset) { SetAnchor(preset); }
     std::string AnchorText() const { return {}; }
-    void SetInsetsText(std::string insets) { SetInsets(insets); }
+    void SetInsetsText(const std::string& insets) { SetInsets(insets); }
     std::string InsetsText() const { return {}; }
     // Where the anchors put the pivot when the anchored position is zero, in the parent's space.
     Vec2 Reference() const;
@@ -65,8 +78,8 @@ private:
     Vec2 sizeDelta_{100, 100};
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{0, 0, 0, 0};
-    Vec2 written_{0, 0};  // the transform position Place wrote last
-    std::optional<Vec2> pendingSize_;
+    Vec2 written_{0, 0};               // the transform position Place wrote last
+    std::optional<float> pending_[2];  // a width and height asked for before the first placement
     bool placed_ = false;
 };
 

@@ -115,9 +115,11 @@ std::vector<Canvas*> UISystem::Canvases() {
     // By sorting order, and among equals in the order they were enabled.
     std::vector<std::pair<int, std::size_t>> keys;
     const auto& canvases = State().canvases;
+    keys.reserve(canvases.size());
     for (std::size_t i = 0; i < canvases.size(); ++i) keys.emplace_back(canvases[i]->SortingOrder(), i);
     std::sort(keys.begin(), keys.end());
     std::vector<Canvas*> sorted;
+    sorted.reserve(keys.size());
     for (auto [order, index] : keys) sorted.push_back(canvases[index]);
     return sorted;
 }

@@ -39,4 +39,7 @@ private:
     static void Unregister(Canvas& canvas);
 };
 
+// The types of this layer that content may name, under their plain names.
+void RegisterInterfaceTypes();
+
 }  // namespace vashtel

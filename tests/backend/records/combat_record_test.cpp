@@ -60,6 +60,10 @@ TEST(CombatRecord, RoundTripsAFightInBothForms) {
     EXPECT_FALSE(written.contains("isReplay"));
 
     std::string compact = battle->Compact();
+    // Members keep the order of the record's fields, not the order of their names.
+    EXPECT_EQ(compact.rfind(R"({"gameMode":2,"player1Id":"p-1","fighter1Id":"f-1","player2Id":null,)", 0), 0u);
+    EXPECT_NE(compact.find(R"({"tNum":1,"att":{"id":"f-1","curHp":140},"def":)"), std::string::npos);
+    EXPECT_NE(compact.find(R"("f1":{"Id":"f-1","Idx":0,"Name":"Brakka","CharacterData":)"), std::string::npos);
     std::string indented = battle->Indented();
     EXPECT_EQ(compact.find('\n'), std::string::npos);
     EXPECT_NE(indented.find("\n  \"fighter1Id\""), std::string::npos);

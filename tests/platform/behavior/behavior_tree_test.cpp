@@ -138,6 +138,18 @@ TEST_F(BehaviorTreeTest, StoppingFromATaskEndsTheTickAtOnce) {
     EXPECT_EQ(trace, "ab");
 }
 
+TEST_F(BehaviorTreeTest, ASkippedTaskReportsItsResultWithoutRunning) {
+    auto tree = Load(R"(<Selector><Leaf name="a" result="1"/><Leaf name="b"/></Selector>)");
+    Leaf* a = tree->FindTasks<Leaf>()[0];
+    tree->SetSkipped(*a, true, TaskStatus::Success);
+    EXPECT_EQ(tree->Tick(), TaskStatus::Success);
+    EXPECT_EQ(trace, "");
+    tree->SetSkipped(*a, false);
+    tree->Start();
+    EXPECT_EQ(tree->Tick(), TaskStatus::Success);
+    EXPECT_EQ(trace, "ab");
+}
+
 TEST_F(BehaviorTreeTest, SharedVariablesLinkTasksAndKeepOneType) {
     auto tree = Load(R"(<Sequence><SetBool variable="$flag" value="true"/><CheckBool variable="$flag"/>
                         <SetBool variable="$flag" value="false"/><Invert><CheckBool variable="$flag"/></Invert></Sequence>)");

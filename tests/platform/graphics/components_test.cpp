@@ -1,3 +1,4 @@
+#include "platform/core/log.h"
 #include "platform/core/scheduler.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
@@ -148,6 +149,28 @@ TEST_F(StageScene, ContentSetsPropertiesAndMaterialCopiesStayPrivate) {
     fighter->MaterialCopy().SetFloat("_Amount", 1);
     EXPECT_FALSE(shared->HasProperty("_Amount"));
     EXPECT_NE(fighter->SharedMaterial(), shared);
+
+    // A value that is not one of a setting's words is a mistake wherever it comes from.
+    EXPECT_THROW(type->FindProperty("drawMode")->parse(*fighter, "Tiled"), std::runtime_error);
+    auto* title = scene.Find("Title")->GetComponent<TextRenderer>();
+    EXPECT_THROW(Types::Find("TextRenderer")->FindProperty("alignment")->parse(*title, "Justify"), std::runtime_error);
+    // A name that resolves to nothing warns in a running game and draws with a fallback...
+    std::vector<std::string> warnings;
+    Log::SetListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_TRUE(type->FindProperty("sprite")->parse(*fighter, "stage/missing"));
+    EXPECT_EQ(fighter->GetSprite(), nullptr);
+    EXPECT_TRUE(type->FindProperty("material")->parse(*fighter, "glow"));
+    EXPECT_EQ(fighter->SharedMaterial(), nullptr);
+    EXPECT_TRUE(Types::Find("TextRenderer")->FindProperty("font")->parse(*title, "Comic"));
+    Log::SetListener(nullptr);
+    EXPECT_EQ(warnings.size(), 3u);
+    // ...and is an error with its file and line when content is checked.
+    std::vector<std::string> mistakes = ContentLoader::CheckAll();
+    ASSERT_EQ(mistakes.size(), 1u) << (mistakes.empty() ? "" : mistakes.front());
+    EXPECT_NE(mistakes[0].find("Broken.xml:4"), std::string::npos) << mistakes[0];
+    EXPECT_NE(mistakes[0].find("stage/nowhere"), std::string::npos) << mistakes[0];
 
     auto* sparks = scene.Find("Sparks")->GetComponent<ParticleSystem>();
     const TypeInfo* particles = Types::Find("ParticleSystem");

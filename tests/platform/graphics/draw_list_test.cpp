@@ -92,6 +92,17 @@ TEST(Camera, FieldOfViewAndDistanceSetTheVisibleHeight) {
     EXPECT_NEAR(back.y, 25, 1e-3);
     EXPECT_GT(world.x, 2);  // right of centre
 
+    // A tilted camera turns the world under it; screen and world still map back and forth.
+    camera.rotation = 90;
+    EXPECT_NEAR(camera.ScreenToWorld({200, 50}).y, camera.VisibleSize().x / 2, 1e-3);  // the right edge is up
+    EXPECT_NEAR(camera.ScreenToWorld({200, 50}).x, 2, 1e-3);
+    Vec2 there = camera.WorldToScreen(camera.ScreenToWorld({30, 70}));
+    EXPECT_NEAR(there.x, 30, 1e-3);
+    EXPECT_NEAR(there.y, 70, 1e-3);
+    glm::vec4 clip = camera.ViewProjection() * glm::vec4(2, 1, 0, 1);  // one unit above the centre
+    EXPECT_NEAR(clip.x, 1 / (camera.VisibleSize().x / 2), 1e-4);       // shows to its right
+    EXPECT_NEAR(clip.y, 0, 1e-4);
+
     Camera canvas = Camera::Canvas({1920, 1080}, {960, 540});
     EXPECT_EQ(canvas.ScreenToWorld({0, 0}), Vec2(0, 0));
     EXPECT_EQ(canvas.ScreenToWorld({960, 540}), Vec2(1920, 1080));
@@ -109,6 +120,11 @@ TEST(Material, CopiesChangeWithoutTouchingTheShared) {
     EXPECT_EQ(copy->GetColor("_BackgroundTint1").r, 1);
     EXPECT_EQ(&copy->GetShader(), &shared->GetShader());
     EXPECT_EQ(copy->GetFloat("_Missing", 7), 7);
+    Texture page(8, 8);
+    Sprite symbol{.texture = &page, .uv = {0, 0.5f, 0.5f, 1}};
+    copy->SetSprite("_Symbol", symbol);
+    EXPECT_EQ(std::get<std::shared_ptr<const Texture>>(*copy->FindProperty("_Symbol")).get(), &page);
+    EXPECT_EQ(copy->GetVector("_Symbol_Rect"), glm::vec4(0, 0.5f, 0.5f, 1));
 }
 
 }  // namespace

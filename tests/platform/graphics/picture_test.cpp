@@ -125,3 +125,40 @@ TEST(Picture, EffectsMoveLettersOverTime) {
 
 }  // namespace
 }  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+TEST(Picture, TextBuiltBeforeTheGlyphAtlasGrowsStillDrawsRight) {
+    UseProjectShaders();
+    auto device = GraphicsDevice::CreateHeadless(200, 100);
+    ASSERT_NE(device, nullptr);
+    // A font of its own, so that its atlas starts small and this frame is what fills it.
+    auto files = ProjectRoot() / "node_modules" / "@fontsource" / "nunito" / "files";
+    auto font = Font::Load({files / "nunito-latin-700-normal.woff2", files / "nunito-latin-ext-700-normal.woff2"});
+    ASSERT_NE(font, nullptr);
+    Camera canvas = Camera::Canvas({200, 100}, {200, 100});
+    auto draw = [&](bool crowd) {
+        DrawList list;
+        list.BeginView(canvas, true);
+        AddText(list, {}, LayOut(RichText::Parse("Hi"), {.font = font, .size = 60}), *font, {});
+        int before = font->Atlas().Height();
+        if (crowd) {
+            // The whole alphabet at once overflows the first atlas page.
+            std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+            DrawList elsewhere;
+            AddText(elsewhere, {}, LayOut(RichText::Parse(many, false), {.font = font, .size = 20}), *font, {});
+            EXPECT_GT(font->Atlas().Height(), before);
+        }
+        list.Finish();
+        device->Draw(list, 0);
+        return device->ReadPixels();
+    };
+    auto grown = draw(true);
+    auto settled = draw(false);
+    EXPECT_EQ(grown, settled);
+    EXPECT_GT(std::count(settled.begin(), settled.end(), 255), 400);
+}
+
+}  // namespace
+}  // namespace vashtel

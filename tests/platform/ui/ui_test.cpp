@@ -1,4 +1,4 @@
-#include "platform/scene/engine.h"
+#include "interface_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -22,44 +22,6 @@ public:
     void OnEndDrag(PointerEvent&) override { calls.push_back("end"); }
     void OnDrop(PointerEvent& event) override { calls.push_back("drop:" + event.dragged->Name()); }
     void OnScroll(PointerEvent& event) override { calls.push_back("scroll:" + std::to_string(int(event.scroll))); }
-};
-
-class Interface : public ::testing::Test {
-protected:
-    void SetUp() override { Screen::SetSize({1920, 1080}); }
-    void TearDown() override { Engine::Shutdown(); }
-
-    Object& Add(Object& parent, const char* name, const char* anchor, Vec2 position, Vec2 size) {
-        Object& object = parent.CreateChild(name);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetAnchor(anchor);
-        rect.SetAnchoredPosition(position);
-        rect.SetSize(size);
-        return object;
-    }
-    static void Refresh() {
-        Engine::Frame(1 / 60.0);
-        UISystem::Layout();
-        DrawList list;
-        UISystem::Draw(list);
-    }
-    // A tap at a canvas point: press, then release at the same place.
-    static void Tap(Vec2 point, Vec2 moveBy = {0, 0}) {
-        Vec2 pixels = Canvas::CanvasToScreen(point);
-        EventSystem::Pointer(EventSystem::Action::Down, pixels);
-        if (moveBy != Vec2(0, 0)) {
-            EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(point + moveBy * 0.5f));
-            EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(point + moveBy));
-        }
-        EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen(point + moveBy));
-        EventSystem::Process();
-    }
-
-    Object& canvas_ = []() -> Object& {
-        Object& object = Engine::ActiveScene().CreateObject("Canvas");
-        object.AddComponent<Canvas>();
-        return object;
-    }();
 };
 
 TEST_F(Interface, AnchorsInsetsAndScreenShapes) {
@@ -162,6 +124,67 @@ TEST_F(Interface, DragsCancelClicksAndDropOnTheTargetBelow) {
     EventSystem::Wheel(Canvas::CanvasToScreen({960, 540}), 2);
     EventSystem::Process();
     EXPECT_EQ(scroller.calls.back(), "scroll:2");
+}
+
+TEST_F(Interface, APressSinksAndSwapsThePictureAndTheReleaseSettlesAtRest) {
+    Object& object = Add(canvas_, "Play", "center", {0, 0}, {200, 100});
+    auto& image = object.AddComponent<Image>();
+    image.SetSprite("ui/button/jade/large");
+    auto& button = object.AddComponent<Button>();
+    button.pressedSprite = "ui/button/jade/large-pressed";
+    object.Local().scale = {2, 2};
+    Refresh();
+    EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen({960, 540}));
+    EventSystem::Process();
+    for (int i = 0; i < 6; ++i) Refresh();
+    EXPECT_EQ(image.SpritePath(), "ui/button/jade/large-pressed");
+    EXPECT_NEAR(object.Local().scale.x, 2 * Selectable::kPressedScale, 1e-4);
+    EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen({960, 540}));
+    EventSystem::Process();
+    float highest = 0;
+    for (int i = 0; i < 12; ++i) {
+        Refresh();
+        highest = std::max(highest, object.Local().scale.x);
+    }
+    EXPECT_GT(highest, 2.0f);  // it springs past its size on the way back
+    EXPECT_EQ(object.Local().scale, Vec2(2, 2));
+    EXPECT_EQ(image.SpritePath(), "ui/button/jade/large");
+}
+
+// A slot whose item is carried under the pointer and dropped onto another slot.
+class Slot : public Component, public DragHandler, public DropHandler {
+public:
+    std::string droppedHere;
+    void OnBeginDrag(PointerEvent&) override {
+        GetObject().SetAsLastSibling();  // drawn above the other slots while carried
+        GetObject().GetComponent<CanvasGroup>()->blocksRaycasts = false;
+    }
+    void OnDrag(PointerEvent& event) override {
+        RectOf(GetObject())->SetCanvasRect({event.position.x - 50, event.position.y - 50, 100, 100});
+    }
+    void OnEndDrag(PointerEvent&) override { GetObject().GetComponent<CanvasGroup>()->blocksRaycasts = true; }
+    void OnDrop(PointerEvent& event) override { droppedHere = event.dragged->Name(); }
+};
+
+TEST_F(Interface, ACarriedItemLetsTheDropReachTheSlotUnderIt) {
+    std::vector<Slot*> slots;
+    for (const char* name : {"A", "B"}) {
+        Object& slot = Add(canvas_, name, "bottom-left", {slots.empty() ? 100.0f : 500.0f, 100}, {100, 100});
+        slot.AddComponent<Image>();
+        slot.AddComponent<CanvasGroup>();
+        slots.push_back(&slot.AddComponent<Slot>());
+    }
+    Refresh();
+    Vec2 from{150, 150}, to{550, 150};
+    EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen(from));
+    EventSystem::Pointer(EventSystem::Action::Move, Canvas::CanvasToScreen(to));
+    EventSystem::Process();
+    Refresh();  // the carried item, now over B, no longer stops the pointer
+    EXPECT_EQ(RectOf(slots[0]->GetObject())->CanvasRect().x, 500);
+    EventSystem::Pointer(EventSystem::Action::Up, Canvas::CanvasToScreen(to));
+    EventSystem::Process();
+    EXPECT_EQ(slots[1]->droppedHere, "A");
+    EXPECT_EQ(slots[0]->droppedHere, "");
 }
 
 TEST_F(Interface, AButtonDestroyedByItsOwnClickIsHarmless) {

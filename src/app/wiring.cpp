@@ -1,0 +1,19 @@
+#include "app/game.h"
+
+#include "foundation/navigation/show_behaviour.h"
+#include "platform/ui/event_system.h"
+
+namespace vashtel {
+
+// The one place where the layers meet: each lower layer announces, and this connects the
+// announcement to the layer above that acts on it.
+void ConnectLayers() {
+    static Connections connections;
+    connections.Clear();
+    // The phone's back key steps back through the screens, as the back buttons do.
+    connections += EventSystem::BackPressed.Connect([] {
+        if (auto* root = RootShowBehaviour::Instance()) root->Back();
+    });
+}
+
+}  // namespace vashtel

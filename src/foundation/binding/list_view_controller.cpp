@@ -1,0 +1,130 @@
+#include "foundation/binding/list_view_controller.h"
+
+#include "platform/core/scheduler.h"
+#include "platform/scene/content_loader.h"
+#include "platform/scene/object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+namespace vashtel {
+namespace {
+
+// The list sits in a scroll view two levels up; its motion stops before the list jumps.
+void StopScrolling(Object* scrollView) {
+    if (!scrollView) return;
+    for (const auto& component : scrollView->Components()) {
+        const TypeInfo* type = Types::OfObject(*component);
+        const PropertyInfo* velocity = type ? type->FindProperty("velocity") : nullptr;
+        if (velocity && velocity->set) velocity->set(*component, Value(Vec2{0, 0}));
+    }
+}
+
+}  // namespace
+
+void ListViewController::Awake() {
+    if (!controller) {
+        for (Object* object = GetObject().Parent(); object && !controller; object = object->Parent()) {
+            controller = object->GetComponent<BaseControlModel<>>();
+        }
+    }
+    if (!container) {
+        Object* content = GetObject().FindDeep("Content");
+        container = RectOf(content ? *content : GetObject());
+    }
+    if (!itemTemplate && container) {
+        for (const auto& child : container->GetObject().Children()) {
+            if ((itemTemplate = child->GetComponent<BaseControlModel<>>())) break;
+        }
+    }
+}
+
+void ListViewController::OnEnable() {
+    if (!data_ && controller) data_ = controller->GetModel();
+    if (!data_) return;
+    data_->RegisterListener(Listener::Of<&ListViewController::UpdateInfo>(*this));
+}
+
+void ListViewController::OnDisable() {
+    for (auto* cell : itemsList) cell->GetObject().SetActive(false);
+    if (data_) data_->UnregisterListener(Listener::Of<&ListViewController::UpdateInfo>(*this));
+}
+
+void ListViewController::UpdateInfo() { StartRoutine(UpdateInfoRoutine(++fill_)); }
+
+Object& ListViewController::Pool() {
+    if (!pool_) {
+        Object& pool = GetObject().CreateChild("Pool");
+        pool.SetActive(false);
+        pool_ = pool;
+    }
+    return *pool_;
+}
+
+BaseControlModel<>& ListViewController::MakeCell() {
+    Object& original = itemTemplate->GetObject();
+    original.SetActive(false);
+    // Made where nothing wakes it, so that it has its item before it is enabled.
+    Object& copy = ContentLoader::Clone(original, Pool());
+    copy.SetActive(false);
+    copy.SetParent(&container->GetObject());
+    auto* cell = copy.GetComponent<BaseControlModel<>>();
+    itemsList.push_back(cell);
+    Handle<ListViewController> self(this);
+    selections_ += cell->OnSelect([self](IDataModel* item) {
+        if (self) self->OnSelectItem(item);
+    });
+    return *cell;
+}
+
+Task<> ListViewController::UpdateInfoRoutine(int generation) {
+    if (!data_ || !controller) co_return;
+    controller->RefreshItems();
+    std::vector<IDataModel*> items = controller->GetEnumerator();
+    std::size_t idx = 0;
+    int batch = 0;
+    for (IDataModel* item : items) {
+        if (generation != fill_) co_return;
+        BaseControlModel<>* cell = nullptr;
+        if (idx < itemsList.size()) {
+            cell = itemsList[idx];
+        } else if (itemTemplate && container) {
+            cell = &MakeCell();
+        } else {
+            break;
+        }
+        cell->GetObject().SetName(std::to_string(idx));
+        cell->SetModel(item);
+        cell->GetObject().SetActive(true);
+        ++idx;
+        if (++batch > bachtSize) {
+            co_await NextFrame();
+            batch = 0;
+            if (generation != fill_) co_return;
+        }
+        if (item && item == controller->showItem()) StartRoutine(ScrollToItem(int(idx)));
+    }
+    for (std::size_t i = idx; i < itemsList.size(); ++i) itemsList[i]->GetObject().SetActive(false);
+}
+
+Task<> ListViewController::ScrollToItem(int position) {
+    co_await NextFrame();
+    if (!container) co_return;
+    Object* viewport = container->GetObject().Parent();
+    StopScrolling(viewport ? viewport->Parent() : nullptr);
+    UISystem::Layout();
+    int x = std::min(0, 750 - 550 * position);
+    co_await NextFrame();
+    if (container) container->SetAnchoredPosition({float(x), 0});
+}
+
+void ListViewController::OnSelectItem(IDataModel* item) {
+    if (controller) controller->SelectItem(item, true);
+}
+
+void ListViewController::Describe(Type<ListViewController>& type) {
+    type.Property("bachtSize", &ListViewController::bachtSize);
+}
+
+}  // namespace vashtel

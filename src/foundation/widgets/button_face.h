@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <string>
+
+namespace vashtel {
+
+class Button;
+class Image;
+
+// The look of a kit button in its three states: the face of its colour family, the pressed face
+// (lower and darker, without shadow and glint) while held, and the grey face while it cannot be
+// pressed. It drives the children named "Face", "Shadow" and "Glint". An icon button gives only
+// `sprite`, the whole picture, and has a "-pressed" (and perhaps a "-disabled") twin of it.
+class ButtonFace : public Component {
+public:
+    std::string family = "gold";
+    std::string size = "medium";
+    std::string sprite;  // a whole icon button instead of a sliced face
+    // What a tap plays: "ButtonClick" for confirming buttons, "ButtonBackClick" for back and close.
+    std::string sound = "ButtonClick";
+    // Content may name only a kind of sound that exists.
+    void SetSound(const std::string& name);
+    std::string Sound() const { return sound; }
+
+    // Makes every tap of a button with a face play its sound through the audio service.
+    static void InstallClickSounds();
+
+    std::string FaceSprite() const;
+    static void Describe(Type<ButtonFace>& type);
+
+protected:
+    void Awake() override;
+    void OnEnable() override { Show(); }
+    void LateUpdate() override;
+
+private:
+    void Show();
+
+    Button* button_ = nullptr;
+    Image* face_ = nullptr;
+    Object* shadow_ = nullptr;
+    Object* glint_ = nullptr;
+    int state_ = -1;
+};
+
+}  // namespace vashtel

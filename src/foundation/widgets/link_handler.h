@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/pointer.h"
+
+#include <optional>
+#include <string>
+
+namespace vashtel {
+
+class LinkOpener;
+
+// A text whose links can be found under a point, with their places in the text; without one the
+// handler asks the object's label.
+class LinkSource {
+public:
+    virtual ~LinkSource() = default;
+    // The index and id of the link under a canvas point, if any.
+    virtual std::optional<std::pair<int, std::string>> LinkAt(Vec2 canvasPoint) const = 0;
+};
+
+// Opens the address of a link in a rich text when it is tapped: the privacy page for
+// "PrivacyID", the terms for "TermsID", the game's page for any other.
+class LinkHandler : public Component, public PointerClickHandler {
+public:
+    static constexpr const char* PrivacyUrl = "https://vashtel.example/privacy";
+    static constexpr const char* TermsUrl = "https://vashtel.example/terms";
+    static constexpr const char* DefaultUrl = "https://vashtel.example";
+
+    // Where links open; the app sets the system's browser.
+    static inline LinkOpener* opener = nullptr;
+
+    static std::string UrlFor(std::string_view id);
+    void OnPointerClick(PointerEvent& event) override;
+    static void Describe(Type<LinkHandler>&) {}
+};
+
+}  // namespace vashtel
