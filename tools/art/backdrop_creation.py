@@ -85,4 +85,4 @@ write_template("BackdropCreation", F, layers, [
     '<SpriteRenderer name="Shadow" sprite="effects/contact_shadow" position="0 -3.6" sortingOrder="-30"/>',
     '<ParticleSystem name="Motes" effect="weather/motes" position="0 -1" sortingOrder="-20"/>',
 ], "The creation backdrop, drawn by tools/art/backdrop_creation.py: a training hall with the "
-   "menus' wave pattern and a lit pedestal for the new fighter.")
+   "menus' wave pattern and a lit pedestal for the new fighter.", veils=False)

@@ -104,4 +104,4 @@ write_template("BackdropLobby", F, layers, [
     '<SpriteRenderer name="Shadow" sprite="effects/contact_shadow" position="0 -3.3" sortingOrder="-30"/>',
     '<ParticleSystem name="Petals" effect="weather/petals" position="0 6" sortingOrder="30"/>',
 ], "The lobby's backdrop, drawn by tools/art/backdrop_lobby.py: the gate at sunset and the "
-   "pedestal the fighter stands on, with blossom petals drifting.")
+   "pedestal the fighter stands on, with blossom petals drifting.", veils=False)

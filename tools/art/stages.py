@@ -208,13 +208,18 @@ def edge_shade(L, strength=0.7):
         L.add(f'<ellipse cx="{cx}" cy="{H}" rx="560" ry="360" fill="{L.gradient([(0, INK, strength), (1, INK, 0)], radial=True)}"/>')
 
 
-def write_template(name, folder, layers, extra, comment):
+def write_template(name, folder, layers, extra, comment, veils=True):
     lines = [f"<!-- {comment} -->", '<Template parameters="name=Stage">', '  <Object name="${name}">']
     for L in layers:
         x, y = L.position()
         lines.append(f'    <SpriteRenderer name="{L.name.capitalize()}" sprite="stages/{folder}/{L.name}" position="{x:g} {y:g}"'
                      f' sortingOrder="{L.order}"/>')
     lines += ["    " + e for e in extra]
+    # The veils that darken the back and the middle of the stage while a spirit is summoned: clear
+    # until the stage fades them in, one over the sky to the architecture and one over the floor.
+    for veil, order in [("BGDarkness", -47), ("MGDarkness", -35)] if veils else []:
+        lines.append(f'    <SpriteRenderer name="{veil}" sprite="effects/darkness" color="#FFFFFF00" scale="31 18"'
+                     f' sortingOrder="{order}"/>')
     lines += ["  </Object>", "</Template>", ""]
     path = ROOT + f"templates/{name}.xml"
     os.makedirs(os.path.dirname(path), exist_ok=True)
