@@ -19,6 +19,11 @@ namespace vashtel {
 
 namespace {
 
+// Texts are laid out again whenever they are set, so the stage sets only those that changed.
+void SetIfChanged(TextRenderer* text, const std::string& value) {
+    if (text && text->Text() != value) text->SetText(value);
+}
+
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream stream(text);
@@ -163,7 +168,7 @@ void CombatStage::ShowWeapons(Side& side) {
     const Weapons::Weapon* held =
         side.fighter.HoldsWeapon() ? tables_->weapons.GetById(*side.fighter.currentWeapon.id) : nullptr;
     const int left = static_cast<int>(side.fighter.equippedWeapons.size()) - (held ? 1 : 0);
-    side.weapons->SetText(fmt::format("{}   {} to draw", held ? held->Name : "Bare hands", left));
+    SetIfChanged(side.weapons, fmt::format("{}   {} to draw", held ? held->Name : "Bare hands", left));
 }
 
 void CombatStage::Show(Side& side) {
@@ -181,10 +186,10 @@ void CombatStage::Show(Side& side) {
             side.figure->SetAnimationName(side.shownAnimation);
         }
     }
-    if (side.health) side.health->SetText(fmt::format("{} / {}", fighter.CurrentHealth, fighter.MaxHealth));
+    SetIfChanged(side.health, fmt::format("{} / {}", fighter.CurrentHealth, fighter.MaxHealth));
     if (side.fill)
         side.fill->fillAmount = fighter.MaxHealth > 0 ? float(fighter.CurrentHealth) / float(fighter.MaxHealth) : 0;
-    if (side.spirit) side.spirit->SetText(fighter.HasSpirit ? fmt::format("Spirit x{}", fighter.SpiritAttacks) : "");
+    SetIfChanged(side.spirit, fighter.HasSpirit ? fmt::format("Spirit x{}", fighter.SpiritAttacks) : "");
     ShowWeapons(side);
 }
 
@@ -206,7 +211,7 @@ void CombatStage::LateUpdate() {
     }
     if (result_ && visualizer_->IsFinished()) {
         const CharacterBehaviour* winner = visualizer_->FighterOf(visualizer_->GetWinner());
-        result_->SetText(winner ? winner->characterName + " wins!" : "");
+        SetIfChanged(result_, winner ? winner->characterName + " wins!" : "");
     }
 }
 
