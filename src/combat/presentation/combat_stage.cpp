@@ -1,7 +1,9 @@
 #include "combat/presentation/combat_stage.h"
 
+#include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/core/log.h"
+#include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_renderer.h"
@@ -104,6 +106,14 @@ void CombatStage::Bind(Side& side, int index) {
         side.spirit = text("Spirit");
         if (Object* fill = hud->Find("Fill")) side.fill = fill->GetComponent<SpriteRenderer>();
     }
+    if (side.object && side.figure) {
+        // The weapon in hand follows the figure's weapon bone and draws just above the figure.
+        side.weapon = &root->CreateChild("Weapon" + n);
+        side.weaponSprite = &side.weapon->AddComponent<SpriteRenderer>();
+        side.weaponSprite->sortingOrder = side.figure->sortingOrder + 1;
+        side.weapon->AddComponent<BoneFollower>().SetBone(side.figure, "weapon");
+        side.weapon->SetActive(false);
+    }
     side.fighter.LocalDirecction = index == 0 ? 1 : -1;
     side.fighter.InitPos = index == 0 ? -home : home;
     // Fighters run in from outside the stage.
@@ -171,7 +181,42 @@ void CombatStage::ShowWeapons(Side& side) {
     SetIfChanged(side.weapons, fmt::format("{}   {} to draw", held ? held->Name : "Bare hands", left));
 }
 
+void CombatStage::ShowWeaponInHand(Side& side) {
+    const std::string held = side.fighter.HoldsWeapon() ? side.fighter.currentWeapon.id.value_or("") : "";
+    if (!side.weapon || held == side.shownWeapon) return;
+    if (!side.shownWeapon.empty() && side.weapon->IsActiveSelf()) {
+        // The lost weapon leaves the hand and flies; a stolen one goes with it to the thief at once.
+        Object& flying = side.weapon->Parent()->CreateChild("LostWeapon");
+        auto& sprite = flying.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(side.weaponSprite->GetSprite());
+        sprite.sortingOrder = side.weaponSprite->sortingOrder;
+        flying.Local() = side.weapon->Local();
+        flights_.push_back({&flying, &sprite, flying.Position(), flying.Local().rotation,
+                            static_cast<float>(-side.fighter.LocalDirecction), 0});
+    }
+    side.shownWeapon = held;
+    const Sprite* sprite = held.empty() ? nullptr : Sprites::TryFind("items/weapons/" + held);
+    side.weaponSprite->SetSprite(sprite);
+    side.weapon->SetActive(sprite != nullptr);
+}
+
+void CombatStage::Fly(float dt) {
+    constexpr float kAirTime = 0.7f, kHeight = 3, kFadeDelay = 0.15f, kFadeTime = 0.25f;
+    for (Flight& flight : flights_) {
+        flight.time += dt;
+        const float t = std::min(1.0f, flight.time / kAirTime);
+        // Up and back down to where it left the hand, eased in and out, two turns on the way.
+        const float eased = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        flight.object->SetPosition(flight.start + Vec2{0, kHeight * std::sin(eased * 3.14159265f)});
+        flight.object->Local().rotation = flight.rotation + 720 * flight.spin * t;
+        flight.sprite->color.a = std::clamp(1 - (flight.time - kFadeDelay) / kFadeTime, 0.0f, 1.0f);
+        if (t >= 1) flight.object->Destroy();
+    }
+    std::erase_if(flights_, [](const Flight& flight) { return flight.time >= kAirTime; });
+}
+
 void CombatStage::Show(Side& side) {
+    ShowWeaponInHand(side);
     CharacterBehaviour& fighter = side.fighter;
     if (side.object) {
         side.object->SetPosition({fighter.CurrentPos, side.floor});
@@ -196,6 +241,7 @@ void CombatStage::Show(Side& side) {
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     for (Side& side : sides_) Show(side);
+    Fly(static_cast<float>(Engine::DeltaTime()));
     if (camera_) {
         // The camera leans toward where the fighters meet, eased, and shakes around that place.
         const float middle = (sides_[0].fighter.CurrentPos + sides_[1].fighter.CurrentPos) / 2;

@@ -59,6 +59,9 @@ private:
         SpriteRenderer* fill = nullptr;
         float floor = 0;
         float scale = 1;
+        Object* weapon = nullptr;
+        SpriteRenderer* weaponSprite = nullptr;
+        std::string shownWeapon;
         std::string shownAnimation;
         int shownHealth = -1;
         Connections connections;
@@ -66,7 +69,19 @@ private:
     void Bind(Side& side, int index);
     void Show(Side& side);
     void ShowWeapons(Side& side);
+    void ShowWeaponInHand(Side& side);
+    void Fly(float dt);
 
+    // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
+    struct Flight {
+        Object* object = nullptr;
+        SpriteRenderer* sprite = nullptr;
+        Vec2 start{0, 0};
+        float rotation = 0;
+        float spin = 1;
+        float time = 0;
+    };
+    std::vector<Flight> flights_;
     std::unique_ptr<CombatTables> tables_;
     std::unique_ptr<SkillManager> skills_;
     std::unique_ptr<CombatVisualizer> visualizer_;
