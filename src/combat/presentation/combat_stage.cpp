@@ -136,8 +136,12 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         Side& side = sides_[i];
         const FighterData& data = i == 0 ? *battle->Result->f1 : *battle->Result->f2;
         if (side.figure) {
-            side.figure->SetSkeletonPath(names[static_cast<std::size_t>(data.CharacterData.SpecieIdx)]);
-            side.figure->SetSkinName("Base");
+            const std::string& species = names[static_cast<std::size_t>(data.CharacterData.SpecieIdx)];
+            side.figure->SetSkeletonPath(species);
+            side.look.look = SpeciesLook::FromSkeletonJson(
+                nlohmann::json::parse(Content::ReadText("skeletons/" + species + ".json"), nullptr, false));
+            side.look.SetCharacterData(side.figure->Figure(), data.CharacterData);
+            side.shownHurt = false;
         }
         side.connections.Clear();
         side.connections += side.fighter.OnHealthChanged.Connect([this, &side] {
@@ -221,6 +225,10 @@ void CombatStage::Show(Side& side) {
     if (side.object) {
         side.object->SetPosition({fighter.CurrentPos, side.floor});
         side.object->Local().scale.x = side.scale * static_cast<float>(fighter.LocalDirecction);
+    }
+    if (side.figure && fighter.IsHurt() != side.shownHurt) {
+        side.shownHurt = fighter.IsHurt();
+        side.look.SetHurtedSkin(side.figure->Figure(), side.shownHurt);
     }
     if (side.figure && fighter.Animation() != side.shownAnimation) {
         side.shownAnimation = fighter.Animation();

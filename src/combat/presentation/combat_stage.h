@@ -4,6 +4,7 @@
 #include "combat/engine/skill_manager.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "combat/presentation/stage_effects.h"
+#include "figures/character_look.h"
 #include "platform/scene/component.h"
 
 #include <array>
@@ -64,6 +65,8 @@ private:
         std::string shownWeapon;
         std::string shownAnimation;
         int shownHealth = -1;
+        CharacterLookController look;
+        bool shownHurt = false;
         Connections connections;
     };
     void Bind(Side& side, int index);
