@@ -3,6 +3,7 @@
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/core/log.h"
+#include "platform/device/localization.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -60,22 +61,7 @@ void CombatStage::Awake() {
     skills_->LoadFile(Content::Path("catalogs/skill_registry.json"));
     visualizer_ = std::make_unique<CombatVisualizer>(
         *tables_, *skills_, BehaviorTree::LoadText(Content::ReadText("trees/playback.xml"), "trees/playback.xml"));
-    visualizer_->Log().translate = [](const std::string& key) {
-        // The log's own words until the texts carry them: {0} names, {1} is the extra text.
-        static const std::pair<const char*, const char*> kTexts[] = {
-            {"Combat_Log_Dodge", "{0} dodges"},           {"Combat_Log_Disarm", "{0} is disarmed"},
-            {"Combat_Log_New_Weapon", "{0} draws {1}"},   {"Combat_Log_Multihit", "{0} strikes again"},
-            {"Combat_Log_Attack", "{0} takes {1}"},       {"Combat_Log_Critic", "{0} takes a critical {1}"},
-            {"Combat_Log_Broken", "{0}'s weapon breaks"}, {"Combat_Log_Counter", "{0} counters"},
-            {"Combat_Log_Early", "{0} strikes first"},    {"Combat_Log_Block", "{0} blocks"},
-            {"Combat_Log_Victory", "{0} wins"},           {"Combat_Log_Spirit", "{0} calls the spirit"},
-            {"Combat_Log_Ability", "{0} uses {1}"},       {"Combat_Log_Heal", "{0} heals {1}"},
-        };
-        for (const auto& [k, text] : kTexts) {
-            if (key == k) return std::string(text);
-        }
-        return std::string();
-    };
+    visualizer_->Log().translate = [](const std::string& key) { return Localization::Get(key); };
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
     Object* root = &GetObject();
     while (root->Parent()) root = root->Parent();
@@ -265,7 +251,9 @@ void CombatStage::LateUpdate() {
     }
     if (result_ && visualizer_->IsFinished()) {
         const CharacterBehaviour* winner = visualizer_->FighterOf(visualizer_->GetWinner());
-        SetIfChanged(result_, winner ? winner->characterName + " wins!" : "");
+        SetIfChanged(result_, winner
+                                  ? fmt::format(fmt::runtime(Localization::Get("Combat_Winner")), winner->characterName)
+                                  : "");
     }
 }
 
