@@ -81,6 +81,11 @@ void CombatStage::Bind(Side& side, int index) {
         side.floor = side.object->Position().y;
         side.scale = std::abs(side.object->Local().scale.x);
     }
+    side.spiritObject = root->FindDeep("Spirit" + n);
+    if (side.spiritObject) {
+        side.spiritFigure = side.spiritObject->GetComponent<SkeletonAnimation>();
+        side.spiritObject->SetActive(false);
+    }
     if (Object* hud = root->FindDeep("Hud" + n)) {
         auto text = [&](const char* name) -> TextRenderer* {
             Object* found = hud->Find(name);
@@ -128,6 +133,14 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
                 nlohmann::json::parse(Content::ReadText("skeletons/" + species + ".json"), nullptr, false));
             side.look.SetCharacterData(side.figure->Figure(), data.CharacterData);
             side.shownHurt = false;
+        }
+        const auto* spirit =
+            data.EquippedSpirit.IsEmpty() ? nullptr : tables_->spirits.GetById(*data.EquippedSpirit.id);
+        if (side.spiritFigure && spirit) {
+            std::string name = spirit->Name;
+            std::ranges::transform(name, name.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            side.spiritFigure->SetSkeletonPath("spirits/" + name);
         }
         side.connections.Clear();
         side.connections += side.fighter.OnHealthChanged.Connect([this, &side] {
@@ -205,6 +218,31 @@ void CombatStage::Fly(float dt) {
     std::erase_if(flights_, [](const Flight& flight) { return flight.time >= kAirTime; });
 }
 
+void CombatStage::ShowSpirit(Side& side, Side& other, float dt) {
+    if (!side.spiritObject || !side.spiritFigure) return;
+    constexpr float kAside = 1.6f, kFlight = 0.6f, kLinger = 0.35f;
+    const float dir = static_cast<float>(side.fighter.LocalDirecction);
+    if (side.spiritTime < 0) {
+        if (side.fighter.Animation() != "summonSpirit") return;
+        side.spiritTime = 0;
+        side.spiritObject->SetActive(true);
+    }
+    side.spiritTime += dt;
+    // Beside its fighter while it is called, then across to the other fighter with the strike.
+    const float from = side.fighter.CurrentPos + dir * kAside;
+    const float to = other.fighter.CurrentPos - dir * kAside;
+    const bool summoning = side.fighter.Animation() == "summonSpirit";
+    if (summoning) side.spiritTime = std::min(side.spiritTime, 0.0f + dt);
+    const float t = summoning ? 0 : std::clamp((side.spiritTime - dt) / kFlight, 0.0f, 1.0f);
+    side.spiritObject->SetPosition({from + (to - from) * t, side.floor + 1.1f + 0.2f * std::sin(side.spiritTime * 9)});
+    side.spiritObject->Local().scale.x = std::abs(side.spiritObject->Local().scale.x) * dir;
+    // It stays a moment after its strike lands, then goes.
+    if (!summoning && side.spiritTime - dt > kFlight + kLinger) {
+        side.spiritObject->SetActive(false);
+        side.spiritTime = -1;
+    }
+}
+
 void CombatStage::Show(Side& side) {
     ShowWeaponInHand(side);
     CharacterBehaviour& fighter = side.fighter;
@@ -235,6 +273,8 @@ void CombatStage::Show(Side& side) {
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     for (Side& side : sides_) Show(side);
+    ShowSpirit(sides_[0], sides_[1], static_cast<float>(Engine::DeltaTime()));
+    ShowSpirit(sides_[1], sides_[0], static_cast<float>(Engine::DeltaTime()));
     Fly(static_cast<float>(Engine::DeltaTime()));
     if (camera_) {
         // The camera leans toward where the fighters meet, eased, and shakes around that place.
