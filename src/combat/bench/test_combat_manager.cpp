@@ -46,6 +46,13 @@ void TestCombatManager::Start() {
                     const std::string& spirit) {
         auto fighter = generator.Generate(name, level, stage->Tables().weapons, Ids(skills));
         fighter->CharacterData.SpecieIdx = species;
+        // A look of the generator's choosing: colours, an editable part, and an attire now and then.
+        fighter->CharacterData.Color1Idx = static_cast<float>(random.Range(0, 9));
+        fighter->CharacterData.Color2Idx = static_cast<float>(random.Range(0, 9));
+        fighter->CharacterData.EditablePartIdx = static_cast<float>(random.Range(0, 2));
+        static const char* kAttires[] = {"", "StrawHat", "Armor"};
+        if (const char* attire = kAttires[random.Range(0, 2)]; *attire)
+            fighter->CharacterData.EquippedSkin = std::string(attire);
         fighter->EquippedWeapons = generator.RandomWeapons(stage->Tables().weapons, Rarity::Rare);
         if (const auto* row = stage->Tables().spirits.GetById(spirit)) {
             fighter->EquippedSpirit = {row->ID, 1};

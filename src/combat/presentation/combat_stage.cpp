@@ -1,7 +1,10 @@
 #include "combat/presentation/combat_stage.h"
 
+#include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/core/log.h"
+#include "platform/device/localization.h"
+#include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_renderer.h"
@@ -18,6 +21,11 @@
 namespace vashtel {
 
 namespace {
+
+// Texts are laid out again whenever they are set, so the stage sets only those that changed.
+void SetIfChanged(TextRenderer* text, const std::string& value) {
+    if (text && text->Text() != value) text->SetText(value);
+}
 
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> parts;
@@ -53,22 +61,7 @@ void CombatStage::Awake() {
     skills_->LoadFile(Content::Path("catalogs/skill_registry.json"));
     visualizer_ = std::make_unique<CombatVisualizer>(
         *tables_, *skills_, BehaviorTree::LoadText(Content::ReadText("trees/playback.xml"), "trees/playback.xml"));
-    visualizer_->Log().translate = [](const std::string& key) {
-        // The log's own words until the texts carry them: {0} names, {1} is the extra text.
-        static const std::pair<const char*, const char*> kTexts[] = {
-            {"Combat_Log_Dodge", "{0} dodges"},           {"Combat_Log_Disarm", "{0} is disarmed"},
-            {"Combat_Log_New_Weapon", "{0} draws {1}"},   {"Combat_Log_Multihit", "{0} strikes again"},
-            {"Combat_Log_Attack", "{0} takes {1}"},       {"Combat_Log_Critic", "{0} takes a critical {1}"},
-            {"Combat_Log_Broken", "{0}'s weapon breaks"}, {"Combat_Log_Counter", "{0} counters"},
-            {"Combat_Log_Early", "{0} strikes first"},    {"Combat_Log_Block", "{0} blocks"},
-            {"Combat_Log_Victory", "{0} wins"},           {"Combat_Log_Spirit", "{0} calls the spirit"},
-            {"Combat_Log_Ability", "{0} uses {1}"},       {"Combat_Log_Heal", "{0} heals {1}"},
-        };
-        for (const auto& [k, text] : kTexts) {
-            if (key == k) return std::string(text);
-        }
-        return std::string();
-    };
+    visualizer_->Log().translate = [](const std::string& key) { return Localization::Get(key); };
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
     Object* root = &GetObject();
     while (root->Parent()) root = root->Parent();
@@ -88,6 +81,11 @@ void CombatStage::Bind(Side& side, int index) {
         side.floor = side.object->Position().y;
         side.scale = std::abs(side.object->Local().scale.x);
     }
+    side.spiritObject = root->FindDeep("Spirit" + n);
+    if (side.spiritObject) {
+        side.spiritFigure = side.spiritObject->GetComponent<SkeletonAnimation>();
+        side.spiritObject->SetActive(false);
+    }
     if (Object* hud = root->FindDeep("Hud" + n)) {
         auto text = [&](const char* name) -> TextRenderer* {
             Object* found = hud->Find(name);
@@ -98,6 +96,14 @@ void CombatStage::Bind(Side& side, int index) {
         side.weapons = text("Weapons");
         side.spirit = text("Spirit");
         if (Object* fill = hud->Find("Fill")) side.fill = fill->GetComponent<SpriteRenderer>();
+    }
+    if (side.object && side.figure) {
+        // The weapon in hand follows the figure's weapon bone and draws just above the figure.
+        side.weapon = &root->CreateChild("Weapon" + n);
+        side.weaponSprite = &side.weapon->AddComponent<SpriteRenderer>();
+        side.weaponSprite->sortingOrder = side.figure->sortingOrder + 1;
+        side.weapon->AddComponent<BoneFollower>().SetBone(side.figure, "weapon");
+        side.weapon->SetActive(false);
     }
     side.fighter.LocalDirecction = index == 0 ? 1 : -1;
     side.fighter.InitPos = index == 0 ? -home : home;
@@ -121,8 +127,20 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         Side& side = sides_[i];
         const FighterData& data = i == 0 ? *battle->Result->f1 : *battle->Result->f2;
         if (side.figure) {
-            side.figure->SetSkeletonPath(names[static_cast<std::size_t>(data.CharacterData.SpecieIdx)]);
-            side.figure->SetSkinName("Base");
+            const std::string& species = names[static_cast<std::size_t>(data.CharacterData.SpecieIdx)];
+            side.figure->SetSkeletonPath(species);
+            side.look.look = SpeciesLook::FromSkeletonJson(
+                nlohmann::json::parse(Content::ReadText("skeletons/" + species + ".json"), nullptr, false));
+            side.look.SetCharacterData(side.figure->Figure(), data.CharacterData);
+            side.shownHurt = false;
+        }
+        const auto* spirit =
+            data.EquippedSpirit.IsEmpty() ? nullptr : tables_->spirits.GetById(*data.EquippedSpirit.id);
+        if (side.spiritFigure && spirit) {
+            std::string name = spirit->Name;
+            std::ranges::transform(name, name.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            side.spiritFigure->SetSkeletonPath("spirits/" + name);
         }
         side.connections.Clear();
         side.connections += side.fighter.OnHealthChanged.Connect([this, &side] {
@@ -163,14 +181,78 @@ void CombatStage::ShowWeapons(Side& side) {
     const Weapons::Weapon* held =
         side.fighter.HoldsWeapon() ? tables_->weapons.GetById(*side.fighter.currentWeapon.id) : nullptr;
     const int left = static_cast<int>(side.fighter.equippedWeapons.size()) - (held ? 1 : 0);
-    side.weapons->SetText(fmt::format("{}   {} to draw", held ? held->Name : "Bare hands", left));
+    SetIfChanged(side.weapons, fmt::format("{}   {} to draw", held ? held->Name : "Bare hands", left));
+}
+
+void CombatStage::ShowWeaponInHand(Side& side) {
+    const std::string held = side.fighter.HoldsWeapon() ? side.fighter.currentWeapon.id.value_or("") : "";
+    if (!side.weapon || held == side.shownWeapon) return;
+    if (!side.shownWeapon.empty() && side.weapon->IsActiveSelf()) {
+        // The lost weapon leaves the hand and flies; a stolen one goes with it to the thief at once.
+        Object& flying = side.weapon->Parent()->CreateChild("LostWeapon");
+        auto& sprite = flying.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(side.weaponSprite->GetSprite());
+        sprite.sortingOrder = side.weaponSprite->sortingOrder;
+        flying.Local() = side.weapon->Local();
+        flights_.push_back({&flying, &sprite, flying.Position(), flying.Local().rotation,
+                            static_cast<float>(-side.fighter.LocalDirecction), 0});
+    }
+    side.shownWeapon = held;
+    const Sprite* sprite = held.empty() ? nullptr : Sprites::TryFind("items/weapons/" + held);
+    side.weaponSprite->SetSprite(sprite);
+    side.weapon->SetActive(sprite != nullptr);
+}
+
+void CombatStage::Fly(float dt) {
+    constexpr float kAirTime = 0.7f, kHeight = 3, kFadeDelay = 0.15f, kFadeTime = 0.25f;
+    for (Flight& flight : flights_) {
+        flight.time += dt;
+        const float t = std::min(1.0f, flight.time / kAirTime);
+        // Up and back down to where it left the hand, eased in and out, two turns on the way.
+        const float eased = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        flight.object->SetPosition(flight.start + Vec2{0, kHeight * std::sin(eased * 3.14159265f)});
+        flight.object->Local().rotation = flight.rotation + 720 * flight.spin * t;
+        flight.sprite->color.a = std::clamp(1 - (flight.time - kFadeDelay) / kFadeTime, 0.0f, 1.0f);
+        if (t >= 1) flight.object->Destroy();
+    }
+    std::erase_if(flights_, [](const Flight& flight) { return flight.time >= kAirTime; });
+}
+
+void CombatStage::ShowSpirit(Side& side, Side& other, float dt) {
+    if (!side.spiritObject || !side.spiritFigure) return;
+    constexpr float kAside = 1.6f, kFlight = 0.6f, kLinger = 0.35f;
+    const float dir = static_cast<float>(side.fighter.LocalDirecction);
+    if (side.spiritTime < 0) {
+        if (side.fighter.Animation() != "summonSpirit") return;
+        side.spiritTime = 0;
+        side.spiritObject->SetActive(true);
+    }
+    side.spiritTime += dt;
+    // Beside its fighter while it is called, then across to the other fighter with the strike.
+    const float from = side.fighter.CurrentPos + dir * kAside;
+    const float to = other.fighter.CurrentPos - dir * kAside;
+    const bool summoning = side.fighter.Animation() == "summonSpirit";
+    if (summoning) side.spiritTime = std::min(side.spiritTime, 0.0f + dt);
+    const float t = summoning ? 0 : std::clamp((side.spiritTime - dt) / kFlight, 0.0f, 1.0f);
+    side.spiritObject->SetPosition({from + (to - from) * t, side.floor + 1.1f + 0.2f * std::sin(side.spiritTime * 9)});
+    side.spiritObject->Local().scale.x = std::abs(side.spiritObject->Local().scale.x) * dir;
+    // It stays a moment after its strike lands, then goes.
+    if (!summoning && side.spiritTime - dt > kFlight + kLinger) {
+        side.spiritObject->SetActive(false);
+        side.spiritTime = -1;
+    }
 }
 
 void CombatStage::Show(Side& side) {
+    ShowWeaponInHand(side);
     CharacterBehaviour& fighter = side.fighter;
     if (side.object) {
         side.object->SetPosition({fighter.CurrentPos, side.floor});
         side.object->Local().scale.x = side.scale * static_cast<float>(fighter.LocalDirecction);
+    }
+    if (side.figure && fighter.IsHurt() != side.shownHurt) {
+        side.shownHurt = fighter.IsHurt();
+        side.look.SetHurtedSkin(side.figure->Figure(), side.shownHurt);
     }
     if (side.figure && fighter.Animation() != side.shownAnimation) {
         side.shownAnimation = fighter.Animation();
@@ -181,16 +263,19 @@ void CombatStage::Show(Side& side) {
             side.figure->SetAnimationName(side.shownAnimation);
         }
     }
-    if (side.health) side.health->SetText(fmt::format("{} / {}", fighter.CurrentHealth, fighter.MaxHealth));
+    SetIfChanged(side.health, fmt::format("{} / {}", fighter.CurrentHealth, fighter.MaxHealth));
     if (side.fill)
         side.fill->fillAmount = fighter.MaxHealth > 0 ? float(fighter.CurrentHealth) / float(fighter.MaxHealth) : 0;
-    if (side.spirit) side.spirit->SetText(fighter.HasSpirit ? fmt::format("Spirit x{}", fighter.SpiritAttacks) : "");
+    SetIfChanged(side.spirit, fighter.HasSpirit ? fmt::format("Spirit x{}", fighter.SpiritAttacks) : "");
     ShowWeapons(side);
 }
 
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     for (Side& side : sides_) Show(side);
+    ShowSpirit(sides_[0], sides_[1], static_cast<float>(Engine::DeltaTime()));
+    ShowSpirit(sides_[1], sides_[0], static_cast<float>(Engine::DeltaTime()));
+    Fly(static_cast<float>(Engine::DeltaTime()));
     if (camera_) {
         // The camera leans toward where the fighters meet, eased, and shakes around that place.
         const float middle = (sides_[0].fighter.CurrentPos + sides_[1].fighter.CurrentPos) / 2;
@@ -206,7 +291,9 @@ void CombatStage::LateUpdate() {
     }
     if (result_ && visualizer_->IsFinished()) {
         const CharacterBehaviour* winner = visualizer_->FighterOf(visualizer_->GetWinner());
-        result_->SetText(winner ? winner->characterName + " wins!" : "");
+        SetIfChanged(result_, winner
+                                  ? fmt::format(fmt::runtime(Localization::Get("Combat_Winner")), winner->characterName)
+                                  : "");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "combat/engine/skill_manager.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "combat/presentation/stage_effects.h"
+#include "figures/character_look.h"
 #include "platform/scene/component.h"
 
 #include <array>
@@ -21,8 +22,8 @@ class TextRenderer;
 // The combat stage of a scene: it plays a record with the visualizer and shows each stage fighter
 // through the scene's objects: the figure (Fighter1, Fighter2) where the fighter stands and facing
 // its opponent, and the HUD of each side (Hud1, Hud2: Name, Health, Fill, Weapons, Spirit), the last
-// lines of the log (Log) and the winner (Result). The camera (Camera) follows the fight and shakes
-// on blows; heavy blows freeze the game for a moment.
+// lines of the log (Log), the winner (Result) and each side's spirit (Spirit1, Spirit2). The camera (Camera) follows
+// the fight and shakes on blows; heavy blows freeze the game for a moment.
 class CombatStage : public Component {
 public:
     // The skeleton of each species, by species index.
@@ -59,14 +60,36 @@ private:
         SpriteRenderer* fill = nullptr;
         float floor = 0;
         float scale = 1;
+        Object* weapon = nullptr;
+        SpriteRenderer* weaponSprite = nullptr;
+        std::string shownWeapon;
         std::string shownAnimation;
         int shownHealth = -1;
+        // The spirit: called up beside its fighter, then flying at the other to strike.
+        Object* spiritObject = nullptr;
+        SkeletonAnimation* spiritFigure = nullptr;
+        float spiritTime = -1;
+        CharacterLookController look;
+        bool shownHurt = false;
         Connections connections;
     };
     void Bind(Side& side, int index);
     void Show(Side& side);
     void ShowWeapons(Side& side);
+    void ShowWeaponInHand(Side& side);
+    void ShowSpirit(Side& side, Side& other, float dt);
+    void Fly(float dt);
 
+    // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
+    struct Flight {
+        Object* object = nullptr;
+        SpriteRenderer* sprite = nullptr;
+        Vec2 start{0, 0};
+        float rotation = 0;
+        float spin = 1;
+        float time = 0;
+    };
+    std::vector<Flight> flights_;
     std::unique_ptr<CombatTables> tables_;
     std::unique_ptr<SkillManager> skills_;
     std::unique_ptr<CombatVisualizer> visualizer_;

@@ -218,7 +218,10 @@ void CharacterBehaviour::SetNewWeapon() {
     motion_.Play("newWeapon", kNewWeapon, {{kNewWeaponEvent, "newWeapon"}});
     QueueIdle();
 }
-void CharacterBehaviour::SetSummonSpirit() { motion_.Play("summonSpirit", kSummon, {{kSummon, "summonEnd"}}); }
+void CharacterBehaviour::SetSummonSpirit() {
+    motion_.Play("summonSpirit", kSummon, {{kSummon, "summonEnd"}});
+    QueueIdle();
+}
 void CharacterBehaviour::SetCustomAnimation(std::string_view animation) {
     motion_.Play(std::string(animation), 0.8f, {{0.4f, "Apply"}});
     QueueIdle();
