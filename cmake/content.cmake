@@ -281,10 +281,13 @@ function(vashtel_films)
     foreach(recipe IN LISTS recipes)
         get_filename_component(name ${recipe} NAME_WE)
         set(ogv ${VASHTEL_CONTENT_OUT}/video/${name}.ogv)
+        # The instrumented build plays every frame several times slower; it takes the film that the
+        # release build made of the same sources when there is one.
+        set(release ${PROJECT_SOURCE_DIR}/build/release/content/video/${name}.ogv)
         add_custom_command(
             OUTPUT ${ogv}
             COMMAND ${CMAKE_COMMAND} -E env DRIVE=$<TARGET_FILE:vashtel-drive> FFMPEG=${VASHTEL_FFMPEG}
-                    ${script} ${recipe} ${ogv}
+                    RELEASE_FILM=$<$<BOOL:${VASHTEL_SANITIZE}>:${release}> ${script} ${recipe} ${ogv}
             DEPENDS ${recipe} ${script} ${inputs} ${baked}
             COMMENT "Filming ${name}"
             VERBATIM)

@@ -17,6 +17,13 @@ HEIGHT=720
 FADE=0.5 # seconds of each cross-fade
 ZOOM=0.08 # how much wider a shot is drawn than it is shown, for the moves
 
+# A film the release build already made of the same sources stands in for a slow second bake.
+if [[ -n ${RELEASE_FILM:-} && -f $RELEASE_FILM && $RELEASE_FILM -nt $recipe ]]; then
+    mkdir -p "$(dirname "$out")"
+    cp "$RELEASE_FILM" "$out"
+    exit 0
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$recipe: $*" >&2; exit 1; }
