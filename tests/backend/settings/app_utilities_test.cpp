@@ -28,7 +28,12 @@ TEST(SecurePreferences, ValuesComeBackAndEachWriteHasItsOwnVector) {
     EXPECT_THROW(secure.GetString("plain"), std::runtime_error);
     SecurePreferences other(store, "0000000000000000");
     secure.SetString("k", "secret");
-    EXPECT_THROW(other.GetString("k"), std::runtime_error);
+    // Another key never reads the secret: as a rule the padding gives it away, and when by chance it
+    // does not, what comes out is noise.
+    try {
+        EXPECT_NE(other.GetString("k"), std::optional<std::string>("secret"));
+    } catch (const std::runtime_error&) {
+    }
     EXPECT_THROW(SecurePreferences(store, "short"), std::invalid_argument);
     std::filesystem::remove(file);
 }
