@@ -15,6 +15,9 @@ set(VASHTEL_ADS_IOS_APP_KEY "" CACHE STRING "App key of the rewarded ads on iOS"
 set(VASHTEL_ADS_UNIT_ID "k7t3vb9q2mzx5rfa" CACHE STRING "The one rewarded ad unit")
 set(VASHTEL_PREFERENCES_KEY "r5Tq8Wm2Zx7Lc4Nv" CACHE STRING "Key of the encrypted preferences, 16 characters")
 set(VASHTEL_LEGAL_URL "https://vashtel.example/legal" CACHE STRING "The privacy and terms page")
+set(VASHTEL_PRIVACY_URL "https://vashtel.example/privacy" CACHE STRING "The privacy page that texts link to")
+set(VASHTEL_TERMS_URL "https://vashtel.example/terms" CACHE STRING "The terms page that texts link to")
+set(VASHTEL_HOME_URL "https://vashtel.example" CACHE STRING "The game's page, for any other link in a text")
 option(VASHTEL_DEBUG_CONSOLE "Build the debug console into the game" ON)
 
 string(LENGTH "${VASHTEL_PREFERENCES_KEY}" key_length)

@@ -1,11 +1,16 @@
 #include "foundation/widgets/link_handler.h"
 
+#include "build_settings.h"
 #include "platform/core/log.h"
 #include "platform/device/system_shell.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"
 
 namespace vashtel {
+
+const std::string LinkHandler::PrivacyUrl(build_settings::PrivacyUrl);
+const std::string LinkHandler::TermsUrl(build_settings::TermsUrl);
+const std::string LinkHandler::DefaultUrl(build_settings::HomeUrl);
 
 std::string LinkHandler::UrlFor(std::string_view id) {
     if (id == "PrivacyID") return PrivacyUrl;

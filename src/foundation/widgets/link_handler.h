@@ -23,9 +23,10 @@ public:
 // "PrivacyID", the terms for "TermsID", the game's page for any other.
 class LinkHandler : public Component, public PointerClickHandler {
 public:
-    static constexpr const char* PrivacyUrl = "https://vashtel.example/privacy";
-    static constexpr const char* TermsUrl = "https://vashtel.example/terms";
-    static constexpr const char* DefaultUrl = "https://vashtel.example";
+    // The addresses are build settings.
+    static const std::string PrivacyUrl;
+    static const std::string TermsUrl;
+    static const std::string DefaultUrl;
 
     // Where links open; the app sets the system's browser.
     static inline LinkOpener* opener = nullptr;
