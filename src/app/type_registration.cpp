@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "fighters/fighter_types.h"
+
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -36,6 +38,7 @@ void RegisterGameTypes() {
     RegisterOverlayTypes();
     RegisterWidgetTypes();
     RegisterKitSampleTypes();
+    RegisterFighterTypes();
 }
 
 }  // namespace vashtel
