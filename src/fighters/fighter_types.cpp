@@ -3,6 +3,7 @@
 #include "fighters/equipped_weapons.h"
 #include "fighters/fighter_stats.h"
 #include "fighters/item_stats.h"
+#include "fighters/stat_roll.h"
 
 namespace vashtel {
 
@@ -10,6 +11,7 @@ void RegisterFighterTypes() {
     Types::Register<UIEquippedWeaponsController, BaseControlModel<>>("UIEquippedWeaponsController");
     Types::Register<UISelectedFighterStatsController, BaseControlModel<>>("UISelectedFighterStatsController");
     Types::Register<UICurrentFighterStatsController, BaseControlModel<>>("UICurrentFighterStatsController");
+    Types::Register<UIUpgradeStatsController, BaseControlModel<>>("UIUpgradeStatsController");
     Types::Register<UISelectedWeaponStatsController, BaseControlModel<>>("UISelectedWeaponStatsController");
 }
 
