@@ -28,6 +28,11 @@ float UIEquippedWeaponsController::MasteryShare() const {
     return cap > 0 ? static_cast<float>(EquippedMastery(CacheableData<Weapons>::Instance(), record())) / cap : 0.0f;
 }
 
+std::string UIEquippedWeaponsController::BackOf(const std::string& front) {
+    auto slash = front.rfind("/front");
+    return slash == std::string::npos ? front : front.substr(0, slash) + "/back";
+}
+
 void UIEquippedWeaponsController::Raise() {
     CheckInstance();
     const SelectedData& fighter = record();
@@ -52,35 +57,37 @@ void UIEquippedWeaponsController::Raise() {
 }
 
 void UIEquippedWeaponsController::Apply(const LoadoutChange& change) {
+    // The over-cap number stays until the loadout next changes.
+    if (change.kind != LoadoutChange::Nothing) refusedShown_ = false;
     if (change.kind == LoadoutChange::Refused) {
         refusedText_ = fmt::format("<color=#FF0000>{}</color>/{}", change.total + change.refused, change.cap);
         refusedShown_ = true;
         Play(SoundType::ButtonNoClick);
     }
-    if (change.kind != LoadoutChange::Nothing && change.kind != LoadoutChange::Waiting) {
-        SelectedFighterData::Instance().Raise();
-    } else {
-        Raise();
-    }
+    SelectedFighterData::Instance().Raise();
 }
 
-void UIEquippedWeaponsController::SetWeaponToEquip(std::string weaponID) {
+void UIEquippedWeaponsController::RequestEquip(const std::string& weaponID) {
     if (weaponID.empty()) {
         waiting_.reset();
-        Raise();
+        SelectedFighterData::Instance().Raise();
         return;
     }
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
     Apply(loadout.Equip(weaponID, waiting_));
 }
 
-void UIEquippedWeaponsController::SetWeaponToRemove(std::string weaponID) {
+void UIEquippedWeaponsController::RequestRemove(const std::string& weaponID) {
     if (weaponID.empty()) return;
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
     Apply(loadout.Remove(weaponID));
 }
 
-void UIEquippedWeaponsController::OnClickSlot(int slot) {
+void UIEquippedWeaponsController::SetWeaponToEquip(std::string weaponID) { RequestEquip(weaponID); }
+
+void UIEquippedWeaponsController::SetWeaponToRemove(std::string weaponID) { RequestRemove(weaponID); }
+
+void UIEquippedWeaponsController::ClickSlot(int slot) {
     Play(SoundType::ButtonClick);
     if (waiting_) {
         Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
@@ -89,11 +96,15 @@ void UIEquippedWeaponsController::OnClickSlot(int slot) {
         Apply(loadout.Replace(slot, weaponID));
         return;
     }
-    const auto& equipped = record().EquippedWeapons;
-    if (slot >= 0 && slot < static_cast<int>(equipped.size())) onValueChange.Emit(equipped[slot].id.value_or(""));
+    const auto& equipped = SelectedFighterData::Instance().EquippedWeapons;
+    if (slot < 0 || slot >= static_cast<int>(equipped.size())) return;
+    // The weapons tab views the slot's weapon.
+    SelectedFighterData::currentWeaponID = equipped[slot].id.value_or("");
+    onValueChange.Emit(SelectedFighterData::currentWeaponID);
+    SelectedFighterData::Instance().Raise();
 }
 
-void UIEquippedWeaponsController::OnSwap(int source, int target) {
+void UIEquippedWeaponsController::Swap(int source, int target) {
     Play(SoundType::WeaponDrop);
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
     Apply(loadout.Swap(source, target));
@@ -115,6 +126,9 @@ void UIEquippedWeaponsController::Describe(Type<UIEquippedWeaponsController>& ty
         .Property("weapon1Frame", &C::WeaponFrame<0>)
         .Property("weapon2Frame", &C::WeaponFrame<1>)
         .Property("weapon3Frame", &C::WeaponFrame<2>)
+        .Property("weapon1Back", &C::WeaponBack<0>)
+        .Property("weapon2Back", &C::WeaponBack<1>)
+        .Property("weapon3Back", &C::WeaponBack<2>)
         .Property("isSpiritEquipped", &C::IsSpiritEquipped)
         .Property("spiritImage", &C::SpiritImage)
         .Property("spiritFrame", &C::SpiritFrame)
@@ -125,7 +139,6 @@ void UIEquippedWeaponsController::Describe(Type<UIEquippedWeaponsController>& ty
         .Property("refusedShown", &C::RefusedShown)
         .Property("weaponToEquip", &C::Nothing, &C::SetWeaponToEquip)
         .Property("weaponToRemove", &C::Nothing, &C::SetWeaponToRemove)
-        .Property("onValueChange", &C::onValueChange)
         .Method("OnClickSlot", &C::OnClickSlot)
         .Method("OnSwap", &C::OnSwap)
         .Method("OnHideRefused", &C::OnHideRefused);

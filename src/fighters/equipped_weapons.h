@@ -26,6 +26,11 @@ public:
     std::string WeaponFrame() const {
         return frames_[Slot];
     }
+    // The back of the frame, drawn under the weapon.
+    template <int Slot>
+    std::string WeaponBack() const {
+        return BackOf(frames_[Slot]);
+    }
     bool IsSpiritEquipped() const { return record().HasSpirit(); }
     std::string SpiritImage() const { return spiritImage_; }
     std::string SpiritFrame() const { return spiritFrame_; }
@@ -41,12 +46,18 @@ public:
     std::string Nothing() const { return {}; }
     void SetWeaponToEquip(std::string weaponID);
     void SetWeaponToRemove(std::string weaponID);
-    void OnClickSlot(int slot);
-    void OnSwap(int source, int target);
+    // The requests of the weapons tab's Equip and Unequip buttons.
+    static void RequestEquip(const std::string& weaponID);
+    static void RequestRemove(const std::string& weaponID);
+    static void ClickSlot(int slot);
+    static void Swap(int source, int target);
+    static bool IsWaiting() { return waiting_.has_value(); }
+    void OnClickSlot(int slot) { ClickSlot(slot); }
+    void OnSwap(int source, int target) { Swap(source, target); }
     void OnHideRefused();
 
     // A click on an equipped slot with nothing waiting names that slot's weapon.
-    Signal<std::string> onValueChange;
+    static inline Signal<std::string> onValueChange;
 
     void Raise() override;
     static void Describe(Type<UIEquippedWeaponsController>& type);
@@ -56,14 +67,16 @@ protected:
 
 private:
     const SelectedData& record() const { return SelectedFighterData::Instance(); }
-    void Apply(const LoadoutChange& change);
+    static void Apply(const LoadoutChange& change);
+    static std::string BackOf(const std::string& front);
 
     std::string images_[Loadout::kSlots], frames_[Loadout::kSlots];
     std::string spiritImage_, spiritFrame_;
     std::string mastery_ = "0/0";
-    std::optional<std::string> waiting_;
-    std::string refusedText_;
-    bool refusedShown_ = false;
+    // One strip is shown at a time; the weapons tab hands it requests through these.
+    static inline std::optional<std::string> waiting_;
+    static inline std::string refusedText_;
+    static inline bool refusedShown_ = false;
 };
 
 }  // namespace vashtel
