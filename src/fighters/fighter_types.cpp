@@ -18,6 +18,8 @@ void RegisterFighterTypes() {
     Types::Register<UICurrentFighterStatsController, BaseControlModel<>>("UICurrentFighterStatsController");
     Types::Register<UIUpgradeStatsController, BaseControlModel<>>("UIUpgradeStatsController");
     Types::Register<UIFighterWeaponsPanelController, BaseControlModel<>>("UIFighterWeaponsPanelController");
+    Types::Register<UIItemsFilter, BaseControlModel<>>("UIItemsFilter");
+    Types::Register<UIItemsSort, BaseControlModel<>>("UIItemsSort");
     Types::Register<UIInventoryCell, BaseControlModel<>>("UIInventoryCell");
     Types::Register<UISelectedWeaponStatsController, BaseControlModel<>>("UISelectedWeaponStatsController");
 }

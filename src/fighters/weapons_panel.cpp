@@ -4,6 +4,7 @@
 #include "backend/tables/table_cache.h"
 #include "fighters/equipped_weapons.h"
 #include "fighters/loadout.h"
+#include "fighters/weapon_order.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/device/localization.h"
 
@@ -42,29 +43,52 @@ void UIInventoryCell::Describe(Type<UIInventoryCell>& type) {
 
 std::vector<IDataModel*> UIFighterWeaponsPanelController::GetEnumerator() {
     const auto& fighter = SelectedFighterData::Instance();
-    const auto& table = CacheableData<Weapons>::Instance();
     const auto& catalog = WeaponManager::Instance().Data();
-    // Cells are kept while the owned list keeps its length, so a cell's selection survives a refresh.
-    if (items_.size() != fighter.Weapons.size()) {
-        items_.clear();
-        for (std::size_t i = 0; i < fighter.Weapons.size(); ++i)
-            items_.push_back(std::make_unique<UIInventoryDataModel>());
+    std::vector<std::pair<WeaponRowKey, LeveledItem>> rows;
+    for (const Weapons::Weapon& w : CacheableData<Weapons>::Instance().data) {
+        if (!w.Active) continue;
+        const LeveledItem* owned = OwnedWeapon(w.ID);
+        const WeaponItem* item = catalog.GetWeaponById(w.ID);
+        if (!owned || !item || owned->lvl < 1 || owned->lvl > static_cast<int>(w.Levels.size())) continue;
+        WeaponRowKey key{.id = w.ID,
+                         .name = item->weaponName,
+                         .rarity = static_cast<int>(w.Rarity),
+                         .family = static_cast<int>(w.Family)};
+        for (std::size_t k = 0; k < fighter.EquippedWeapons.size(); ++k) {
+            if (fighter.EquippedWeapons[k].id == owned->id) key.slot = static_cast<int>(k) + 1;
+        }
+        // Equipped weapons are listed whatever the filter.
+        if (key.slot == 0 && !PassesFilter(currentFilter, key.rarity, key.family)) continue;
+        const auto& level = w.Levels[owned->lvl - 1];
+        key.block = level.Block;
+        key.critical = level.CritPercentage;
+        key.damage = level.Damage;
+        key.disarmament = level.Disarmament;
+        key.durability = level.Durability;
+        key.handling = level.Handling;
+        key.weight = level.Weight;
+        rows.emplace_back(key, *owned);
     }
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return CompareWeapons(a.first, b.first, currentSort) < 0; });
+    // Rows live as long as the panel, one per weapon, since the list's cells keep pointing at them.
     std::vector<IDataModel*> all;
-    for (std::size_t i = 0; i < fighter.Weapons.size(); ++i) {
-        const LeveledItem& owned = fighter.Weapons[i];
-        UIInventoryDataModel& cell = *items_[i];
-        cell.id = owned.id.value_or("");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [key, owned] = rows[i];
+        auto& slot = items_[key.id];
+        if (!slot) slot = std::make_unique<UIInventoryDataModel>();
+        UIInventoryDataModel& cell = *slot;
+        cell.id = key.id;
         cell.lvl = owned.lvl;
         cell.owned = true;
         const WeaponItem* item = catalog.GetWeaponById(cell.id);
         cell.icon = item ? item->weaponIcon : "";
-        const Weapons::Weapon* row = table.GetById(cell.id);
-        std::string rarity = kRarities[row ? RarityIndex(row->Rarity) : 0];
+        std::string rarity = kRarities[std::clamp(key.rarity, 0, 4)];
         cell.back = "ui/rarity/" + rarity + "/back";
         cell.front = "ui/rarity/" + rarity + "/front";
-        cell.equipped = std::any_of(fighter.EquippedWeapons.begin(), fighter.EquippedWeapons.end(),
-                                    [&](const LeveledItem& e) { return e.id == owned.id; });
+        cell.equipped = key.slot > 0;
+        bool viewed = cell.id == SelectedFighterData::currentWeaponID;
+        if (cell.selected() != viewed) cell.selected(viewed);
         all.push_back(&cell);
     }
     return all;
@@ -155,6 +179,54 @@ void UIFighterWeaponsPanelController::Describe(Type<UIFighterWeaponsPanelControl
         .Property("Image", &C::Image)
         .Method("OnEquip", &C::OnEquip)
         .Method("OnUnequip", &C::OnUnequip);
+}
+
+std::string UIItemsFilter::FilterName() const {
+    return Localization::Get(std::string("Armory_Weapons_Filter_") +
+                             vashtel::FilterName(UIFighterWeaponsPanelController::currentFilter));
+}
+
+void UIItemsFilter::OnFilterClick() {
+    Play(SoundType::ButtonClick);
+    UIFighterWeaponsPanelController::currentFilter = NextFilter(UIFighterWeaponsPanelController::currentFilter);
+    SelectedFighterData::Instance().Raise();
+    Raise();
+}
+
+void UIItemsFilter::OnFilterClickAll() {
+    UIFighterWeaponsPanelController::currentFilter = -1;
+    SelectedFighterData::Instance().Raise();
+    Raise();
+}
+
+void UIItemsFilter::Describe(Type<UIItemsFilter>& type) {
+    type.Property("filterName", &UIItemsFilter::FilterName)
+        .Method("OnFilterClick", &UIItemsFilter::OnFilterClick)
+        .Method("OnFilterClickAll", &UIItemsFilter::OnFilterClickAll);
+}
+
+std::string UIItemsSort::SortName() const {
+    return Localization::Get(std::string("Armory_Weapons_Sort_") +
+                             vashtel::SortName(UIFighterWeaponsPanelController::currentSort));
+}
+
+void UIItemsSort::OnSortClick() {
+    Play(SoundType::ButtonClick);
+    UIFighterWeaponsPanelController::currentSort = NextSort(UIFighterWeaponsPanelController::currentSort);
+    SelectedFighterData::Instance().Raise();
+    Raise();
+}
+
+void UIItemsSort::OnSortClickRarity() {
+    UIFighterWeaponsPanelController::currentSort = 0;
+    SelectedFighterData::Instance().Raise();
+    Raise();
+}
+
+void UIItemsSort::Describe(Type<UIItemsSort>& type) {
+    type.Property("sortName", &UIItemsSort::SortName)
+        .Method("OnSortClick", &UIItemsSort::OnSortClick)
+        .Method("OnSortClickRarity", &UIItemsSort::OnSortClickRarity);
 }
 
 }  // namespace vashtel

@@ -3,6 +3,7 @@
 #include "backend/models/shared_models.h"
 #include "foundation/binding/control.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,11 +52,37 @@ public:
 
     static void Describe(Type<UIFighterWeaponsPanelController>& type);
 
+    // The filter and order of the owned list, shared with its filter and sort buttons.
+    static inline int currentFilter = -1;
+    static inline int currentSort = 0;
+
     int intLevel = 1;
 
 private:
-    std::vector<std::unique_ptr<UIInventoryDataModel>> items_;
+    std::map<std::string, std::unique_ptr<UIInventoryDataModel>> items_;
     bool owned_ = false, equipped_ = false;
+};
+
+}  // namespace vashtel
+
+namespace vashtel {
+
+// The filter button over the owned weapons: each tap steps to the next rarity or family.
+class UIItemsFilter : public BaseControlModelNoDataModel {
+public:
+    std::string FilterName() const;
+    void OnFilterClick();
+    void OnFilterClickAll();
+    static void Describe(Type<UIItemsFilter>& type);
+};
+
+// The sort button over the owned weapons: each tap steps to the next order.
+class UIItemsSort : public BaseControlModelNoDataModel {
+public:
+    std::string SortName() const;
+    void OnSortClick();
+    void OnSortClickRarity();
+    static void Describe(Type<UIItemsSort>& type);
 };
 
 }  // namespace vashtel
