@@ -17,6 +17,7 @@ int ShownLevelIndex(const std::vector<LeveledItem>& owned, const std::string& id
 
 void UISelectedWeaponStatsController::SetWeaponID(std::string id) {
     weaponID_ = std::move(id);
+    followsViewed_ = weaponID_.empty();
     Raise();
 }
 
@@ -26,7 +27,7 @@ std::string UISelectedWeaponStatsController::Mastery() const {
 
 void UISelectedWeaponStatsController::Raise() {
     CheckInstance();
-    if (weaponID_.empty()) weaponID_ = SelectedFighterData::currentWeaponID;
+    if (followsViewed_) weaponID_ = SelectedFighterData::currentWeaponID;
     stats_ = next_ = nullptr;
     const Weapons::Weapon* weapon = CacheableData<Weapons>::Instance().GetById(weaponID_);
     if (weapon) {

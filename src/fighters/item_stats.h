@@ -42,6 +42,8 @@ public:
 
 private:
     std::string weaponID_;
+    // Without an id of its own the panel shows the weapon the fighter screens view.
+    bool followsViewed_ = true;
     const Row* stats_ = nullptr;
     const Row* next_ = nullptr;
     int level_ = -1;

@@ -99,7 +99,7 @@ void UIFighterWeaponsPanelController::SelectItem(IDataModel* item, bool click) {
     if (auto* cell = dynamic_cast<UIInventoryDataModel*>(item);
         cell && cell->id != SelectedFighterData::currentWeaponID) {
         SelectedFighterData::currentWeaponID = cell->id;
-        Raise();
+        SelectedFighterData::Instance().Raise();
     }
 }
 
