@@ -3,6 +3,7 @@
 #include "combat/bench/test_combat_manager.h"
 #include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
+#include "fighters/fighter_types.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterOverlayTypes();
     RegisterWidgetTypes();
     RegisterKitSampleTypes();
+    RegisterFighterTypes();
 }
 
 }  // namespace vashtel

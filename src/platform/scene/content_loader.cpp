@@ -60,7 +60,13 @@ std::shared_ptr<const ParsedFile> Parse(std::string_view relative) {
     return file;
 }
 
-std::string TemplatePath(std::string_view name) { return "templates/" + std::string(name) + ".xml"; }
+// A screen's own templates live apart from the kit, under templates/screens; kit names come first.
+std::string TemplatePath(std::string_view name) {
+    std::string kit = "templates/" + std::string(name) + ".xml";
+    if (Content::Exists(kit)) return kit;
+    std::string screen = "templates/screens/" + std::string(name) + ".xml";
+    return Content::Exists(screen) ? screen : kit;
+}
 
 // The children that a template instance hands to the template's <Slot/>.
 struct SlotContent {

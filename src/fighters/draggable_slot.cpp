@@ -1,0 +1,38 @@
+#include "fighters/draggable_slot.h"
+
+#include "fighters/equipped_weapons.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+
+#include <cmath>
+
+namespace vashtel {
+
+void DraggableSlotController::OnPointerClick(PointerEvent&) { UIEquippedWeaponsController::ClickSlot(slotIndex); }
+
+void DraggableSlotController::OnBeginDrag(PointerEvent&) { dragging_ = true; }
+
+void DraggableSlotController::OnEndDrag(PointerEvent&) { dragging_ = false; }
+
+void DraggableSlotController::OnDrop(PointerEvent& event) {
+    Object* dragged = event.dragged.Get();
+    auto* source = dragged ? dragged->GetComponent<DraggableSlotController>() : nullptr;
+    if (!source) return;
+    UIEquippedWeaponsController::Swap(source->slotIndex, slotIndex);
+}
+
+void DraggableSlotController::Update() {
+    // A slot lifts a little while it is carried and rocks while a weapon waits for it.
+    time_ += static_cast<float>(Engine::DeltaTime());
+    Transform& local = GetObject().Local();
+    local.rotation = UIEquippedWeaponsController::IsWaiting() ? jiggleAmount * std::sin(time_ * jiggleSpeed) : 0.0f;
+    local.scale = dragging_ ? Vec2{1.1f, 1.1f} : Vec2{1, 1};
+}
+
+void DraggableSlotController::Describe(Type<DraggableSlotController>& type) {
+    type.Property("slotIndex", &DraggableSlotController::slotIndex)
+        .Property("jiggleAmount", &DraggableSlotController::jiggleAmount)
+        .Property("jiggleSpeed", &DraggableSlotController::jiggleSpeed);
+}
+
+}  // namespace vashtel

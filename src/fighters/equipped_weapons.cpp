@@ -1,0 +1,147 @@
+#include "fighters/equipped_weapons.h"
+
+#include "backend/catalogs/catalogs.h"
+#include "backend/tables/spirits.h"
+#include "backend/tables/table_cache.h"
+#include "foundation/audio/audio_manager.h"
+
+#include <fmt/format.h>
+
+namespace vashtel {
+
+namespace {
+void Play(SoundType sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
+}
+
+std::string FrameOf(const std::map<std::string, std::string>& frames, Rarity rarity) {
+    static const char* const kNames[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+    int index = static_cast<int>(rarity);
+    if (index < 0 || index > 4) return {};
+    auto it = frames.find(kNames[index]);
+    return it == frames.end() ? std::string() : it->second;
+}
+}  // namespace
+
+float UIEquippedWeaponsController::MasteryShare() const {
+    int cap = record().GetMastery();
+    return cap > 0 ? static_cast<float>(EquippedMastery(CacheableData<Weapons>::Instance(), record())) / cap : 0.0f;
+}
+
+std::string UIEquippedWeaponsController::BackOf(const std::string& front) {
+    auto slash = front.rfind("/front");
+    return slash == std::string::npos ? front : front.substr(0, slash) + "/back";
+}
+
+void UIEquippedWeaponsController::Raise() {
+    CheckInstance();
+    const SelectedData& fighter = record();
+    const auto& catalog = WeaponManager::Instance().Data();
+    const auto& weapons = CacheableData<Weapons>::Instance();
+    for (int k = 0; k < Loadout::kSlots && k < static_cast<int>(fighter.EquippedWeapons.size()); ++k) {
+        const std::string id = fighter.EquippedWeapons[k].id.value_or("");
+        const WeaponItem* item = catalog.GetWeaponById(id);
+        images_[k] = item ? item->weaponIcon : "";
+        const Weapons::Weapon* row = weapons.GetById(id);
+        frames_[k] = row ? FrameOf(catalog.frames, row->Rarity) : "";
+    }
+    if (fighter.HasSpirit()) {
+        const auto& spirits = SpiritsManager::Instance().Data();
+        const SpiritsItem* item = spirits.GetSpiritById(*fighter.EquippedSpirit.id);
+        spiritImage_ = item ? item->spiritIcon : "";
+        const Spirits::Spirit* row = CacheableData<Spirits>::Instance().GetById(*fighter.EquippedSpirit.id);
+        spiritFrame_ = row ? FrameOf(spirits.frames, row->Rarity) : "";
+    }
+    mastery_ = fmt::format("{}/{}", EquippedMastery(weapons, fighter), fighter.GetMastery());
+    BaseControlModel<SelectedFighterData>::Raise();
+}
+
+void UIEquippedWeaponsController::Apply(const LoadoutChange& change) {
+    // The over-cap number stays until the loadout next changes.
+    if (change.kind != LoadoutChange::Nothing) refusedShown_ = false;
+    if (change.kind == LoadoutChange::Refused) {
+        refusedText_ = fmt::format("<color=#FF0000>{}</color>/{}", change.total + change.refused, change.cap);
+        refusedShown_ = true;
+        Play(SoundType::ButtonNoClick);
+    }
+    SelectedFighterData::Instance().Raise();
+}
+
+void UIEquippedWeaponsController::RequestEquip(const std::string& weaponID) {
+    if (weaponID.empty()) {
+        waiting_.reset();
+        SelectedFighterData::Instance().Raise();
+        return;
+    }
+    Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
+    Apply(loadout.Equip(weaponID, waiting_));
+}
+
+void UIEquippedWeaponsController::RequestRemove(const std::string& weaponID) {
+    if (weaponID.empty()) return;
+    Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
+    Apply(loadout.Remove(weaponID));
+}
+
+void UIEquippedWeaponsController::SetWeaponToEquip(std::string weaponID) { RequestEquip(weaponID); }
+
+void UIEquippedWeaponsController::SetWeaponToRemove(std::string weaponID) { RequestRemove(weaponID); }
+
+void UIEquippedWeaponsController::ClickSlot(int slot) {
+    Play(SoundType::ButtonClick);
+    if (waiting_) {
+        Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
+        std::string weaponID = *waiting_;
+        waiting_.reset();
+        Apply(loadout.Replace(slot, weaponID));
+        return;
+    }
+    const auto& equipped = SelectedFighterData::Instance().EquippedWeapons;
+    if (slot < 0 || slot >= static_cast<int>(equipped.size())) return;
+    // The weapons tab views the slot's weapon.
+    SelectedFighterData::currentWeaponID = equipped[slot].id.value_or("");
+    onValueChange.Emit(SelectedFighterData::currentWeaponID);
+    SelectedFighterData::Instance().Raise();
+}
+
+void UIEquippedWeaponsController::Swap(int source, int target) {
+    Play(SoundType::WeaponDrop);
+    Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
+    Apply(loadout.Swap(source, target));
+}
+
+void UIEquippedWeaponsController::OnHideRefused() {
+    refusedShown_ = false;
+    Raise();
+}
+
+void UIEquippedWeaponsController::Describe(Type<UIEquippedWeaponsController>& type) {
+    using C = UIEquippedWeaponsController;
+    type.Property("isWeapon1Equipped", &C::IsWeaponEquipped<0>)
+        .Property("isWeapon2Equipped", &C::IsWeaponEquipped<1>)
+        .Property("isWeapon3Equipped", &C::IsWeaponEquipped<2>)
+        .Property("weapon1Image", &C::WeaponImage<0>)
+        .Property("weapon2Image", &C::WeaponImage<1>)
+        .Property("weapon3Image", &C::WeaponImage<2>)
+        .Property("weapon1Frame", &C::WeaponFrame<0>)
+        .Property("weapon2Frame", &C::WeaponFrame<1>)
+        .Property("weapon3Frame", &C::WeaponFrame<2>)
+        .Property("weapon1Back", &C::WeaponBack<0>)
+        .Property("weapon2Back", &C::WeaponBack<1>)
+        .Property("weapon3Back", &C::WeaponBack<2>)
+        .Property("isSpiritEquipped", &C::IsSpiritEquipped)
+        .Property("spiritImage", &C::SpiritImage)
+        .Property("spiritFrame", &C::SpiritFrame)
+        .Property("mastery", &C::Mastery)
+        .Property("masteryShare", &C::MasteryShare)
+        .Property("jiggling", &C::Jiggling)
+        .Property("refusedText", &C::RefusedText)
+        .Property("refusedShown", &C::RefusedShown)
+        .Property("weaponToEquip", &C::Nothing, &C::SetWeaponToEquip)
+        .Property("weaponToRemove", &C::Nothing, &C::SetWeaponToRemove)
+        .Method("OnClickSlot", &C::OnClickSlot)
+        .Method("OnSwap", &C::OnSwap)
+        .Method("OnHideRefused", &C::OnHideRefused);
+}
+
+}  // namespace vashtel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "backend/models/shared_models.h"
+#include "fighters/loadout.h"
+#include "foundation/binding/control.h"
+
+#include <optional>
+#include <string>
+
+namespace vashtel {
+
+// The strip of three weapon slots and the spirit above the weapons list: it shows the loadout and
+// the mastery gauge, and carries out equip, replace, remove and swap on the selected fighter. A
+// change is local; the equipment is sent when the screen closes.
+class UIEquippedWeaponsController : public BaseControlModel<SelectedFighterData> {
+public:
+    template <int Slot>
+    bool IsWeaponEquipped() const {
+        return record().EquippedWeapons.size() > Slot;
+    }
+    template <int Slot>
+    std::string WeaponImage() const {
+        return images_[Slot];
+    }
+    template <int Slot>
+    std::string WeaponFrame() const {
+        return frames_[Slot];
+    }
+    // The back of the frame, drawn under the weapon.
+    template <int Slot>
+    std::string WeaponBack() const {
+        return BackOf(frames_[Slot]);
+    }
+    bool IsSpiritEquipped() const { return record().HasSpirit(); }
+    std::string SpiritImage() const { return spiritImage_; }
+    std::string SpiritFrame() const { return spiritFrame_; }
+    std::string Mastery() const { return mastery_; }
+    // Mastery as a share of the cap, for the gauge's arc.
+    float MasteryShare() const;
+    bool Jiggling() const { return waiting_.has_value(); }
+    // The over-cap text with the refused total in red; it shows while `refusedShown` holds.
+    std::string RefusedText() const { return refusedText_; }
+    bool RefusedShown() const { return refusedShown_; }
+
+    // Write-only requests: reading gives nothing, so each request arrives once.
+    std::string Nothing() const { return {}; }
+    void SetWeaponToEquip(std::string weaponID);
+    void SetWeaponToRemove(std::string weaponID);
+    // The requests of the weapons tab's Equip and Unequip buttons.
+    static void RequestEquip(const std::string& weaponID);
+    static void RequestRemove(const std::string& weaponID);
+    static void ClickSlot(int slot);
+    static void Swap(int source, int target);
+    static bool IsWaiting() { return waiting_.has_value(); }
+    void OnClickSlot(int slot) { ClickSlot(slot); }
+    void OnSwap(int source, int target) { Swap(source, target); }
+    void OnHideRefused();
+
+    // A click on an equipped slot with nothing waiting names that slot's weapon.
+    static inline Signal<std::string> onValueChange;
+
+    void Raise() override;
+    static void Describe(Type<UIEquippedWeaponsController>& type);
+
+protected:
+    void Clear() override { waiting_.reset(); }
+
+private:
+    const SelectedData& record() const { return SelectedFighterData::Instance(); }
+    static void Apply(const LoadoutChange& change);
+    static std::string BackOf(const std::string& front);
+
+    std::string images_[Loadout::kSlots], frames_[Loadout::kSlots];
+    std::string spiritImage_, spiritFrame_;
+    std::string mastery_ = "0/0";
+    // One strip is shown at a time; the weapons tab hands it requests through these.
+    static inline std::optional<std::string> waiting_;
+    static inline std::string refusedText_;
+    static inline bool refusedShown_ = false;
+};
+
+}  // namespace vashtel

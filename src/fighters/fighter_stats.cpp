@@ -1,0 +1,161 @@
+#include "fighters/fighter_stats.h"
+
+#include "fighters/bound_key.h"
+
+#include "backend/catalogs/catalogs.h"
+#include "backend/models/table_lookups.h"
+#include "backend/tables/spirits.h"
+#include "backend/tables/table_cache.h"
+#include "platform/device/localization.h"
+
+#include <fmt/format.h>
+
+namespace vashtel {
+
+namespace {
+const char* ClassName(ClassType type) {
+    static const char* const kNames[] = {"Bulwark", "Raider", "Strategist", "Sprinter"};
+    int index = static_cast<int>(type);
+    return index >= 0 && index < 4 ? kNames[index] : "None";
+}
+
+std::string At(const std::vector<std::string>& icons, int index) {
+    return index >= 0 && index < static_cast<int>(icons.size()) ? icons[index] : std::string();
+}
+}  // namespace
+
+template <class Model>
+std::string FighterStatsPanel<Model>::CharacterType() const {
+    return Localization::Get(ClassName(fighter().CharacterData.ClassType));
+}
+
+template <class Model>
+int FighterStatsPanel<Model>::NextLevelXP() const {
+    return tables::FighterNextLevelXP(fighter());
+}
+
+template <class Model>
+std::string FighterStatsPanel<Model>::CurrentXpProgress() const {
+    return fmt::format("{}/{}", fighter().XP, NextLevelXP());
+}
+
+template <class Model>
+float FighterStatsPanel<Model>::XpProgressNormalized() const {
+    int next = NextLevelXP();
+    return next > 0 ? static_cast<float>(fighter().XP) / static_cast<float>(next) : 1.0f;
+}
+
+template <class Model>
+std::string FighterStatsPanel<Model>::TierIconOf(int tier) {
+    return At(CharacterManager::Instance().Data().tiersIcons, tier - 1);
+}
+
+template <class Model>
+std::string FighterStatsPanel<Model>::WeaponIconOf(const FighterData& fighter, int slot) {
+    if (slot >= static_cast<int>(fighter.EquippedWeapons.size())) return {};
+    const WeaponItem* item =
+        WeaponManager::Instance().Data().GetWeaponById(fighter.EquippedWeapons[slot].id.value_or(""));
+    return item ? item->weaponIcon : std::string();
+}
+
+template <class Model>
+std::string FighterStatsPanel<Model>::SpiritIconOf(const FighterData& fighter) {
+    if (!fighter.HasSpirit()) return {};
+    const SpiritsItem* item = SpiritsManager::Instance().Data().GetSpiritById(*fighter.EquippedSpirit.id);
+    return item ? item->spiritIcon : std::string();
+}
+
+template <class Model>
+template <class Self>
+void FighterStatsPanel<Model>::DescribePanel(Type<Self>& type) {
+    using P = FighterStatsPanel<Model>;
+    // The value keys keep their short names, one per stat in the record's order.
+    BoundKey(type, "Id", &P::Id);
+    BoundKey(type, "FighterName", &P::FighterName);
+    BoundKey(type, "Power", &P::Power);
+    BoundKey(type, "ClassIdx", &P::ClassIdx);
+    BoundKey(type, "SpecieIdx", &P::SpecieIdx);
+    BoundKey(type, "Color1Idx", &P::Color1Idx);
+    BoundKey(type, "Color2Idx", &P::Color2Idx);
+    BoundKey(type, "EditablePartIdx", &P::EditablePartIdx);
+    BoundKey(type, "characterType", &P::CharacterType);
+    BoundKey(type, "Spirit", &P::Spirit);
+    BoundKey(type, "XP", &P::XP);
+    BoundKey(type, "Level", &P::Level);
+    BoundKey(type, "NextLevelXP", &P::NextLevelXP);
+    BoundKey(type, "CurrentXpProgress", &P::CurrentXpProgress);
+    BoundKey(type, "XpProgressNormalized", &P::XpProgressNormalized);
+    BoundKey(type, "Weapon1", &P::template WeaponIcon<0>);
+    BoundKey(type, "Weapon2", &P::template WeaponIcon<1>);
+    BoundKey(type, "Weapon3", &P::template WeaponIcon<2>);
+    BoundKey(type, "hpValue", &P::template StatValue<0>);
+    BoundKey(type, "srtValue", &P::template StatValue<1>);
+    BoundKey(type, "touValue", &P::template StatValue<2>);
+    BoundKey(type, "agiValue", &P::template StatValue<3>);
+    BoundKey(type, "accValue", &P::template StatValue<4>);
+    BoundKey(type, "speValue", &P::template StatValue<5>);
+    BoundKey(type, "mhtValue", &P::template StatValue<6>);
+    BoundKey(type, "couValue", &P::template StatValue<7>);
+    BoundKey(type, "antValue", &P::template StatValue<8>);
+    BoundKey(type, "grpValue", &P::template StatValue<9>);
+    BoundKey(type, "powValue", &P::template StatValue<10>);
+    BoundKey(type, "indValue", &P::template StatValue<11>);
+    BoundKey(type, "mitValue", &P::template StatValue<12>);
+    BoundKey(type, "iniValue", &P::template StatValue<13>);
+    BoundKey(type, "HPTier", &P::template TierIcon<0>);
+    BoundKey(type, "STRTier", &P::template TierIcon<1>);
+    BoundKey(type, "TOUTier", &P::template TierIcon<2>);
+    BoundKey(type, "AGITier", &P::template TierIcon<3>);
+    BoundKey(type, "ACCTier", &P::template TierIcon<4>);
+    BoundKey(type, "SPETier", &P::template TierIcon<5>);
+}
+
+std::string UICurrentFighterStatsController::ClasssType() const {
+    return At(CharacterManager::Instance().Data().typeIcons, static_cast<int>(fighter().CharacterData.ClassType));
+}
+
+void UICurrentFighterStatsController::Describe(Type<UICurrentFighterStatsController>& type) {
+    DescribePanel(type);
+    type.Property("classsType", &UICurrentFighterStatsController::ClasssType);
+}
+
+void UISelectedFighterStatsController::Raise() {
+    const FighterData& record = fighter();
+    classType = At(CharacterManager::Instance().Data().typeIcons, static_cast<int>(record.CharacterData.ClassType));
+    classTypeString = Localization::Get(fmt::format("UI_Class_{}", ClassName(record.CharacterData.ClassType)));
+    boosts.fill(0);
+    if (record.HasSpirit()) {
+        // Assigned, not added: when both boosts name one stat the second one stands.
+        if (const auto* level = CacheableData<Spirits>::Instance().GetLevelByIdAndLvl(record.EquippedSpirit)) {
+            int a = static_cast<int>(level->BoostA), b = static_cast<int>(level->BoostB);
+            if (a >= 0 && a < 6) boosts[a] = level->BoostValueA;
+            if (b >= 0 && b < 6) boosts[b] = level->BoostValueB;
+        }
+    }
+    FighterStatsPanel<SelectedFighterData>::Raise();
+}
+
+void UISelectedFighterStatsController::Describe(Type<UISelectedFighterStatsController>& type) {
+    using C = UISelectedFighterStatsController;
+    DescribePanel(type);
+    type.Property("classType", &C::ClassType)
+        .Property("classTypeString", &C::ClassTypeString)
+        .Property("attributePoints", &C::AttributePoints)
+        .Property("isHPBoosted", &C::IsBoosted<0>)
+        .Property("isSTRBoosted", &C::IsBoosted<1>)
+        .Property("isTOUBoosted", &C::IsBoosted<2>)
+        .Property("isAGIBoosted", &C::IsBoosted<3>)
+        .Property("isACCBoosted", &C::IsBoosted<4>)
+        .Property("isSPEBoosted", &C::IsBoosted<5>)
+        .Property("HPBoostedValue", &C::BoostedValue<0>)
+        .Property("STRBoostedValue", &C::BoostedValue<1>)
+        .Property("TOUBoostedValue", &C::BoostedValue<2>)
+        .Property("AGIBoostedValue", &C::BoostedValue<3>)
+        .Property("ACCBoostedValue", &C::BoostedValue<4>)
+        .Property("SPEBoostedValue", &C::BoostedValue<5>);
+}
+
+template class FighterStatsPanel<CurrentFighterData>;
+template class FighterStatsPanel<SelectedFighterData>;
+
+}  // namespace vashtel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "backend/models/shared_models.h"
+#include "foundation/binding/control.h"
+
+#include <array>
+#include <string>
+
+namespace vashtel {
+
+// What both fighter stat panels show of one fighter record: name, power, look, the fourteen stats
+// with the tiers of the six primary ones, the weapons and spirit, and the experience. The keys are
+// described once and shared by every panel over a fighter record.
+template <class Model>
+class FighterStatsPanel : public BaseControlModel<Model> {
+public:
+    std::string Id() const { return fighter().Id.value_or(""); }
+    std::string FighterName() const { return fighter().Name.value_or(""); }
+    int Power() const { return fighter().Power; }
+    int ClassIdx() const { return static_cast<int>(fighter().CharacterData.ClassType); }
+    int SpecieIdx() const { return fighter().CharacterData.SpecieIdx; }
+    int Color1Idx() const { return static_cast<int>(fighter().CharacterData.Color1Idx); }
+    int Color2Idx() const { return static_cast<int>(fighter().CharacterData.Color2Idx); }
+    int EditablePartIdx() const { return static_cast<int>(fighter().CharacterData.EditablePartIdx); }
+    std::string CharacterType() const;
+    template <int S>
+    std::string StatValue() const {
+        return std::to_string(fighter().Stats[S]);
+    }
+    template <int S>
+    std::string TierIcon() const {
+        return TierIconOf(fighter().Tiers[S]);
+    }
+    template <int Slot>
+    std::string WeaponIcon() const {
+        return WeaponIconOf(fighter(), Slot);
+    }
+    std::string Spirit() const { return SpiritIconOf(fighter()); }
+    int XP() const { return fighter().XP; }
+    int Level() const { return fighter().Level; }
+    int NextLevelXP() const;
+    std::string CurrentXpProgress() const;
+    float XpProgressNormalized() const;
+
+    template <class Self>
+    static void DescribePanel(Type<Self>& type);
+
+protected:
+    const FighterData& fighter() const { return Model::Instance(); }
+    static std::string TierIconOf(int tier);
+    static std::string WeaponIconOf(const FighterData& fighter, int slot);
+    static std::string SpiritIconOf(const FighterData& fighter);
+};
+
+// The active fighter's panel; every key is read from the record when it is asked for.
+class UICurrentFighterStatsController : public FighterStatsPanel<CurrentFighterData> {
+public:
+    std::string ClasssType() const;
+    static void Describe(Type<UICurrentFighterStatsController>& type);
+};
+
+// The panel of the fighter open in the fighter screens: it adds the equipped spirit's boosts, the
+// class as icon and name, and the points left for the stat roll.
+class UISelectedFighterStatsController : public FighterStatsPanel<SelectedFighterData> {
+public:
+    UISelectedFighterStatsController() { boosts.fill(0); }
+
+    template <int S>
+    bool IsBoosted() const {
+        return boosts[S] != 0;
+    }
+    template <int S>
+    std::string BoostedValue() const {
+        return "+" + std::to_string(boosts[S]);
+    }
+    std::string ClassType() const { return classType; }
+    std::string ClassTypeString() const { return classTypeString; }
+    std::string AttributePoints() const { return std::to_string(fighter().AttributePoints); }
+
+    void Raise() override;
+    static void Describe(Type<UISelectedFighterStatsController>& type);
+
+    std::array<int, 6> boosts{};
+    std::string classType, classTypeString;
+};
+
+}  // namespace vashtel

@@ -1,0 +1,54 @@
+#include "fighters/weapon_order.h"
+
+namespace vashtel {
+
+bool PassesFilter(int filter, int rarity, int family) {
+    if (filter < 0) return true;
+    if (filter <= 4) return rarity == filter;
+    return family == filter - 5;
+}
+
+namespace {
+int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int CompareNames(const std::string& a, const std::string& b) {
+    int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+}  // namespace
+
+int CompareWeapons(const WeaponRowKey& a, const WeaponRowKey& b, int sort) {
+    bool aEquipped = a.slot > 0, bEquipped = b.slot > 0;
+    if (aEquipped != bEquipped) return aEquipped ? -1 : 1;
+    if (aEquipped) return Compare(a.slot, b.slot);
+    switch (static_cast<WeaponSort>(sort)) {
+        case WeaponSort::Name: return CompareNames(a.name, b.name);
+        case WeaponSort::Block: return Compare(b.block, a.block);
+        case WeaponSort::Critical: return Compare(b.critical, a.critical);
+        case WeaponSort::Damage: return Compare(b.damage, a.damage);
+        case WeaponSort::Disarmament: return Compare(b.disarmament, a.disarmament);
+        case WeaponSort::Durability: return Compare(b.durability, a.durability);
+        case WeaponSort::Handling: return Compare(b.handling, a.handling);
+        case WeaponSort::Weight: return Compare(a.weight, b.weight);
+        default: break;
+    }
+    int byRarity = Compare(a.rarity, b.rarity);
+    return byRarity != 0 ? byRarity : CompareNames(a.name, b.name);
+}
+
+int NextFilter(int filter) { return filter >= 12 ? -1 : filter + 1; }
+
+int NextSort(int sort) { return sort >= 8 ? 0 : sort + 1; }
+
+const char* FilterName(int filter) {
+    static const char* const kNames[] = {"All",     "Common", "Uncommon", "Rare",    "Epic", "Legendary",  "Knife",
+                                         "Special", "Sword",  "Blunt",    "Polearm", "Axe",  "Greatsword", "Sabre"};
+    return filter >= -1 && filter <= 12 ? kNames[filter + 1] : "All";
+}
+
+const char* SortName(int sort) {
+    static const char* const kNames[] = {"Rarity",      "Name",       "Block",    "Critical", "Damage",
+                                         "Disarmament", "Durability", "Handling", "Weight"};
+    return sort >= 0 && sort <= 8 ? kNames[sort] : "Rarity";
+}
+
+}  // namespace vashtel
