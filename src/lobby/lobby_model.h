@@ -25,10 +25,19 @@ struct LobbyModel : BaseSingeltonizableData {
 
     int energy = 24;
     int tickets = 4;
+    int gems = 365;
+    int energyAds = 0;
+    int energyBought = 0;
+    int ticketAds = 0;
+    int ticketsBought = 0;
+    bool adReady = true;
     bool leagueOpen = true;
     GameMode mode = GameMode::QuickMatch;
 
     Statics statics;
+
+    // The economy's numbers come from the game's own statics table.
+    LobbyModel();
 
     PlayResources Resources() const { return {.leagueOpen = leagueOpen, .energy = energy, .tickets = tickets}; }
     bool Playable() const { return CanPlay(mode, Resources(), statics); }

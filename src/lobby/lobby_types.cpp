@@ -1,4 +1,5 @@
 #include "lobby/main_screen.h"
+#include "lobby/refill_panels.h"
 #include "lobby/splash.h"
 
 namespace vashtel {
@@ -7,6 +8,8 @@ void RegisterLobbyTypes() {
     Types::Register<MainScreenController, BaseControlModel<>>("MainScreenController");
     Types::Register<UIGameModePanelController, BaseControlModel<>>("UIGameModePanelController");
     Types::Register<UIGamemodeInfoPanelController, BaseControlModel<>>("UIGamemodeInfoPanelController");
+    Types::Register<GetEnergyController, BaseControlModel<>>("GetEnergyController");
+    Types::Register<GetTicketsController, BaseControlModel<>>("GetTicketsController");
     Types::Register<SplashController, BaseControlModel<>>("SplashController");
 }
 
