@@ -1,13 +1,12 @@
 #pragma once
 
+#include "backend/records/enums.h"
+
 #include <string>
 
 namespace vashtel {
 
 struct Statics;
-
-// The three ways to fight from the main screen, in the order the settings store them.
-enum class GameMode { QuickMatch = 0, FriendlyMatch = 1, LeagueMatch = 2 };
 
 // What the play button needs to know of the current fighter's day.
 struct PlayResources {

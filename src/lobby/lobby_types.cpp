@@ -1,4 +1,5 @@
 #include "lobby/main_screen.h"
+#include "lobby/prebattle.h"
 #include "lobby/refill_panels.h"
 #include "lobby/splash.h"
 
@@ -10,6 +11,7 @@ void RegisterLobbyTypes() {
     Types::Register<UIGamemodeInfoPanelController, BaseControlModel<>>("UIGamemodeInfoPanelController");
     Types::Register<GetEnergyController, BaseControlModel<>>("GetEnergyController");
     Types::Register<GetTicketsController, BaseControlModel<>>("GetTicketsController");
+    Types::Register<PrebattleController, BaseControlModel<>>("PrebattleController");
     Types::Register<SplashController, BaseControlModel<>>("SplashController");
 }
 
