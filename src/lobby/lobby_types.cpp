@@ -1,6 +1,7 @@
 #include "lobby/main_screen.h"
 #include "lobby/prebattle.h"
 #include "lobby/refill_panels.h"
+#include "lobby/settings_panel.h"
 #include "lobby/splash.h"
 
 namespace vashtel {
@@ -12,6 +13,7 @@ void RegisterLobbyTypes() {
     Types::Register<GetEnergyController, BaseControlModel<>>("GetEnergyController");
     Types::Register<GetTicketsController, BaseControlModel<>>("GetTicketsController");
     Types::Register<PrebattleController, BaseControlModel<>>("PrebattleController");
+    Types::Register<UIMainSettingsController, BaseControlModel<>>("UIMainSettingsController");
     Types::Register<SplashController, BaseControlModel<>>("SplashController");
 }
 
