@@ -34,6 +34,12 @@ struct LobbyModel : BaseSingeltonizableData {
     bool leagueOpen = true;
     GameMode mode = GameMode::QuickMatch;
 
+    // The last match: whether it was won and what it brought.
+    bool lastWon = false;
+    int lastFighterXp = 0;
+    int lastHouseXp = 0;
+    bool lastLevelUp = false;
+
     Statics statics;
 
     // The economy's numbers come from the game's own statics table.

@@ -14,6 +14,7 @@ void RegisterLobbyTypes() {
     Types::Register<GetTicketsController, BaseControlModel<>>("GetTicketsController");
     Types::Register<PrebattleController, BaseControlModel<>>("PrebattleController");
     Types::Register<UIMainSettingsController, BaseControlModel<>>("UIMainSettingsController");
+    Types::Register<MatchResultController, BaseControlModel<>>("MatchResultController");
     Types::Register<SplashController, BaseControlModel<>>("SplashController");
 }
 

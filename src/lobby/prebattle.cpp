@@ -1,7 +1,10 @@
 #include "lobby/prebattle.h"
 
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/local_match.h"
 #include "platform/core/log.h"
+#include "platform/core/text_format.h"
+#include "platform/device/localization.h"
 
 namespace vashtel {
 
@@ -49,6 +52,66 @@ void PrebattleController::OnReroll() {
     Raise();
 }
 
+void PrebattleController::OnFight() {
+    const MatchMakingItem* chosen = Candidate(chosen_);
+    LobbyModel& lobby = Lobby();
+    if (!chosen || !chosen->fighter || !lobby.Playable()) return;
+    if (lobby.mode == GameMode::QuickMatch) lobby.energy -= lobby.statics.EnergyPerBattle;
+    if (lobby.mode == GameMode::LeagueMatch) --lobby.tickets;
+
+    auto mine = std::make_shared<FighterData>();
+    mine->Id = "current";
+    mine->Name = lobby.fighterName;
+    mine->Level = lobby.fighterLevel;
+    mine->Stats.fill(14);
+    mine->Tiers.fill(2);
+    mine->Weapons = {LeveledItem{.id = std::string(kBotWeapons[0]), .lvl = 2}};
+    mine->EquippedWeapons = mine->Weapons;
+    LocalMatchResult result = PlayLocalMatch(mine, std::make_shared<FighterData>(*chosen->fighter), lobby.mode);
+
+    // Friendly matches bring nothing; the others bring more for a win.
+    bool paid = lobby.mode != GameMode::FriendlyMatch;
+    lobby.lastWon = result.won;
+    lobby.lastFighterXp = paid ? (result.won ? 120 : 40) : 0;
+    lobby.lastHouseXp = paid ? (result.won ? 30 : 10) : 0;
+    lobby.fighterXp += lobby.lastFighterXp;
+    lobby.houseXp += lobby.lastHouseXp;
+    lobby.lastLevelUp = lobby.fighterXp >= lobby.fighterNextXp;
+    if (lobby.lastLevelUp) {
+        lobby.fighterXp -= lobby.fighterNextXp;
+        ++lobby.fighterLevel;
+    }
+    if (result.won && lobby.mode == GameMode::LeagueMatch) lobby.ranking += 18;
+    if (auto* root = RootShowBehaviour::Instance()) root->Show("MatchResult", false);
+    lobby.Raise();
+}
+
+std::string MatchResultController::ResultTitle() const {
+    return Localization::Get(Lobby().lastWon ? "Result_Victory" : "Result_Defeat");
+}
+
+std::string MatchResultController::Rewards() const {
+    return FormatText(Localization::CurrentCulture(), Localization::Get("Result_Rewards"), Lobby().lastFighterXp,
+                      Lobby().lastHouseXp);
+}
+
+void MatchResultController::OnNext() {
+    if (auto* root = RootShowBehaviour::Instance()) root->Show(ModeScreen(Lobby().mode), false);
+}
+
+void MatchResultController::OnHome() {
+    if (auto* root = RootShowBehaviour::Instance()) root->Show("MainScreen", false);
+}
+
+void MatchResultController::Describe(Type<MatchResultController>& type) {
+    using Self = MatchResultController;
+    type.Property("ResultTitle", &Self::ResultTitle)
+        .Property("Rewards", &Self::Rewards)
+        .Property("LevelUp", &Self::LevelUp)
+        .Method("OnNext", &Self::OnNext)
+        .Method("OnHome", &Self::OnHome);
+}
+
 void PrebattleController::OnBack() {
     if (auto* root = RootShowBehaviour::Instance()) root->Show("MainScreen", false);
 }
@@ -67,7 +130,10 @@ void PrebattleController::Describe(Type<PrebattleController>& type) {
     card(std::integral_constant<int, 1>{});
     card(std::integral_constant<int, 2>{});
     card(std::integral_constant<int, 3>{});
-    type.Property("HasChoice", &Self::HasChoice).Method("OnReroll", &Self::OnReroll).Method("OnBack", &Self::OnBack);
+    type.Property("HasChoice", &Self::HasChoice)
+        .Method("OnReroll", &Self::OnReroll)
+        .Method("OnFight", &Self::OnFight)
+        .Method("OnBack", &Self::OnBack);
 }
 
 }  // namespace vashtel

@@ -10,6 +10,17 @@ namespace vashtel {
 
 // The screen before a match: four opponents to choose from, a new draw on request, and the way
 // back to the main screen. Empty cards cannot be chosen.
+// The result of the last match with what it brought, and the way to the next one.
+class MatchResultController : public BaseControlModel<LobbyModel> {
+public:
+    std::string ResultTitle() const;
+    std::string Rewards() const;
+    bool LevelUp() const { return Lobby().lastLevelUp; }
+    void OnNext();
+    void OnHome();
+    static void Describe(Type<MatchResultController>& type);
+};
+
 class PrebattleController : public BaseControlModel<LobbyModel> {
 public:
     static constexpr int kCandidates = 4;
@@ -45,6 +56,8 @@ public:
 
     void Choose(int slot);
     void OnReroll();
+    // Spends what the mode costs, fights the chosen opponent and shows the result.
+    void OnFight();
     void OnBack();
 
     static void Describe(Type<PrebattleController>& type);
