@@ -10,6 +10,7 @@
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
 #include "foundation/widgets/widget_types.h"
+#include "lobby/main_screen.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     RegisterWidgetTypes();
     RegisterKitSampleTypes();
     RegisterFighterTypes();
+    RegisterLobbyTypes();
 }
 
 }  // namespace vashtel
