@@ -15,11 +15,16 @@ struct BuildConfig {
     bool ads = true;
     bool hard = true;
 
+    // The build's configuration, the defaults until the start-up answer replaces it.
+    static BuildConfig current;
+
     static constexpr auto Fields() {
         return std::tuple{Field("ver", &BuildConfig::ver), Field("name", &BuildConfig::name),
                           Field("ads", &BuildConfig::ads), Field("hard", &BuildConfig::hard)};
     }
 };
+
+inline BuildConfig BuildConfig::current;
 
 // The start-up answer: the configuration version and the build it belongs to.
 struct StaticsResponse {

@@ -1,0 +1,292 @@
+#include "backend/account/account_panels.h"
+
+#include "backend/gateway/cloud_functions.h"
+#include "backend/gateway/gateway_hooks.h"
+#include "backend/gateway/shared_links.h"
+#include "backend/models/scene_manager.h"
+#include "build_settings.h"
+#include "platform/core/log.h"
+#include "platform/device/localization.h"
+
+namespace vashtel {
+
+namespace {
+
+void Play(const char* sound) {
+    if (AccountPanelHooks::play) AccountPanelHooks::play(sound);
+}
+void Show(const char* path) {
+    if (AccountPanelHooks::show) AccountPanelHooks::show(path);
+}
+void Hide(const char* path) {
+    if (AccountPanelHooks::hide) AccountPanelHooks::hide(path);
+}
+void Load(Scenes scene) {
+    if (AccountPanelHooks::loadScene) {
+        AccountPanelHooks::loadScene(SceneName(scene));
+    } else {
+        SceneManager::LoadGameScene(scene);
+    }
+}
+
+constexpr const char* kChoosePanel = "Settings.ChooseAccountPanel";
+
+Authentication& Auth() { return *CloudFunctions::Services().authentication; }
+PlatformAccount& Account() { return *CloudFunctions::Services().platformAccount; }
+
+}  // namespace
+
+std::string UIMainSettingsController::PlayerID() const {
+    std::string id = CloudFunctions::GetCurrentPlayerId();
+    std::size_t part = std::min<std::size_t>(6, id.size());
+    return id.substr(0, part) + "..." + id.substr(id.size() - part);
+}
+
+bool UIMainSettingsController::isNotLoggedIn() const {
+    return Settings::Instance().IdentityProvider() == IdentityProviders::Anonymous;
+}
+float UIMainSettingsController::MusicVolume() const { return Settings::Instance().MusicVolume(); }
+void UIMainSettingsController::MusicVolume(float value) { Settings::Instance().MusicVolume(value); }
+float UIMainSettingsController::SfxVolume() const { return Settings::Instance().SfxVolume(); }
+void UIMainSettingsController::SfxVolume(float value) { Settings::Instance().SfxVolume(value); }
+std::string UIMainSettingsController::GetLoginService() { return Localization::Get("Settings_Platform_Players"); }
+
+void UIMainSettingsController::CopyID() {
+    Play("ButtonClick");
+    if (AccountPanelHooks::copy) AccountPanelHooks::copy(CloudFunctions::GetCurrentPlayerId());
+}
+
+void UIMainSettingsController::ChangeLanguage() {
+    Play("ButtonClick");
+    auto languages = Localization::Languages();
+    if (languages.empty()) return;
+    auto current = std::find(languages.begin(), languages.end(), Localization::Language());
+    auto next = current == languages.end() || current + 1 == languages.end() ? languages.begin() : current + 1;
+    Settings::Instance().Language(*next);
+    Raise();
+}
+
+void UIMainSettingsController::ChangeTextInCombat() {
+    Play("ButtonClick");
+    int next = static_cast<int>(Settings::Instance().TextInCombat()) + 1;
+    if (next >= static_cast<int>(TextInConmbat::_last)) next = 0;
+    Settings::Instance().TextInCombat(static_cast<TextInConmbat>(next));
+    Raise();
+}
+
+void UIMainSettingsController::PrivacyPolicy() {
+    Play("ButtonClick");
+    if (AccountPanelHooks::openLink) AccountPanelHooks::openLink(std::string(build_settings::LegalUrl));
+}
+
+void UIMainSettingsController::OnBack() {
+    Play("ButtonBackClick");
+    Settings::Instance().Save();
+    Hide("Settings");
+}
+
+void UIMainSettingsController::OnUserButton() {
+    Play("ButtonClick");
+    Show("Settings.UserPanel");
+}
+
+void UIMainSettingsController::UseExistingAccount() {
+    Play("ButtonClick");
+    Show(kChoosePanel);
+}
+
+void UIMainSettingsController::OnExitCombat() {
+    Play("ButtonBackClick");
+    Load(Scenes::SC_Lobby);
+}
+
+bool UIUserPanelController::isLoggedIn() const {
+    return Settings::Instance().IdentityProvider() > IdentityProviders::Anonymous;
+}
+
+void UIUserPanelController::OnBack() {
+    Play("ButtonBackClick");
+    Hide("Settings.UserPanel");
+}
+
+void UIUserPanelController::DeleteUser() {
+    Play("TrashButton");
+    Show("Settings.DeleteUserPanel");
+}
+
+void UIUserPanelController::Logout() {
+    if (isLoggedIn()) {
+        [[maybe_unused]] Task<> out = DoLogout(false);
+        return;
+    }
+    // A guest loses the game with the session, so the guest is asked first.
+    if (!GatewayHooks::showAcceptCancel) return;
+    GatewayHooks::showAcceptCancel("MSG_Warning", "MSG_LogoutAnonymous", "UI_General_Accept", "UI_General_Cancel",
+                                   [this](bool accepted) {
+                                       if (accepted) {
+                                           [[maybe_unused]] Task<> out = DoLogout(true);
+                                       }
+                                   });
+}
+
+Task<> UIUserPanelController::DoLogout(bool deleteData) {
+    Play("ButtonClick");
+    if (deleteData) {
+        Log::Info("[ZVQ] DoLogout -> BORRA LOS DATOS!!!");
+        co_await CloudFunctions::DeletePlayerData();
+    }
+    Log::Info("[ZVQ] DoLogout -> cuenta conectada: {}", Account().IsSignedIn());
+    Account().SignOut();
+    Auth().SignOut(true);
+    Log::Info("[ZVQ] DoLogout -> cuenta conectada: {}", Account().IsSignedIn());
+    Settings::Instance().Flush();
+    if (GatewayHooks::flushTutorial) GatewayHooks::flushTutorial();
+    Load(Scenes::SC_Splash);
+}
+
+void UIDeleteUserPanelController::OnBack() {
+    Play("ButtonBackClick");
+    Hide("Settings.DeleteUserPanel");
+}
+
+Task<> UIDeleteUserPanelController::DoDeleteUser() {
+    co_await CloudFunctions::DeleteUser();
+    Load(Scenes::SC_Splash);
+}
+
+UIChooseAccountPanelPanelController::GuestDojoData& UIChooseAccountPanelPanelController::guestData() {
+    static GuestDojoData data;
+    return data;
+}
+
+UIChooseAccountPanelPanelController::OtherDojoData& UIChooseAccountPanelPanelController::otherData() {
+    static OtherDojoData data;
+    return data;
+}
+
+void UIChooseAccountPanelPanelController::OnEnable() {
+    activePopup = false;
+    [[maybe_unused]] Task<> checking = GetInformation();
+    BaseControlModelNoDataModel::OnEnable();
+}
+
+void UIChooseAccountPanelPanelController::OnClose() { Hide(kChoosePanel); }
+
+template <class Step>
+Task<bool> UIChooseAccountPanelPanelController::AsOtherPlayer(Step step) {
+    DojoData guestHouse = SharedDojo();
+    std::optional<std::string> failure;
+    try {
+        Auth().SignOut(false);
+        Auth().SwitchProfile("temporal");
+        co_await Auth().SignInWithAccount(Account().AccessToken());
+        co_await step();
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    Auth().SignOut(false);
+    Auth().SwitchProfile("default");
+    co_await CloudFunctions::AnonymouslySignIn();
+    static_cast<DojoData&>(SharedDojo()) = guestHouse;
+    SharedDojo().Raise();
+    if (failure) Log::Error("[ZVQ] The other player's step failed: {}", *failure);
+    co_return !failure && CloudFunctions::IsSignedIn();
+}
+
+Task<> UIChooseAccountPanelPanelController::GetInformation() {
+    if (checking_) co_return;
+    checking_ = true;
+    LinkResult result = co_await CloudFunctions::LinkWithAccountAsync(false);
+    if (result != LinkResult::AlreadyLinked) {
+        checking_ = false;
+        OnClose();
+        co_return;
+    }
+    static_cast<DojoData&>(guestData()) = SharedDojo();
+    std::string otherId;
+    bool otherHasHouse = false;
+    bool ok = co_await AsOtherPlayer([&]() -> Task<> {
+        otherId = Auth().PlayerId();
+        otherHasHouse = co_await CloudFunctions::GetDojo();
+        if (otherHasHouse) static_cast<DojoData&>(otherData()) = SharedDojo();
+    });
+    checking_ = false;
+    if (!ok) co_return;
+    if (otherHasHouse) {
+        activePopup = true;
+        if (otherId == CloudFunctions::GetCurrentPlayerId()) {
+            Settings::Instance().IdentityProvider(IdentityProviders::Provider);
+            OnClose();
+        } else {
+            Raise();
+        }
+        co_return;
+    }
+    co_await CloudFunctions::LinkWithAccountAsync(true);
+    CloudFunctions::SignOut();
+    co_await Auth().SignInWithAccount(Account().AccessToken());
+    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
+    OnClose();
+}
+
+Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
+    bool ok = co_await AsOtherPlayer([]() -> Task<> { co_await CloudFunctions::DeletePlayerData(); });
+    if (!ok) co_return;
+    activePopup = false;
+    Raise();
+    co_await CloudFunctions::LinkWithAccountAsync(true);
+    CloudFunctions::SignOut();
+    co_await Auth().SignInWithAccount(Account().AccessToken());
+    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
+    OnClose();
+}
+
+Task<> UIChooseAccountPanelPanelController::ChooseOther() {
+    co_await CloudFunctions::DeletePlayerData();
+    activePopup = false;
+    Raise();
+    CloudFunctions::SignOut();
+    co_await Auth().SignInWithAccount(Account().AccessToken());
+    CloudFunctions::SignOut();
+    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
+    Load(Scenes::SC_Splash);
+}
+
+void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
+    type.Property("PlayerID", &UIMainSettingsController::PlayerID)
+        .Property("isNotLoggedIn", &UIMainSettingsController::isNotLoggedIn)
+        .Property("isLoggedIn", &UIMainSettingsController::isLoggedIn)
+        .Method("CopyID", &UIMainSettingsController::CopyID)
+        .Method("ChangeLanguage", &UIMainSettingsController::ChangeLanguage)
+        .Method("ChangeTextInCombat", &UIMainSettingsController::ChangeTextInCombat)
+        .Method("PrivacyPolicy", &UIMainSettingsController::PrivacyPolicy)
+        .Method("TermsOfService", &UIMainSettingsController::TermsOfService)
+        .Method("OnBack", &UIMainSettingsController::OnBack)
+        .Method("OnUserButton", &UIMainSettingsController::OnUserButton)
+        .Method("UseExistingAccount", &UIMainSettingsController::UseExistingAccount)
+        .Method("OnExitCombat", &UIMainSettingsController::OnExitCombat);
+}
+
+void UIUserPanelController::Describe(Type<UIUserPanelController>& type) {
+    type.Property("isLoggedIn", &UIUserPanelController::isLoggedIn)
+        .Method("OnBack", &UIUserPanelController::OnBack)
+        .Method("Logout", &UIUserPanelController::Logout)
+        .Method("DeleteUser", &UIUserPanelController::DeleteUser);
+}
+
+void UIDeleteUserPanelController::Describe(Type<UIDeleteUserPanelController>& type) {
+    type.Method("OnBack", &UIDeleteUserPanelController::OnBack)
+        .Method("DoDeleteUser", &UIDeleteUserPanelController::DoDeleteUser);
+}
+
+void UIChooseAccountPanelPanelController::Describe(Type<UIChooseAccountPanelPanelController>& type) {
+    type.Property("activePopup", &UIChooseAccountPanelPanelController::activePopup)
+        .Property("activeMessage", &UIChooseAccountPanelPanelController::activeMessage)
+        .Method("OnClose", &UIChooseAccountPanelPanelController::OnClose)
+        .Method("ChooseGuest", &UIChooseAccountPanelPanelController::ChooseGuest)
+        .Method("ChooseOther", &UIChooseAccountPanelPanelController::ChooseOther);
+}
+
+}  // namespace vashtel

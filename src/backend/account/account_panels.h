@@ -1,0 +1,96 @@
+#pragma once
+
+#include "backend/models/shared_models.h"
+#include "backend/settings/settings.h"
+#include "foundation/binding/control.h"
+#include "platform/core/task.h"
+
+#include <functional>
+#include <string>
+
+namespace vashtel {
+
+// What the settings screen and its account panels ask of the layers above: screens by path, sounds
+// and the system's clipboard and browser. The app connects them.
+struct AccountPanelHooks {
+    static inline std::function<void(const std::string& path)> show;
+    static inline std::function<void(const std::string& path)> hide;
+    static inline std::function<void(const std::string& sound)> play;
+    static inline std::function<void(const std::string& text)> copy;
+    static inline std::function<void(const std::string& url)> openLink;
+    // Loads a scene by name; the splash is reloaded even when active.
+    static inline std::function<void(std::string_view scene)> loadScene;
+};
+
+// The settings screen: volumes, language, floating texts, the player id and the legal links.
+class UIMainSettingsController : public BaseControlModel<Settings> {
+public:
+    std::string PlayerID() const;
+    bool isNotLoggedIn() const;
+    bool isLoggedIn() const { return !isNotLoggedIn(); }
+    float MusicVolume() const;
+    void MusicVolume(float value);
+    float SfxVolume() const;
+    void SfxVolume(float value);
+    static std::string GetLoginService();
+
+    void CopyID();
+    void ChangeLanguage();
+    void ChangeTextInCombat();
+    void PrivacyPolicy();
+    void TermsOfService() { PrivacyPolicy(); }
+    void OnBack();
+    void OnUserButton();
+    void UseExistingAccount();
+    void OnExitCombat();
+    static void Describe(Type<UIMainSettingsController>& type);
+};
+
+// The user panel: logout, and the way to the deletion.
+class UIUserPanelController : public BaseControlModelNoDataModel {
+public:
+    bool isLoggedIn() const;
+    void OnBack();
+    void Logout();
+    void DeleteUser();
+    Task<> DoLogout(bool deleteData);
+    static void Describe(Type<UIUserPanelController>& type);
+};
+
+// The deletion of the account and everything in it.
+class UIDeleteUserPanelController : public BaseControlModelNoDataModel {
+public:
+    void OnBack();
+    Task<> DoDeleteUser();
+    static void Describe(Type<UIDeleteUserPanelController>& type);
+};
+
+// Linking the guest to the platform account; when the account already belongs to another player
+// with a house, the player keeps one of the two.
+class UIChooseAccountPanelPanelController : public BaseControlModelNoDataModel {
+public:
+    struct GuestDojoData : DojoData {};
+    struct OtherDojoData : DojoData {};
+
+    bool activePopup = false;
+    bool activeMessage() const { return !activePopup; }
+    static GuestDojoData& guestData();
+    static OtherDojoData& otherData();
+
+    void OnEnable() override;
+    void OnClose();
+    Task<> GetInformation();
+    Task<> ChooseGuest();
+    Task<> ChooseOther();
+    bool IsChecking() const { return checking_; }
+    static void Describe(Type<UIChooseAccountPanelPanelController>& type);
+
+private:
+    // Signs the other player in on the second profile, runs the step, and always comes back to the
+    // guest on the default profile with the guest's house, whatever the step did.
+    template <class Step>
+    Task<bool> AsOtherPlayer(Step step);
+    bool checking_ = false;
+};
+
+}  // namespace vashtel

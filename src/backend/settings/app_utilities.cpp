@@ -1,0 +1,39 @@
+#include "backend/settings/app_utilities.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+namespace vashtel {
+
+float FitVerticalFov(float referenceWidth, float referenceHeight, float referenceVerticalFov, float screenWidth,
+                     float screenHeight, bool preserveVerticalFovOnWiderScreens) {
+    double referenceAspect = referenceWidth / referenceHeight;
+    double screenAspect = screenWidth / screenHeight;
+    if (preserveVerticalFovOnWiderScreens && referenceAspect <= screenAspect) return referenceVerticalFov;
+    double toRadians = std::numbers::pi / 180.0;
+    double halfHorizontal = std::atan(referenceAspect * std::tan(referenceVerticalFov * toRadians / 2));
+    return static_cast<float>(2 * std::atan(std::tan(halfHorizontal) / screenAspect) / toRadians);
+}
+
+std::string StringObfuscator::Obfuscate(std::string_view input) {
+    std::string output(input);
+    for (char& c : output) c = static_cast<char>(static_cast<unsigned char>(c) ^ XOR_KEY);
+    return output;
+}
+
+void BadWordsManager::Initialize(std::string_view json) {
+    badWords.clear();
+    auto parsed = nlohmann::json::parse(json);
+    for (const auto& word : parsed.at("words")) badWords.insert(word.get<std::string>());
+}
+
+bool BadWordsManager::IsBadWord(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return badWords.count(lower) > 0;
+}
+
+}  // namespace vashtel
