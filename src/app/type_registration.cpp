@@ -6,6 +6,7 @@
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
 #include "foundation/widgets/widget_types.h"
+#include "lobby/tutorial/tutor_controller.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     RegisterOverlayTypes();
     RegisterWidgetTypes();
     RegisterKitSampleTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace vashtel

@@ -55,7 +55,11 @@ bool TryRead(const nlohmann::json& json, std::string_view kind, const std::strin
     CheckKeys<T>(json, where);
     if (auto rect = json.find("rect"); rect != json.end()) CheckKeys<TutorRect>(*rect, where + " rect");
     T step;
-    FromJson(json, step);
+    try {
+        FromJson(json, step);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(where + ": " + error.what());
+    }
     out = std::move(step);
     return true;
 }
