@@ -15,6 +15,8 @@
 #include "platform/ui/button.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace vashtel {
 
@@ -50,6 +52,10 @@ void TutorController::Awake() {
 
 void TutorController::OnEnable() { record_ = TutorialRecord::Load(store); }
 
+void TutorController::Start() {
+    if (standalone) StartTutorial();
+}
+
 void TutorController::AddTutorialData(const std::string& data) { record_.Add(data); }
 
 void TutorController::Remember(const std::string& data) {
@@ -70,7 +76,7 @@ void TutorController::StartTutorial() {
 }
 
 Task<> TutorController::Begin() {
-    if (!CloudFunctions::IsInitialized) co_await CloudFunctions::WaitUntilInitializationComplete();
+    if (!standalone && !CloudFunctions::IsInitialized) co_await CloudFunctions::WaitUntilInitializationComplete();
 
     CurrentTutorial.reset();
     TutorialSituation situation;
@@ -184,9 +190,19 @@ std::optional<Rect> TutorController::HoleRect() const {
 void TutorController::ShowHand(Vec2 centre, float degrees) {
     RectTransform* hand = hand_.Get(GetObject());
     if (!hand) return;
-    const Rect now = hand->CanvasRect();
-    hand->SetCanvasRect({centre.x - now.width / 2, centre.y - now.height / 2, now.width, now.height});
-    hand->GetObject().Local().rotation = degrees;
+    // Placed unturned, since a turned rectangle's canvas box is larger than the hand.
+    Transform& turn = hand->GetObject().Local();
+    turn.rotation = 0;
+    turn.scale = {1, 1};
+    const Vec2 size = hand->Size();
+    // The point is where the finger touches; the picture reaches back from it, away from the hole.
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const Vec2 d{std::cos(radians), std::sin(radians)};
+    const Vec2 at = centre - d * (size.x * 0.5f);
+    hand->SetCanvasRect({at.x - size.x / 2, at.y - size.y / 2, size.x, size.y});
+    turn.rotation = degrees;
+    // A hand pointing leftwards is mirrored rather than upside down.
+    if (d.x < 0) turn.scale = {1, -1};
     SetShown(hand, true);
 }
 
@@ -230,7 +246,8 @@ void TutorController::FinishTyping(TutorPanel panel) {
 }
 
 void TutorController::Describe(Type<TutorController>& type) {
-    type.Method("Signal", &TutorController::Signal)
+    type.Property("standalone", &TutorController::standalone)
+        .Method("Signal", &TutorController::Signal)
         .Method("OnClick", &TutorController::OnClick)
         .Method("StartTutorial", &TutorController::StartTutorial);
 }
@@ -239,6 +256,7 @@ void RegisterTutorialTypes() {
     Types::Register<TutorController, Component>("TutorController");
     Types::Register<TutorTarget, Component>("TutorTarget");
     Types::Register<TutorDynamicTarget, Component>("TutorDynamicTarget");
+    Types::Register<TutorSignal, Component>("TutorSignal");
 }
 
 }  // namespace vashtel

@@ -29,6 +29,10 @@ public:
     // Its parts, by the names the tutorial layer's template gives them.
     TutorController();
 
+    // Plays without the backend, for previews of the screens: starts with the scene and does not wait
+    // for the backend to have started.
+    bool standalone = false;
+
     // The tutorial being chosen or played; empty otherwise. Screens adapt to it.
     std::optional<std::string> CurrentTutorial;
 
@@ -68,6 +72,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
 
 private:
     Task<> Begin();

@@ -18,4 +18,8 @@ void TutorDynamicTarget::OnDisable() {
     if (auto* tutor = TutorController::Instance()) tutor->RemoveDynamicArea(RegisteredName());
 }
 
+void TutorSignal::OnEnable() {
+    if (auto* tutor = TutorController::Instance()) tutor->Signal(signalName);
+}
+
 }  // namespace vashtel

@@ -29,4 +29,15 @@ protected:
     void OnDisable() override;
 };
 
+// Tells the tutorial that something has happened when its object is shown: a screen part that appears
+// once a search is over, say, carries one with the signal a step waits for.
+class TutorSignal : public Component {
+public:
+    std::string signalName = "continue";
+    static void Describe(Type<TutorSignal>& type) { type.Property("signalName", &TutorSignal::signalName); }
+
+protected:
+    void OnEnable() override;
+};
+
 }  // namespace vashtel
