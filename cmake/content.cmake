@@ -21,6 +21,7 @@ vashtel_bake_program(VASHTEL_SOX sox sox)
 vashtel_bake_program(VASHTEL_OGGENC oggenc vorbis-tools)
 vashtel_bake_program(VASHTEL_ABC2MIDI abc2midi abcmidi)
 vashtel_bake_program(VASHTEL_FLUIDSYNTH fluidsynth fluidsynth)
+vashtel_bake_program(VASHTEL_FFMPEG ffmpeg ffmpeg)
 set(VASHTEL_SOUND_FONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "General MIDI sound font the music renders with")
 if(NOT EXISTS ${VASHTEL_SOUND_FONT})
     message(FATAL_ERROR "The music renders with the sound font ${VASHTEL_SOUND_FONT}, which is missing; install "
@@ -262,6 +263,38 @@ function(vashtel_sounds)
     if(table)
         vashtel_copy_content(${table} sound/sounds.json)
     endif()
+endfunction()
+
+# vashtel_films(): bakes every recipe under content/film into video/<name>.ogv behind the target
+# `film`. The game plays the shots over the baked content, so a film waits for the content and the
+# driver program; it is made again when its recipe, its scenes or the content they draw change, and
+# not when only the game's code does.
+function(vashtel_films)
+    set(script ${PROJECT_SOURCE_DIR}/tools/bake/bake_film.sh)
+    set(source ${VASHTEL_CONTENT_SOURCE})
+    file(GLOB recipes CONFIGURE_DEPENDS ${source}/film/*.film)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${source}/film/scenes/*.xml ${source}/templates/*.xml
+         ${source}/effects/*.json ${source}/skeletons/*.json)
+    get_property(baked GLOBAL PROPERTY VASHTEL_CONTENT_OUTPUTS)
+    list(FILTER baked INCLUDE REGEX "/atlases/.*\\.json$")
+    set(films "")
+    foreach(recipe IN LISTS recipes)
+        get_filename_component(name ${recipe} NAME_WE)
+        set(ogv ${VASHTEL_CONTENT_OUT}/video/${name}.ogv)
+        # The instrumented build plays every frame several times slower; it takes the film that the
+        # release build made of the same sources when there is one.
+        set(release ${PROJECT_SOURCE_DIR}/build/release/content/video/${name}.ogv)
+        add_custom_command(
+            OUTPUT ${ogv}
+            COMMAND ${CMAKE_COMMAND} -E env DRIVE=$<TARGET_FILE:vashtel-drive> FFMPEG=${VASHTEL_FFMPEG}
+                    RELEASE_FILM=$<$<BOOL:${VASHTEL_SANITIZE}>:${release}> ${script} ${recipe} ${ogv}
+            DEPENDS ${recipe} ${script} ${inputs} ${baked}
+            COMMENT "Filming ${name}"
+            VERBATIM)
+        list(APPEND films ${ogv})
+    endforeach()
+    add_custom_target(film ALL DEPENDS ${films})
+    add_dependencies(film content vashtel-drive)
 endfunction()
 
 # vashtel_content_target(): the target that makes all of the above.

@@ -58,5 +58,7 @@ private:
 void RegisterGameTypes();
 // Connects what the lower layers announce to the layers that act on it.
 void ConnectLayers();
+// Connects the backend's hooks to the overlays, screens, sounds and the system.
+void ConnectBackend();
 
 }  // namespace vashtel

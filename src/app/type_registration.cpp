@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include "combat/bench/test_combat_manager.h"
+#include "combat/presentation/combat_stage.h"
+#include "combat/presentation/combat_visualizer.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -22,6 +25,7 @@ void RegisterGameTypes() {
     Types::Register<Component>("Component");
     RegisterGraphicsTypes();
     RegisterBehaviorTypes();
+    RegisterPresentationTypes();
 
     RegisterInterfaceTypes();
 
@@ -30,6 +34,8 @@ void RegisterGameTypes() {
     Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
     Types::Register<BoneFollower, Component>("BoneFollower");
     Types::Register<Timeline, Component>("Timeline");
+    Types::Register<CombatStage, Component>("CombatStage");
+    Types::Register<TestCombatManager, Component>("TestCombatManager");
 
     RegisterBindingTypes();
     RegisterAudioTypes();

@@ -12,6 +12,7 @@ namespace vashtel {
 void ConnectLayers() {
     static Connections connections;
     connections.Clear();
+    ConnectBackend();
     // The phone's back key steps back through the screens, as the back buttons do.
     connections += EventSystem::BackPressed.Connect([] {
         if (auto* root = RootShowBehaviour::Instance()) root->Back();

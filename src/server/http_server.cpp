@@ -24,7 +24,7 @@ HttpServer::HttpServer(Backend& backend, std::size_t maxBody)
     auto& s = *server_;
     s.set_tcp_nodelay(true);
     s.set_payload_max_length(maxBody);
-    s.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+    s.set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
         response.status = 500;
         response.set_content(R"({"code":"ServerError","message":"the call failed and changed nothing"})",
                              "application/json");

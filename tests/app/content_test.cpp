@@ -3,6 +3,7 @@
 #include "foundation/binding/content_binding.h"
 #include "platform/device/localization.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/video_decoder.h"
 #include "platform/scene/content_loader.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,20 @@ TEST_F(GameContent, EveryLanguageHasTheSameTexts) {
         EXPECT_TRUE(missing.empty()) << code << " lacks " << ::testing::PrintToString(missing);
         EXPECT_TRUE(extra.empty()) << code << " has more than English: " << ::testing::PrintToString(extra);
     }
+}
+
+// The baked intro film is one the game's own decoder plays to its end, at the size and pace the bake
+// gives it.
+TEST_F(GameContent, TheIntroFilmPlaysToItsEnd) {
+    VideoDecoder film;
+    ASSERT_TRUE(film.Open(Content::Path("video/IntroCinematic.ogv")));
+    EXPECT_EQ(film.Width(), 1280);
+    EXPECT_EQ(film.Height(), 720);
+    EXPECT_DOUBLE_EQ(film.FrameRate(), 30);
+    EXPECT_TRUE(film.AdvanceTo(5));
+    EXPECT_FALSE(film.AdvanceTo(60));
+    EXPECT_TRUE(film.HasEnded());
+    EXPECT_GT(film.FramesShown(), 300u);
 }
 
 }  // namespace

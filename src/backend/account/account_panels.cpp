@@ -6,6 +6,7 @@
 #include "backend/models/scene_manager.h"
 #include "build_settings.h"
 #include "platform/core/log.h"
+#include "platform/core/text_format.h"
 #include "platform/device/localization.h"
 
 namespace vashtel {
@@ -29,6 +30,13 @@ void Load(Scenes scene) {
     }
 }
 
+// Holds a flag up for the length of one operation, however it ends.
+struct FlagUp {
+    explicit FlagUp(bool& flag) : flag(flag) { flag = true; }
+    ~FlagUp() { flag = false; }
+    bool& flag;
+};
+
 constexpr const char* kChoosePanel = "Settings.ChooseAccountPanel";
 
 Authentication& Auth() { return *CloudFunctions::Services().authentication; }
@@ -45,6 +53,18 @@ std::string UIMainSettingsController::PlayerID() const {
 bool UIMainSettingsController::isNotLoggedIn() const {
     return Settings::Instance().IdentityProvider() == IdentityProviders::Anonymous;
 }
+std::string UIMainSettingsController::LoginButtonText() const {
+    return FormatText(Localization::CurrentCulture(), Localization::Get("Settings_Connect_With"), GetLoginService());
+}
+
+std::string UIMainSettingsController::TextsInCombat() const {
+    static constexpr const char* kNames[] = {"All", "JustDamage", "None"};
+    int choice = std::clamp(static_cast<int>(Settings::Instance().TextInCombat()), 0, 2);
+    return Localization::Get(std::string("Settings_TextInCombat_") + kNames[choice]);
+}
+
+std::string UIMainSettingsController::CurrentLanguage() const { return Localization::Language(); }
+
 float UIMainSettingsController::MusicVolume() const { return Settings::Instance().MusicVolume(); }
 void UIMainSettingsController::MusicVolume(float value) { Settings::Instance().MusicVolume(value); }
 float UIMainSettingsController::SfxVolume() const { return Settings::Instance().SfxVolume(); }
@@ -197,10 +217,9 @@ Task<bool> UIChooseAccountPanelPanelController::AsOtherPlayer(Step step) {
 
 Task<> UIChooseAccountPanelPanelController::GetInformation() {
     if (checking_) co_return;
-    checking_ = true;
+    FlagUp busy(checking_);
     LinkResult result = co_await CloudFunctions::LinkWithAccountAsync(false);
     if (result != LinkResult::AlreadyLinked) {
-        checking_ = false;
         OnClose();
         co_return;
     }
@@ -212,7 +231,6 @@ Task<> UIChooseAccountPanelPanelController::GetInformation() {
         otherHasHouse = co_await CloudFunctions::GetDojo();
         if (otherHasHouse) static_cast<DojoData&>(otherData()) = SharedDojo();
     });
-    checking_ = false;
     if (!ok) co_return;
     if (otherHasHouse) {
         activePopup = true;
@@ -232,6 +250,8 @@ Task<> UIChooseAccountPanelPanelController::GetInformation() {
 }
 
 Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
+    if (checking_) co_return;
+    FlagUp busy(checking_);
     bool ok = co_await AsOtherPlayer([]() -> Task<> { co_await CloudFunctions::DeletePlayerData(); });
     if (!ok) co_return;
     activePopup = false;
@@ -244,6 +264,8 @@ Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
 }
 
 Task<> UIChooseAccountPanelPanelController::ChooseOther() {
+    if (checking_) co_return;
+    FlagUp busy(checking_);
     co_await CloudFunctions::DeletePlayerData();
     activePopup = false;
     Raise();
@@ -258,6 +280,9 @@ void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
     type.Property("PlayerID", &UIMainSettingsController::PlayerID)
         .Property("isNotLoggedIn", &UIMainSettingsController::isNotLoggedIn)
         .Property("isLoggedIn", &UIMainSettingsController::isLoggedIn)
+        .Property("LoginButtonText", &UIMainSettingsController::LoginButtonText)
+        .Property("TextsInCombat", &UIMainSettingsController::TextsInCombat)
+        .Property("CurrentLanguage", &UIMainSettingsController::CurrentLanguage)
         .Method("CopyID", &UIMainSettingsController::CopyID)
         .Method("ChangeLanguage", &UIMainSettingsController::ChangeLanguage)
         .Method("ChangeTextInCombat", &UIMainSettingsController::ChangeTextInCombat)

@@ -28,6 +28,9 @@ public:
     std::string PlayerID() const;
     bool isNotLoggedIn() const;
     bool isLoggedIn() const { return !isNotLoggedIn(); }
+    std::string LoginButtonText() const;
+    std::string TextsInCombat() const;
+    std::string CurrentLanguage() const;
     float MusicVolume() const;
     void MusicVolume(float value);
     float SfxVolume() const;
@@ -82,6 +85,7 @@ public:
     Task<> GetInformation();
     Task<> ChooseGuest();
     Task<> ChooseOther();
+    // A check or a choice under way; a second press meanwhile is ignored.
     bool IsChecking() const { return checking_; }
     static void Describe(Type<UIChooseAccountPanelPanelController>& type);
 

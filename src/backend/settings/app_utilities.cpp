@@ -1,6 +1,12 @@
 #include "backend/settings/app_utilities.h"
 
+#include "platform/core/date_time.h"
+#include "platform/core/log.h"
+
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 #include <cctype>
 #include <cmath>
@@ -34,6 +40,24 @@ bool BadWordsManager::IsBadWord(std::string_view word) {
     std::string lower(word);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return badWords.count(lower) > 0;
+}
+
+void CustomDebug::Start(const std::string& dataFolder) {
+    CurrentLogLevel = LogLevel::Info;
+    logFilePath = (std::filesystem::path(dataFolder) / "debug_log.txt").string();
+    std::error_code ignored;
+    std::filesystem::remove(logFilePath, ignored);
+}
+
+void CustomDebug::WriteLine(LogLevel level, std::string_view message) {
+    static constexpr const char* kNames[] = {"Verbose", "Info", "Warning", "Error"};
+    std::ofstream file(logFilePath, std::ios::app);
+    if (!file) {
+        vashtel::Log::Error("Failed to write log to file: cannot open {}", logFilePath);
+        return;
+    }
+    file << FormatDate(WallClock::Now(), "yyyy-MM-dd HH:mm:ss") << " [" << kNames[static_cast<int>(level)] << "] "
+         << message << "\n";
 }
 
 }  // namespace vashtel

@@ -28,6 +28,25 @@ private:
     static inline std::set<std::string> badWords;
 };
 
+// The developer log of the game: its calls keep their place in the code but write nothing, while
+// WriteLine appends to a file of the run, which the first use of the facade empties.
+class CustomDebug {
+public:
+    enum class LogLevel { Verbose, Info, Warning, Error };
+    static inline LogLevel CurrentLogLevel = LogLevel::Info;
+
+    static void Log(std::string_view) {}
+    static void LogVerbose(std::string_view) {}
+    static void LogWarning(std::string_view) {}
+    static void LogError(std::string_view) {}
+    // Starts the run's file in the data folder, deleting the one of an earlier run.
+    static void Start(const std::string& dataFolder);
+    static void WriteLine(LogLevel level, std::string_view message);
+
+private:
+    static inline std::string logFilePath;
+};
+
 // Localisation keys the stat and result texts use.
 struct StringConstants {
     static constexpr const char* WinnerKey = "Victory";

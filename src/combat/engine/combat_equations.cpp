@@ -119,7 +119,9 @@ std::optional<int> CombatEquations::DodgePercent(int acc, int wWAtk, int wWDef, 
     // An attacker whose weapon outweighs its accuracy misses without a draw.
     float tolerance = std::max(0.000001f * std::fabs(a), 8.0f * std::numeric_limits<float>::denorm_min());
     if (a < 0.0f || std::fabs(a) < tolerance) return std::nullopt;
-    auto q = static_cast<float>((agi - acc) / 10);
+    // Whole tens of the difference: the division is of integers, as the equation has it.
+    int tens = (agi - acc) / 10;
+    auto q = static_cast<float>(tens);
     float p = (static_cast<float>(agi) + static_cast<float>(wWDef) / -10.0f) / a * (q + 15.0f) *
                   CombatTension::FatigaFactor(turn) +
               static_cast<float>(ind) / -5.0f;

@@ -122,7 +122,7 @@ public:
     }
 
     Connection OnSelect(std::function<void(IDataModel*)> handler) override {
-        return onSelectEvent.Connect([handler](T& item) { handler(&item); });
+        return onSelectEvent.Connect([handler = std::move(handler)](T& item) { handler(&item); });
     }
 
     template <class Self>

@@ -35,7 +35,8 @@ void ListViewController::Awake() {
     }
     if (!itemTemplate && container) {
         for (const auto& child : container->GetObject().Children()) {
-            if ((itemTemplate = child->GetComponent<BaseControlModel<>>())) break;
+            itemTemplate = child->GetComponent<BaseControlModel<>>();
+            if (itemTemplate) break;
         }
     }
 }

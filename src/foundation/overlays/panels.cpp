@@ -1,6 +1,7 @@
 #include "foundation/overlays/panels.h"
 
 #include "foundation/overlays/overlay.h"
+#include "platform/animation/transform_tweens.h"
 #include "platform/animation/tween.h"
 #include "platform/core/scheduler.h"
 #include "platform/scene/content_loader.h"
@@ -190,6 +191,13 @@ void PopupFrame::Awake() {
             if (self) self->onClose.Emit();
         });
     }
+}
+
+void PopupFrame::OnEnable() {
+    Object* window = GetObject().Find("Window");
+    if (!window) return;
+    window->Local().scale = {0.8f, 0.8f};
+    ScaleTo(*window, {1, 1}, kPop).SetEase(Ease::OutBack).SetUnscaled();
 }
 
 UISceneTransition& UISceneTransition::Instance() {

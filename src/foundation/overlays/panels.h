@@ -104,14 +104,17 @@ private:
 };
 
 // The frame of a kit popup: its close button, found by the name "Close", becomes the popup's own
-// "onClose" event, so that content binds the close where the popup is used.
+// "onClose" event, so that content binds the close where the popup is used. Each time it opens,
+// its "Window" pops from 0.8 past full size and settles, on unscaled time.
 class PopupFrame : public Component {
 public:
+    static constexpr double kPop = 0.24;
     Signal<> onClose;
     static void Describe(Type<PopupFrame>& type) { type.Event("onClose", &PopupFrame::onClose); }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     Connection close_;

@@ -93,12 +93,39 @@ void KitItemCell::Describe(Type<KitItemCell>& type) {
         .Method("OnSelectItem", static_cast<void (KitItemCell::*)()>(&KitItemCell::OnSelectItem));
 }
 
+bool KitTabsControl::Chosen(const char* path) {
+    RootShowBehaviour* root = RootShowBehaviour::Instance();
+    return root && root->IsActive(path);
+}
+
+Color KitTabsControl::LabelColor(bool chosen) {
+    return chosen ? Color{1, 1, 1, 1} : Color{0xC4 / 255.0f, 0xB5 / 255.0f, 0xF0 / 255.0f, 1};
+}
+
+void KitTabsControl::OnDetails() {
+    if (RootShowBehaviour* root = RootShowBehaviour::Instance()) root->Show("Fighter.Details", false);
+}
+
+void KitTabsControl::OnWeapons() {
+    if (RootShowBehaviour* root = RootShowBehaviour::Instance()) root->Show("Fighter.Weapons", false);
+}
+
+void KitTabsControl::Describe(Type<KitTabsControl>& type) {
+    type.Property("DetailsChosen", &KitTabsControl::DetailsChosen)
+        .Property("WeaponsChosen", &KitTabsControl::WeaponsChosen)
+        .Property("DetailsLabel", &KitTabsControl::DetailsLabel)
+        .Property("WeaponsLabel", &KitTabsControl::WeaponsLabel)
+        .Method("OnDetails", &KitTabsControl::OnDetails)
+        .Method("OnWeapons", &KitTabsControl::OnWeapons);
+}
+
 void RegisterKitSampleTypes() {
     Types::Register<Component>("Component");
     Types::Register<BaseControlModel<>, Component>("BaseControlModel");
     Types::Register<KitSampleControl, BaseControlModel<>>("KitSampleControl");
     Types::Register<KitInventory, BaseControlModel<>>("KitInventory");
     Types::Register<KitItemCell, BaseControlModel<>>("KitItemCell");
+    Types::Register<KitTabsControl, BaseControlModel<>>("KitTabsControl");
 }
 
 }  // namespace vashtel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/binding/control.h"
+#include "foundation/navigation/show_behaviour.h"
 
 #include <memory>
 #include <string>
@@ -56,6 +57,22 @@ public:
     std::string Power() const { return model() ? std::to_string(model()->power) : ""; }
     bool Selected() const { return model() && model()->selected(); }
     static void Describe(Type<KitItemCell>& type);
+};
+
+// The fighter screen's tab bar, which follows navigation: a tab is chosen while its panel is shown.
+class KitTabsControl : public BaseControlModel<BaseShowBehaviour::showBehaviourDataModel> {
+public:
+    bool DetailsChosen() const { return Chosen("Fighter.Details"); }
+    bool WeaponsChosen() const { return Chosen("Fighter.Weapons"); }
+    Color DetailsLabel() const { return LabelColor(DetailsChosen()); }
+    Color WeaponsLabel() const { return LabelColor(WeaponsChosen()); }
+    void OnDetails();
+    void OnWeapons();
+    static void Describe(Type<KitTabsControl>& type);
+
+private:
+    static bool Chosen(const char* path);
+    static Color LabelColor(bool chosen);
 };
 
 // Registers the sample's controls for content.

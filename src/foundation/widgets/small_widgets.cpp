@@ -10,6 +10,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vashtel {
@@ -79,6 +80,17 @@ void ImageCounter::Describe(Type<ImageCounter>& type) {
         .Property("colorOff", &ImageCounter::offColor)
         .Property("colorOn", &ImageCounter::onColor);
 }
+
+void BarFill::amount(float value) {
+    amount_ = std::clamp(value, 0.0f, 1.0f);
+    RectTransform* rect = RectOf(GetObject());
+    if (!rect) return;
+    rect->SetAnchorMax({amount_, rect->AnchorMax().y});
+    // An empty bar shows nothing rather than the two ends of its fill.
+    if (auto* graphic = GetObject().GetComponent<Graphic>()) graphic->SetAlpha(amount_ > 0 ? 1 : 0);
+}
+
+void BarFill::Describe(Type<BarFill>& type) { type.Property("amount", &BarFill::amount, &BarFill::amount); }
 
 void InfiniteSpin::Update() { GetObject().Local().rotation -= kDegreesPerSecond * float(Engine::DeltaTime()); }
 

@@ -65,6 +65,18 @@ private:
     int value_ = -1;
 };
 
+// The fill of a value bar, as wide as its share of the track: its right edge follows `amount`
+// (0 to 1), so the rounded ends of the sliced fill keep their shape.
+class BarFill : public Component {
+public:
+    float amount() const { return amount_; }
+    void amount(float value);
+    static void Describe(Type<BarFill>& type);
+
+private:
+    float amount_ = 1;
+};
+
 // Turns its object clockwise at 100 degrees a second of game time.
 class InfiniteSpin : public Component {
 public:

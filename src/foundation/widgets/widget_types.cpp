@@ -21,6 +21,7 @@ void RegisterWidgetTypes() {
     Types::Register<ForceLayoutUpdate, Component>("ForceLayoutUpdate");
     Types::Register<ImageCounter, Component>("ImageCounter");
     Types::Register<InfiniteSpin, Component>("InfiniteSpin");
+    Types::Register<BarFill, Component>("BarFill");
     Types::Register<InstanciableObject, Component>("InstanciableObject");
     Types::Register<NativeSizeImage, Image>("NativeSizeImage");
     Types::Register<SafeAreaFitter, Component>("SafeAreaFitter");

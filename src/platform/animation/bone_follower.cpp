@@ -1,5 +1,8 @@
 #include "platform/animation/bone_follower.h"
 
+#include "platform/animation/skeleton_animation.h"
+#include "platform/animation/skeleton_graphic.h"
+
 #include <glm/matrix.hpp>
 
 #include <cmath>
@@ -25,6 +28,14 @@ void BoneFollower::SetBone(SkeletonOwner* figure, std::string bone) {
 SkeletonOwner* BoneFollower::Figure() const { return dynamic_cast<SkeletonOwner*>(figure_.Get()); }
 
 bool BoneFollower::Follow() {
+    // A follower that content puts under a figure follows that figure's bone of its name.
+    if (!figure_ && !boneName.empty() && GetObject().Parent()) {
+        if (auto* world = GetObject().Parent()->GetComponentInParent<SkeletonAnimation>()) {
+            figure_ = static_cast<Component*>(world);
+        } else if (auto* graphic = GetObject().Parent()->GetComponentInParent<SkeletonGraphic>()) {
+            figure_ = static_cast<Component*>(graphic);
+        }
+    }
     SkeletonOwner* figure = Figure();
     Skeleton* skeleton = figure ? figure->GetSkeleton() : nullptr;
     const Bone* bone = skeleton ? skeleton->FindBone(boneName) : nullptr;

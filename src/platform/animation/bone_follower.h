@@ -15,7 +15,8 @@ public:
     std::string boneName;
     bool followRotation = true;
 
-    // Follows the bone of that name on the figure; an empty name or no figure follows nothing.
+    // Follows the bone of that name on the figure; an empty name or no figure follows nothing. Without
+    // a figure of its own it follows the figure it sits under.
     void SetBone(SkeletonOwner* figure, std::string bone);
     SkeletonOwner* Figure() const;
     // Moves the object onto the bone now; false when the figure or the bone is missing.

@@ -1,5 +1,7 @@
 #include "platform/animation/skeleton.h"
 
+#include <algorithm>
+
 #include "platform/scene/transform.h"
 
 #include <cmath>
@@ -35,6 +37,19 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 }
 
 bool Skeleton::SetSkin(std::string_view name) {
+    if (name.find('+') != std::string_view::npos) {
+        // "Base+Hurted": the named skins added in order, later attachments over earlier ones.
+        auto combined = std::make_shared<Skin>(std::string(name));
+        for (std::size_t start = 0; start <= name.size();) {
+            std::size_t end = std::min(name.find('+', start), name.size());
+            const Skin* part = data_->FindSkin(name.substr(start, end - start));
+            if (!part) return false;
+            combined->AddSkin(*part);
+            start = end + 1;
+        }
+        SetSkin(std::shared_ptr<const Skin>(std::move(combined)));
+        return true;
+    }
     const Skin* skin = data_->FindSkin(name);
     if (!skin) return false;
     // The data outlives the skeleton's hold on it, so the skin needs no owner of its own.

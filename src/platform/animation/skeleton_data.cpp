@@ -17,6 +17,9 @@ using Json = nlohmann::json;
 struct Reader {
     std::string file;
     SkeletonData& data;
+    // A shared animation set keys bones and slots that only some figures have; a figure without
+    // them skips those timelines instead of failing.
+    bool shared = false;
 
     [[noreturn]] void Fail(const std::string& message) const { throw ContentError(file, 0, message); }
 
@@ -111,7 +114,14 @@ struct Reader {
 
     void Events(const Json& events) {
         for (const auto& [eventName, entry] : events.items()) {
-            data.events.push_back({.name = eventName, .string = Text(entry, "string")});
+            SkeletonEvent event{.name = eventName, .string = Text(entry, "string")};
+            auto same = std::find_if(data.events.begin(), data.events.end(),
+                                     [&](const SkeletonEvent& e) { return e.name == eventName; });
+            if (same != data.events.end()) {
+                *same = std::move(event);
+            } else {
+                data.events.push_back(std::move(event));
+            }
         }
     }
 
@@ -140,6 +150,7 @@ struct Reader {
 
     void BoneTimelines(Animation& animation, const Json& bones) const {
         for (const auto& [boneName, timelines] : bones.items()) {
+            if (shared && data.FindBone(boneName) < 0) continue;
             int bone = Bone(boneName);
             for (const auto& [property, list] : timelines.items()) {
                 std::string where = fmt::format("animation '{}', bone '{}', {}", animation.name, boneName, property);
@@ -156,7 +167,10 @@ struct Reader {
                 auto kind = timeline.property;
                 timeline.keys = Keys<NumberKey>(list, where, [&](const Json& entry, NumberKey& key) {
                     if (kind == BoneTimeline::Property::Rotate) {
-                        key.values[0] = -Number(entry, "angle", 0);
+                        // "to" names the bone's own rotation rather than a turn from its setup,
+                        // so one shared key straightens an arm whatever the figure's rest pose.
+                        key.values[0] = entry.contains("to") ? -Number(entry, "to", 0) - data.bones[bone].rotation
+                                                             : -Number(entry, "angle", 0);
                     } else if (kind == BoneTimeline::Property::Translate) {
                         key.values[0] = Number(entry, "x", 0);
                         key.values[1] = -Number(entry, "y", 0);
@@ -173,6 +187,7 @@ struct Reader {
 
     void SlotTimelines(Animation& animation, const Json& slots) const {
         for (const auto& [slotName, timelines] : slots.items()) {
+            if (shared && data.FindSlot(slotName) < 0) continue;
             int slot = Slot(slotName);
             for (const auto& [property, list] : timelines.items()) {
                 std::string where = fmt::format("animation '{}', slot '{}', {}", animation.name, slotName, property);
@@ -201,8 +216,11 @@ struct Reader {
     std::vector<int> Order(const Json& offsets, const std::string& where) const {
         int count = int(data.slots.size());
         std::vector<std::pair<int, int>> moves;
-        for (const Json& entry : offsets)
-            moves.emplace_back(Slot(Text(entry, "slot")), int(Number(entry, "offset", 0)));
+        for (const Json& entry : offsets) {
+            std::string slot = Text(entry, "slot");
+            if (shared && data.FindSlot(slot) < 0) continue;
+            moves.emplace_back(Slot(slot), int(Number(entry, "offset", 0)));
+        }
         std::sort(moves.begin(), moves.end());
         std::vector<int> order(count, -1), unchanged;
         int original = 0;
@@ -251,6 +269,8 @@ struct Reader {
             reach(animation.drawOrder.keys);
             reach(animation.events);
             animation.duration = Number(entry, "duration", last);
+            // The figure's own animation replaces one of the same name from its shared set.
+            std::erase_if(data.animations, [&](const Animation& a) { return a.name == animation.name; });
             data.animations.push_back(std::move(animation));
         }
     }
@@ -273,7 +293,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::LoadResource(std::string_view 
     return data;
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string_view file) {
+std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string_view file,
+                                                  const ReadSet& readSet) {
     auto data = std::make_shared<SkeletonData>();
     Reader reader{std::string(file), *data};
     Json root = Json::parse(json, nullptr, false);
@@ -283,6 +304,21 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::st
         if (data->bones.empty()) reader.Fail("a skeleton needs at least one bone");
         if (auto it = root.find("slots"); it != root.end()) reader.Slots(*it);
         if (auto it = root.find("skins"); it != root.end()) reader.Skins(*it);
+        if (std::string name = reader.Text(root, "animationSet"); !name.empty()) {
+            std::string relative = fmt::format("skeletons/{}.json", name);
+            std::string text;
+            try {
+                text = readSet ? readSet(relative) : Content::ReadText(relative);
+            } catch (const std::exception& error) {
+                reader.Fail(fmt::format("animation set '{}': {}", name, error.what()));
+            }
+            Json set = Json::parse(text, nullptr, false);
+            if (set.is_discarded() || !set.is_object())
+                reader.Fail(fmt::format("animation set '{}' is not a JSON object", name));
+            Reader shared{fmt::format("{} (set {})", file, relative), *data, true};
+            if (auto it = set.find("events"); it != set.end()) shared.Events(*it);
+            if (auto it = set.find("animations"); it != set.end()) shared.Animations(*it);
+        }
         if (auto it = root.find("events"); it != root.end()) reader.Events(*it);
         if (auto it = root.find("animations"); it != root.end()) reader.Animations(*it);
     } catch (const Json::exception& error) {

@@ -3,6 +3,7 @@
 #include "platform/animation/skeleton_skin.h"
 #include "platform/animation/skeleton_timeline.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,8 +40,14 @@ class SkeletonData {
 public:
     // Reads "skeletons/<path>.json" from content; the scene layer's resource cache keeps it.
     static std::shared_ptr<const SkeletonData> LoadResource(std::string_view path);
-    // Reads a skeleton from its text; a mistake throws a ContentError naming the file.
-    static std::shared_ptr<SkeletonData> Parse(std::string_view json, std::string_view file = "skeleton");
+    // Reads the text of a content file ("skeletons/animations/fighter.json").
+    using ReadSet = std::function<std::string(const std::string&)>;
+    // Reads a skeleton from its text; a mistake throws a ContentError naming the file. A skeleton
+    // may name an "animationSet": a file of animations and events shared by many figures, read
+    // through readSet (content when none is given) and merged in before the figure's own, which
+    // win by name. The set's timelines for bones and slots the figure lacks are skipped.
+    static std::shared_ptr<SkeletonData> Parse(std::string_view json, std::string_view file = "skeleton",
+                                               const ReadSet& readSet = {});
 
     std::string name;
     std::vector<BoneData> bones;

@@ -51,7 +51,10 @@ public:
     void SetAnimationName(std::string animation) {
         figure_.animation = std::move(animation);
         if (auto* state = figure_.GetState(); state && !figure_.animation.empty()) {
-            state->SetAnimation(0, figure_.animation, figure_.loop);
+            if (TrackEntry* entry = state->SetAnimation(0, figure_.animation, figure_.loop)) {
+                entry->SetTrackTime(figure_.startTime);
+            }
+            figure_.Pose();
         }
     }
     bool Loop() const { return figure_.loop; }
@@ -62,6 +65,15 @@ public:
     }
     float TimeScale() const { return figure_.timeScale; }
     void SetTimeScale(float scale) { figure_.timeScale = scale; }
+    float StartTime() const { return figure_.startTime; }
+    // Also moves the animation playing on the first track to that time.
+    void SetStartTime(float seconds) {
+        figure_.startTime = seconds;
+        if (auto* state = figure_.GetState(); state && state->GetCurrent(0)) {
+            state->GetCurrent(0)->SetTrackTime(seconds);
+            figure_.Pose();
+        }
+    }
 
 protected:
     template <class T>
@@ -76,7 +88,9 @@ protected:
             .Property("loop", static_cast<bool (T::*)() const>(&Self::Loop),
                       static_cast<void (T::*)(bool)>(&Self::SetLoop))
             .Property("timeScale", static_cast<float (T::*)() const>(&Self::TimeScale),
-                      static_cast<void (T::*)(float)>(&Self::SetTimeScale));
+                      static_cast<void (T::*)(float)>(&Self::SetTimeScale))
+            .Property("startTime", static_cast<float (T::*)() const>(&Self::StartTime),
+                      static_cast<void (T::*)(float)>(&Self::SetStartTime));
     }
 
     void Awake() override {

@@ -56,7 +56,9 @@ void SkeletonInstance::Initialize(std::shared_ptr<const SkeletonData> data) {
     skeleton_ = std::make_unique<Skeleton>(data_);
     state_ = std::make_unique<AnimationState>(data_);
     if (!skin.empty() && !skeleton_->SetSkin(skin)) Log::Warning("skeleton '{}' has no skin '{}'", data_->name, skin);
-    if (!animation.empty()) state_->SetAnimation(0, animation, loop);
+    if (!animation.empty()) {
+        if (TrackEntry* entry = state_->SetAnimation(0, animation, loop)) entry->SetTrackTime(startTime);
+    }
     Pose();
 }
 

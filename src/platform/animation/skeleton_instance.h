@@ -24,6 +24,9 @@ public:
     std::string animation;
     bool loop = true;
     float timeScale = 1;
+    // Where the starting animation begins, in seconds: figures built together need not move in
+    // step, and a still figure (time scale 0) holds one frame of it.
+    float startTime = 0;
 
     // Builds the figure from the data path; with overwrite, builds it anew even when it exists.
     // False, with an error in the log, when the data does not load.

@@ -14,6 +14,8 @@ public:
     ParticleSystem();
 
     bool playOnAwake = true;
+    // Starts as if it had been running for a particle's longest life (weather that is already falling).
+    bool prewarm = false;
     // One burst, as content sets it; code may fill the bursts list instead.
     int burstCount = 0;
     float burstTime = 0;
@@ -33,6 +35,10 @@ public:
 
     const std::string& SpritePath() const { return spritePath_; }
     void SetSpritePath(std::string path);
+    // The effect file (content/effects/<name>.json) whose settings the system took; attributes
+    // written after it change them further.
+    const std::string& EffectName() const { return effectName_; }
+    void SetEffect(std::string name);
     const std::string& MaterialName() const { return materialName_; }
     void SetMaterialName(std::string shader);
 
@@ -45,6 +51,7 @@ protected:
 
 private:
     ParticleEmitter emitter_;
+    std::string effectName_;
     std::string spritePath_;
     const Sprite* sprite_ = nullptr;
     std::string materialName_;

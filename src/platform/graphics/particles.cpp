@@ -43,7 +43,11 @@ void ParticleEmitter::Emit(int count, Vec2 origin) {
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
         float at = Random01() * 2 * std::numbers::pi_v<float>, distance = std::sqrt(Random01()) * settings.radius;
         p.position = (settings.worldSpace ? origin : Vec2{0, 0}) + Vec2{std::cos(at), std::sin(at)} * distance;
+        if (settings.box.x > 0 || settings.box.y > 0) {
+            p.position += Vec2{(Random01() - 0.5f) * settings.box.x, (Random01() - 0.5f) * settings.box.y};
+        }
         p.life = std::max(0.001f, Range(settings.lifetime));
+        p.rotation = Range(settings.startRotation);
         p.spin = settings.spin * (Random01() < 0.5f ? -1.0f : 1.0f);
         particles_.push_back(p);
     }
@@ -93,10 +97,13 @@ void ParticleEmitter::Draw(DrawList& list, const DrawState& state, const Sprite*
     for (const Particle& p : particles_) {
         float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
         float size = settings.startSize + (settings.endSize - settings.startSize) * t;
-        float c = std::cos(p.rotation * kDegrees), s = std::sin(p.rotation * kDegrees);
+        float rotation = p.rotation * kDegrees;
+        if (settings.alignToVelocity) rotation += std::atan2(p.velocity.y, p.velocity.x);
+        float c = std::cos(rotation), s = std::sin(rotation);
         Vec2 at = p.position + (settings.worldSpace ? Vec2{0, 0} : offset);
+        float height = sprite && sprite->size.x > 0 ? size * sprite->size.y / sprite->size.x : size;
         SpriteQuad quad{.sprite = sprite,
-                        .rect = {-size / 2, -size / 2, size, size},
+                        .rect = {-size / 2, -height / 2, size, height},
                         .tint = Mix(settings.startColor, settings.endColor, t)};
         quad.matrix[0] = {c, s, 0};
         quad.matrix[1] = {-s, c, 0};

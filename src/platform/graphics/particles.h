@@ -27,10 +27,13 @@ struct EmitterSettings {
     float direction = 90;  // degrees, counter-clockwise from +x
     float spread = 30;     // degrees either side of the direction
     float radius = 0;      // particles start anywhere in this disc
+    Vec2 box{0, 0};        // and anywhere in a box this wide and high around it (weather)
     Vec2 gravity{0, 0};    // units a second a second
     Color startColor, endColor{1, 1, 1, 0};
     float startSize = 0.2f, endSize = 0.2f;  // world units
     float spin = 0;                          // degrees a second, either way at random
+    Vec2 startRotation{0, 0};                // degrees at birth, anywhere in this range
+    bool alignToVelocity = false;            // the sprite's +x follows the flight (sparks, rain)
     int maxParticles = 500;
     bool worldSpace = true;  // particles stay where they were born when the emitter moves
 };
@@ -65,7 +68,8 @@ public:
     void Emit(int count, Vec2 origin);
 
     const std::vector<Particle>& Particles() const { return particles_; }
-    // Quads for the living particles; a local-space emitter passes its offset to place them.
+    // Quads for the living particles, as wide as their size and as tall as the sprite's shape makes
+    // them; a local-space emitter passes its offset to place them.
     void Draw(DrawList& list, const DrawState& state, const Sprite* sprite, Vec2 offset = {0, 0}) const;
 
 private:

@@ -184,10 +184,9 @@ void ContentFit::Fit() {
         wanted = graphic->PreferredSize();
     }
     if (!wanted) return;
-    Vec2 size = rect->Size();
-    if (fitWidth) size.x = wanted->x;
-    if (fitHeight) size.y = wanted->y;
-    rect->SetSize(size);
+    // Only the fitted sides change; a stretched side keeps filling its parent.
+    if (fitWidth) rect->SetWidth(wanted->x);
+    if (fitHeight) rect->SetHeight(wanted->y);
 }
 
 }  // namespace vashtel

@@ -92,7 +92,7 @@ void RectTransform::SetAnchor(std::string_view preset) {
             anchorMax_ = known.max;
             pivot_ = known.pivot;
             // Stretched sides fill the parent unless insets say otherwise; the others keep a size
-            // asked for before.
+            // asked for before (templates size their root, and the place that uses them anchors it).
             for (int axis = 0; axis < 2; ++axis) {
                 if (known.min[axis] != known.max[axis]) {
                     sizeDelta_[axis] = 0;
@@ -106,14 +106,25 @@ void RectTransform::SetAnchor(std::string_view preset) {
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    SetSizeOn(0, size.x);
+    SetSizeOn(1, size.y);
+}
+
+void RectTransform::SetSizeOn(int axis, float length) {
+    if (axis == 0) {
+        rect_.width = length;
+        rect_.x = -pivot_.x * length;
+    } else {
+        rect_.height = length;
+        rect_.y = -pivot_.y * length;
+    }
+    // The anchors' span is known once placed; until then the length waits.
     if (!placed_) {
-        // The anchors' span is known once placed; until then the size waits, axis by axis.
-        pending_[0] = size.x;
-        pending_[1] = size.y;
+        pending_[axis] = length;
         return;
     }
-    sizeDelta_ = size - Vec2(parentRect_.width, parentRect_.height) * (anchorMax_ - anchorMin_);
+    float parent = axis == 0 ? parentRect_.width : parentRect_.height;
+    sizeDelta_[axis] = length - parent * (anchorMax_[axis] - anchorMin_[axis]);
 }
 
 void RectTransform::SetInsets(std::string_view text) {

@@ -40,8 +40,10 @@ public:
     void SetSize(Vec2 size);
     float Width() const { return rect_.width; }
     float Height() const { return rect_.height; }
-    void SetWidth(float width) { SetSize({width, Size().y}); }
-    void SetHeight(float height) { SetSize({Size().x, height}); }
+    // One side's length alone, leaving the other as its anchors make it.
+    void SetSizeOn(int axis, float length);
+    void SetWidth(float width) { SetSizeOn(0, width); }
+    void SetHeight(float height) { SetSizeOn(1, height); }
     // Distances from the parent's edges for stretched anchors: "all", "x y" or "left top right bottom".
     void SetInsets(std::string_view insets);
 

@@ -8,7 +8,7 @@ namespace vashtel {
 
 void Toggle::Describe(Type<Toggle>& type) {
     type.Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
-        .Property("onGraphic", &Toggle::OnPath, &Toggle::SetOnPath)
+        .Property("checkGraphic", &Toggle::OnPath, &Toggle::SetOnPath)
         .Property("offGraphic", &Toggle::OffPath, &Toggle::SetOffPath)
         .Event("onValueChanged", &Toggle::onValueChanged)
         .Watch("isOn", &Toggle::onValueChanged);

@@ -15,7 +15,7 @@ namespace {
 std::string FindTables(const char* program) {
     namespace fs = std::filesystem;
     std::error_code error;
-    for (fs::path start : {fs::current_path(), fs::weakly_canonical(fs::path(program), error).parent_path()}) {
+    for (const fs::path& start : {fs::current_path(), fs::weakly_canonical(fs::path(program), error).parent_path()}) {
         for (fs::path folder = start; !folder.empty(); folder = folder.parent_path()) {
             if (fs::exists(folder / "content" / "tables" / "Statics.json"))
                 return (folder / "content" / "tables").string();

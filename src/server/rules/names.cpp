@@ -8,6 +8,8 @@ namespace vashtel::server::names {
 
 namespace {
 
+// The list of the language; every caller hands in lists that live for the whole program.
+// NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
 const std::vector<std::string>& Pick(const std::string& language, const std::vector<std::string>& en,
                                      const std::vector<std::string>& es, const std::vector<std::string>& fr) {
     if (language.rfind("es", 0) == 0) return es;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace vashtel {
@@ -45,6 +46,26 @@ TEST(AppUtilities, ObfuscationRoundTripsAndBadWordsIgnoreCase) {
     BadWordsManager::Initialize(R"({"words": ["rude"]})");
     EXPECT_TRUE(BadWordsManager::IsBadWord("RUDE"));
     EXPECT_FALSE(BadWordsManager::IsBadWord("polite"));
+}
+
+}  // namespace
+}  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+TEST(AppUtilities, TheDebugFileStartsEmptyForEachRun) {
+    auto folder = std::filesystem::temp_directory_path() / fmt::format("vashtel-debug-{:x}", std::random_device()());
+    std::filesystem::create_directories(folder);
+    CustomDebug::Start(folder.string());
+    CustomDebug::WriteLine(CustomDebug::LogLevel::Warning, "first run");
+    CustomDebug::Start(folder.string());
+    CustomDebug::WriteLine(CustomDebug::LogLevel::Error, "second run");
+    std::ifstream file(folder / "debug_log.txt");
+    std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all.find("first run"), std::string::npos);
+    EXPECT_NE(all.find("[Error] second run"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -117,6 +117,22 @@ TEST_F(KitSample, ScreensStackAndThePopupKeepsTheScreenUnderIt) {
     EXPECT_FALSE(Engine::ActiveScene().Find("Screens/Root/Fighter")->IsActiveSelf());
 }
 
+TEST_F(KitSample, TabsFollowTheScreenShown) {
+    Tap(Find("Fighter"));
+    Frames(5);
+    Object& details = Find("DetailsTab");
+    Object& weapons = Find("WeaponsTab");
+    EXPECT_TRUE(details.Find("Face")->IsActiveSelf());
+    EXPECT_FALSE(weapons.Find("Face")->IsActiveSelf());
+    Tap(weapons);
+    Frames(5);
+    EXPECT_TRUE(Shown("Fighter.Weapons"));
+    EXPECT_FALSE(Shown("Fighter.Details"));
+    EXPECT_FALSE(details.Find("Face")->IsActiveSelf());
+    EXPECT_TRUE(weapons.Find("Face")->IsActiveSelf());
+    EXPECT_EQ(weapons.GetComponentInChildren<Label>()->color, (Color{1, 1, 1, 1}));
+}
+
 TEST_F(KitSample, TheMessageBoxAsksAndAnswersAboveEverything) {
     auto& control = *Find("Kit").GetComponent<KitSampleControl>();
     Tap(Find("Ask"));

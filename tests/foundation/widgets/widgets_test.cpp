@@ -83,6 +83,19 @@ TEST_F(Widgets, AnImageCounterLightsTheFirstValueImages) {
     }
 }
 
+TEST_F(Widgets, ABarFillReachesItsShareOfTheTrackAndVanishesWhenEmpty) {
+    Object& fill = Make("Fill");
+    auto& rect = fill.AddComponent<RectTransform>();
+    rect.SetAnchor("stretch");
+    Words& picture = fill.AddComponent<Words>();
+    auto& bar = fill.AddComponent<BarFill>();
+    for (auto [amount, edge, alpha] : {std::tuple{0.58f, 0.58f, 1.0f}, {1.7f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}}) {
+        bar.amount(amount);
+        EXPECT_FLOAT_EQ(rect.AnchorMax().x, edge) << amount;
+        EXPECT_EQ(picture.color.a, alpha) << amount;
+    }
+}
+
 TEST_F(Widgets, TheSafeAreaFitterCoversExactlyTheSafeArea) {
     Screen::SetSize({2000, 1000});
     Screen::SetSafeArea({});

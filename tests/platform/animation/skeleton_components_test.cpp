@@ -160,6 +160,12 @@ TEST_F(Figures, BoneFollowerKeepsToItsBoneInTheWorld) {
     Vec2 hand = Apply(stage.WorldMatrix(), figure.GetSkeleton()->FindBone("hand")->WorldPosition());
     EXPECT_VEC2_NEAR(weapon.WorldPosition(), hand.x, hand.y);
     EXPECT_FALSE((follower.SetBone(&figure, "tail"), follower.Follow()));
+    // Content names only the bone: a follower under a figure finds it.
+    Object& held = figure.GetObject().CreateChild("Held");
+    auto& found = held.AddComponent<BoneFollower>();
+    found.boneName = "hand";
+    EXPECT_TRUE(found.Follow());
+    EXPECT_VEC2_NEAR(held.WorldPosition(), hand.x, hand.y);
 }
 
 TEST_F(Figures, InterfaceFigureDrawsWithTheCanvasFading) {

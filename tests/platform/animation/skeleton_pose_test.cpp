@@ -70,6 +70,11 @@ TEST(SkeletonSkins, CombinedSkinTakesLaterAttachmentsOverEarlierOnes) {
     skeleton.SetSkin("Base");
     EXPECT_EQ(skeleton.FindSlot("hand")->attachment->sprite, "test/fist");
     EXPECT_EQ(weapon.attachment, nullptr);
+    // Content names a combination by joining skin names with '+'; an unknown part changes nothing.
+    EXPECT_TRUE(skeleton.SetSkin("Base+Skin/Glove"));
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->sprite, "test/glove");
+    EXPECT_FALSE(skeleton.SetSkin("Base+Gloves"));
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->sprite, "test/glove");
     // The data's skins are untouched by the combination.
     EXPECT_EQ(data->FindSkin("Base")->Find(data->FindSlot("hand"), "fist")->sprite, "test/fist");
 }
@@ -140,6 +145,47 @@ TEST(SkeletonData, MistakesNameTheFileAndWhatIsWrong) {
                            animation + "}}";
         EXPECT_THROW(SkeletonData::Parse(json), ContentError) << animation;
     }
+}
+
+TEST(SkeletonData, SharedAnimationSetMergesUnderTheFiguresOwn) {
+    // The set keys a tail and a mouth that this figure lacks; those timelines are skipped.
+    std::string set = R"({"events": {"hit": {"string": "set"}, "step": {"string": "set"}},
+        "animations": {
+          "swing": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 10}, {"time": 0.5, "to": 40}]},
+                              "tail": {"rotate": [{"time": 0, "angle": 5}]}},
+                    "slots": {"mouth": {"attachment": [{"time": 0, "name": "shout"}]}},
+                    "events": [{"time": 0.2, "name": "hit"}]},
+          "idle": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 1}, {"time": 2, "angle": 0}]}}}}})";
+    std::string figure = R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "rotation": 30}],
+        "animationSet": "animations/shared",
+        "events": {"step": {"string": "own"}},
+        "animations": {"idle": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 3}, {"time": 1, "angle": 0}]}}}}})";
+    std::string asked;
+    auto data = SkeletonData::Parse(figure, "skeletons/figure.json", [&](const std::string& path) {
+        asked = path;
+        return set;
+    });
+    EXPECT_EQ(asked, "skeletons/animations/shared.json");
+    const Animation& swing = *data->FindAnimation("swing");
+    ASSERT_EQ(swing.bones.size(), 1u);
+    // An "angle" turns from the setup rotation; a "to" sets the bone's own (40 is 10 past its 30).
+    EXPECT_FLOAT_EQ(swing.bones[0].keys[0].values[0], -10);
+    EXPECT_FLOAT_EQ(swing.bones[0].keys[1].values[0], -10);
+    EXPECT_TRUE(swing.attachments.empty());
+    EXPECT_FLOAT_EQ(swing.duration, 0.5f);
+    ASSERT_EQ(swing.events.size(), 1u);
+    EXPECT_EQ(swing.events[0].string, "set");
+    EXPECT_FLOAT_EQ(data->FindAnimation("idle")->duration, 1);  // the figure's own wins
+    EXPECT_EQ(data->animations.size(), 2u);
+    EXPECT_EQ(data->FindEvent("step")->string, "own");
+    // A figure's own timelines must still name what it has, and a missing set is an error.
+    std::string own =
+        R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"tail": {"rotate": [{"time": 0}]}}}}})";
+    EXPECT_THROW(SkeletonData::Parse(own), ContentError);
+    EXPECT_THROW(SkeletonData::Parse(
+                     R"({"bones": [{"name": "root"}], "animationSet": "none"})", "f",
+                     [](const std::string& path) -> std::string { throw ContentError(path, 0, "no such file"); }),
+                 ContentError);
 }
 
 }  // namespace

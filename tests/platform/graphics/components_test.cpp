@@ -180,5 +180,40 @@ TEST_F(StageScene, ContentSetsPropertiesAndMaterialCopiesStayPrivate) {
     EXPECT_EQ(sparks->endColor, Color::FromHex(0xFFC145));
 }
 
+// An effect file gives a system its settings, bursts included; attributes after it still win, and a
+// setting the system lacks or cannot read is a mistake naming the file.
+TEST_F(StageScene, ParticleEffectsReadTheirSettingsFromFiles) {
+    Load();
+    ParticleSystem puff;
+    const PropertyInfo* effect = Types::Find("ParticleSystem")->FindProperty("effect");
+    ASSERT_TRUE(effect->parse(puff, "puff"));
+    EXPECT_EQ(puff.EffectName(), "puff");
+    EXPECT_FALSE(puff.loop);
+    EXPECT_EQ(puff.lifetime, Vec2(2, 3));
+    EXPECT_EQ(puff.startColor, Color::FromHex(0xFFC145));
+    EXPECT_EQ(puff.SpritePath(), "fx/spark");
+    ASSERT_EQ(puff.bursts.size(), 2u);
+    EXPECT_EQ(puff.bursts[1].count, 4);
+    ASSERT_TRUE(Types::Find("ParticleSystem")->FindProperty("rate")->parse(puff, "5"));
+    EXPECT_EQ(puff.rate, 5);
+
+    ParticleEmitter emitter;
+    emitter.settings = puff;
+    emitter.Play();
+    emitter.Advance(0.6f, {0, 0});
+    ASSERT_EQ(emitter.Particles().size(), 13u);  // both bursts and three from the rate
+    EXPECT_FLOAT_EQ(emitter.Particles()[0].rotation, 90);
+
+    for (const char* name : {"unknown", "wrong", "absent"}) {
+        ParticleSystem broken;
+        try {
+            effect->parse(broken, name);
+            ADD_FAILURE() << name << " loads";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), std::string("effects/") + name + ".json") << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vashtel

@@ -111,5 +111,68 @@ TEST(GraphicsDevice, TheContentShadersCompileAndDoTheirJobs) {
     EXPECT_GT(middle, end + 10);
 }
 
+// Fills a texture of nearest-neighbour pixels from a function of x and y, rows from the top as on an
+// atlas page.
+std::unique_ptr<Texture> Painted(int width, int height, std::array<std::uint8_t, 4> (*paint)(int x, int y)) {
+    auto texture = std::make_unique<Texture>(width, height, false);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            auto colour = paint(x, y);
+            std::copy(colour.begin(), colour.end(), texture->Pixels().begin() + (std::size_t(y) * width + x) * 4);
+        }
+    }
+    return texture;
+}
+
+// The banner draws its cloth as the mask cut from the tinted pattern, puts the symbol on it and the
+// frame over everything; beyond the mask only the frame shows.
+TEST(GraphicsDevice, TheBannerShaderPutsItsPartsTogether) {
+    UseProjectShaders();
+    auto device = GraphicsDevice::CreateHeadless(256, 384);
+    ASSERT_NE(device, nullptr);
+    // Mask: the left three quarters. Pattern: white in its left half. Symbol: all blue. Frame: a red
+    // band along the top tenth.
+    auto mask = Painted(4, 4, [](int, int) { return std::array<std::uint8_t, 4>{255, 255, 255, 255}; });
+    for (int y = 0; y < 4; ++y) std::fill_n(mask->Pixels().begin() + (y * 4 + 3) * 4, 4, 0);
+    auto pattern = Painted(2, 2, [](int x, int) {
+        return x == 0 ? std::array<std::uint8_t, 4>{255, 255, 255, 255} : std::array<std::uint8_t, 4>{0, 0, 0, 255};
+    });
+    auto symbol = Painted(2, 2, [](int, int) { return std::array<std::uint8_t, 4>{0, 0, 255, 255}; });
+    auto frame = Painted(1, 20, [](int, int y) {
+        return y < 2 ? std::array<std::uint8_t, 4>{255, 0, 0, 255} : std::array<std::uint8_t, 4>{0, 0, 0, 0};
+    });
+    const glm::vec4 page{0, 1, 1, 0};  // a whole page, as the atlas gives it: v0 is the lower edge
+    auto banner = Material::Shared("banner")->Copy();
+    banner->SetSprite("_ShapeMask", {.texture = mask.get(), .uv = page});
+    banner->SetSprite("_Background", {.texture = pattern.get(), .uv = page});
+    banner->SetSprite("_Symbol", {.texture = symbol.get(), .uv = page});
+    banner->SetSprite("_ShapeFrame", {.texture = frame.get(), .uv = page});
+    banner->SetFloat("_BackgroundScale", 1);
+    banner->SetColor("_BackgroundTint1", Color{0, 1, 0, 1});
+    banner->SetColor("_BackgroundTint2", Color{1, 1, 0, 1});
+
+    Camera canvas = Camera::Canvas({256, 384}, {256, 384});
+    canvas.background = Color{0, 0, 0, 1};
+    DrawList list;
+    list.BeginView(canvas, true);
+    AddSimple(list, {.texture = mask.get(), .material = banner.get()}, {.rect = {0, 0, 256, 384}});
+    list.Finish();
+    device->Draw(list, 0);
+    auto pixels = device->ReadPixels();
+    // Canvas pixels as the parts are drawn, from the top left; tiles are 128 wide.
+    auto at = [&](int x, int y) {
+        auto p = PixelAt(pixels, 256, x, 383 - y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    using RGB = std::array<int, 3>;
+    EXPECT_EQ(at(32, 330), (RGB{0, 255, 0}));    // the pattern's white takes the first tint
+    EXPECT_EQ(at(96, 330), (RGB{255, 255, 0}));  // its black the second
+    EXPECT_EQ(at(160, 330), (RGB{0, 255, 0}));   // and it tiles
+    EXPECT_EQ(at(224, 330), (RGB{0, 0, 0}));     // no cloth outside the mask
+    EXPECT_EQ(at(128, 178), (RGB{0, 0, 255}));   // the symbol in the middle of the cloth
+    EXPECT_EQ(at(128, 10), (RGB{255, 0, 0}));    // the frame over the cloth
+    EXPECT_EQ(at(240, 10), (RGB{255, 0, 0}));    // and beyond it
+}
+
 }  // namespace
 }  // namespace vashtel

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vashtel {
 namespace {
 
@@ -89,6 +92,19 @@ TEST(Particles, FlyWithGravityAndChangeColourAndSizeOverLife) {
     for (int shift = 0; shift < 32; shift += 8) {
         EXPECT_NEAR(int(v[0].color >> shift & 0xFF), int(expected >> shift & 0xFF), 1) << shift;
     }
+    // A box spreads the starts over its width and height, around the origin.
+    ParticleEmitter rain;
+    rain.settings = {.rate = 0, .speed = {0, 0}, .box = {20, 2}};
+    rain.Emit(200, {0, 5});
+    float left = 0, right = 0, low = 5, high = 5;
+    for (const auto& drop : rain.Particles()) {
+        left = std::min(left, drop.position.x), right = std::max(right, drop.position.x);
+        low = std::min(low, drop.position.y), high = std::max(high, drop.position.y);
+    }
+    EXPECT_LT(left, -8);
+    EXPECT_GT(right, 8);
+    EXPECT_GE(low, 4);
+    EXPECT_LE(high, 6);
     // A local-space emitter draws its particles around wherever it is now.
     ParticleEmitter local;
     local.settings = {.rate = 0, .speed = {0, 0}, .worldSpace = false};
@@ -96,6 +112,26 @@ TEST(Particles, FlyWithGravityAndChangeColourAndSizeOverLife) {
     DrawList moved;
     local.Draw(moved, {}, nullptr, {100, 0});
     EXPECT_NEAR(moved.Vertices()[0].position.x, 99.9, 0.01);
+}
+
+// A long sprite keeps its shape, and with alignToVelocity its length lies along the flight: a spark
+// flying straight up stands upright.
+TEST(Particles, QuadsKeepTheSpriteShapeAndCanFollowTheFlight) {
+    Sprite spark{.size = {90, 30}};
+    for (bool aligned : {false, true}) {
+        ParticleEmitter emitter;
+        emitter.settings = {.rate = 0, .speed = {1, 1}, .direction = 90, .spread = 0, .startSize = 3, .endSize = 3};
+        emitter.settings.alignToVelocity = aligned;
+        emitter.Emit(1, {0, 0});
+        DrawList list;
+        emitter.Draw(list, {}, &spark);
+        const Vertex* v = list.Vertices().data();
+        // Lower left to lower right, then to the upper right: the quad's two sides.
+        Vec2 across = v[1].position - v[0].position, up = v[2].position - v[1].position;
+        EXPECT_NEAR(std::hypot(across.x, across.y), 3, 0.01) << aligned;
+        EXPECT_NEAR(std::hypot(up.x, up.y), 1, 0.01) << aligned;
+        EXPECT_NEAR(std::abs(across.y), aligned ? 3 : 0, 0.01) << aligned;
+    }
 }
 
 }  // namespace

@@ -39,6 +39,20 @@ TEST_F(Interface, AnchorsInsetsAndScreenShapes) {
     EXPECT_NEAR(Canvas::ScreenToCanvas({512, 0}).y, 1080, 1e-3);
 }
 
+TEST_F(Interface, ASizeGivenBeforeAnAnchorStaysUnlessTheAnchorStretches) {
+    Object& badge = canvas_.CreateChild("Badge");
+    auto& rect = badge.AddComponent<RectTransform>();
+    rect.SetSize({64, 68});
+    rect.SetAnchor("top-right");
+    Object& bar = canvas_.CreateChild("Bar");
+    auto& stretched = bar.AddComponent<RectTransform>();
+    stretched.SetSize({64, 68});
+    stretched.SetAnchor("stretch-top");
+    Refresh();
+    EXPECT_EQ(rect.CanvasRect(), (Rect{1920 - 64, 1080 - 68, 64, 68}));
+    EXPECT_EQ(stretched.Width(), 1920);
+}
+
 TEST_F(Interface, ColumnsRowsAndGridsPlaceTheirChildren) {
     Object& column = Add(canvas_, "Column", "top-left", {0, 0}, {300, 10});
     auto& layout = column.AddComponent<Column>();

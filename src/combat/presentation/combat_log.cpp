@@ -1,0 +1,83 @@
+#include "combat/presentation/combat_log.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+namespace vashtel {
+
+namespace {
+
+std::string Colored(const char* rgba, const std::string& text) {
+    return fmt::format("<color=#{}>{}</color>", rgba, text);
+}
+
+constexpr const char* kPlayer = "6FD3FFFF";
+constexpr const char* kEnemy = "FF7A6BFF";
+
+// The colour of a kind's extra text, or null for the kinds without one.
+const char* ExtraColor(ActionTypeHighlight kind) {
+    switch (kind) {
+        case ActionTypeHighlight::Damage: return "FFFFFFFF";
+        case ActionTypeHighlight::DamageCritic: return "FFC83DFF";
+        case ActionTypeHighlight::Heal: return "7CE07CFF";
+        case ActionTypeHighlight::TakeNewWeapon: return "E8D9B0FF";
+        case ActionTypeHighlight::Skill: return "C59BFFFF";
+        default: return nullptr;
+    }
+}
+
+// Whether {0} of a kind names the receiver rather than the executor.
+bool NamesReceiver(ActionTypeHighlight kind) {
+    return kind == ActionTypeHighlight::MissHit || kind == ActionTypeHighlight::Damage ||
+           kind == ActionTypeHighlight::DamageCritic || kind == ActionTypeHighlight::BlockedHit;
+}
+
+}  // namespace
+
+const char* LogSingleton::KeyOf(ActionTypeHighlight kind) {
+    switch (kind) {
+        case ActionTypeHighlight::MissHit: return "Combat_Log_Dodge";
+        case ActionTypeHighlight::DisarmamentSuccess: return "Combat_Log_Disarm";
+        case ActionTypeHighlight::TakeNewWeapon: return "Combat_Log_New_Weapon";
+        case ActionTypeHighlight::ConsecutiveHit: return "Combat_Log_Multihit";
+        case ActionTypeHighlight::Damage: return "Combat_Log_Attack";
+        case ActionTypeHighlight::DamageCritic: return "Combat_Log_Critic";
+        case ActionTypeHighlight::BrokenWeapon: return "Combat_Log_Broken";
+        case ActionTypeHighlight::CounterAttack: return "Combat_Log_Counter";
+        case ActionTypeHighlight::EarlyHit: return "Combat_Log_Early";
+        case ActionTypeHighlight::BlockedHit: return "Combat_Log_Block";
+        case ActionTypeHighlight::Death: return "Combat_Log_Victory";
+        case ActionTypeHighlight::SpiritualAttack: return "Combat_Log_Spirit";
+        case ActionTypeHighlight::Skill: return "Combat_Log_Ability";
+        case ActionTypeHighlight::Heal: return "Combat_Log_Heal";
+        default: return "";
+    }
+}
+
+void LogSingleton::FillAction(const ActionContext& context) {
+    const bool playerTurn = !isChar1Attacking || isChar1Attacking();
+    const char* key = KeyOf(context.ActionType);
+    if (!*key) {
+        lines_.push_back({"", playerTurn});
+        return;
+    }
+    const std::string& who = NamesReceiver(context.ActionType) ? context.Receiver : context.Executor;
+    // An id that is neither fighter's (or none) names the second fighter.
+    std::string name = !who.empty() && who == char1Id ? Colored(kPlayer, char1Name) : Colored(kEnemy, char2Name);
+    const char* color = ExtraColor(context.ActionType);
+    std::string extra = color ? Colored(color, context.AdditionalMessage) : std::string();
+    std::string format = translate ? translate(key) : std::string();
+    if (format.empty()) format = key;
+    std::string text;
+    try {
+        fmt::dynamic_format_arg_store<fmt::format_context> args;
+        args.push_back(name);
+        args.push_back(extra);
+        text = fmt::vformat(format, args);
+    } catch (const fmt::format_error&) {
+        text = format;
+    }
+    lines_.push_back({"- " + text, playerTurn});
+}
+
+}  // namespace vashtel

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "combat/engine/combat_tables.h"
+#include "combat/engine/skill_manager.h"
+#include "combat/presentation/combat_visualizer.h"
+#include "combat/presentation/stage_effects.h"
+#include "figures/character_look.h"
+#include "platform/scene/component.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vashtel {
+
+class Object;
+class SkeletonAnimation;
+class SpriteRenderer;
+class TextRenderer;
+
+// The combat stage of a scene: it plays a record with the visualizer and shows each stage fighter
+// through the scene's objects: the figure (Fighter1, Fighter2) where the fighter stands and facing
+// its opponent, and the HUD of each side (Hud1, Hud2: Name, Health, Fill, Weapons, Spirit), the last
+// lines of the log (Log), the winner (Result) and each side's spirit (Spirit1, Spirit2). The camera (Camera) follows
+// the fight and shakes on blows; heavy blows freeze the game for a moment.
+class CombatStage : public Component {
+public:
+    // The skeleton of each species, by species index.
+    std::string skeletons = "bull,gorilla,crocodile,human,robot,albatross,gecko,red-panda,nimix";
+    float home = 3.4f;
+    float figureScale = 0.006f;
+    // The chosen combat speed, and how far the camera follows the fighters to either side.
+    float speed = 1;
+    float moveDistance = 2;
+
+    // Checks and plays a record; a record that cannot be played is refused with its reason.
+    void Play(std::shared_ptr<BattleNetworkResult> battle);
+    Signal<const std::string&> OnRefused;
+    CombatVisualizer* Visualizer() const { return visualizer_.get(); }
+    const CombatTables& Tables() const { return *tables_; }
+    const SkillManager& Skills() const { return *skills_; }
+
+    static void Describe(Type<CombatStage>& type);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    struct Side {
+        CharacterBehaviour fighter;
+        Object* object = nullptr;
+        SkeletonAnimation* figure = nullptr;
+        TextRenderer* name = nullptr;
+        TextRenderer* health = nullptr;
+        TextRenderer* weapons = nullptr;
+        TextRenderer* spirit = nullptr;
+        SpriteRenderer* fill = nullptr;
+        float floor = 0;
+        float scale = 1;
+        Object* weapon = nullptr;
+        SpriteRenderer* weaponSprite = nullptr;
+        std::string shownWeapon;
+        std::string shownAnimation;
+        int shownHealth = -1;
+        // The spirit: called up beside its fighter, then flying at the other to strike.
+        Object* spiritObject = nullptr;
+        SkeletonAnimation* spiritFigure = nullptr;
+        float spiritTime = -1;
+        CharacterLookController look;
+        bool shownHurt = false;
+        Connections connections;
+    };
+    void Bind(Side& side, int index);
+    void Show(Side& side);
+    void ShowWeapons(Side& side);
+    void ShowWeaponInHand(Side& side);
+    void ShowSpirit(Side& side, Side& other, float dt);
+    void Fly(float dt);
+
+    // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
+    struct Flight {
+        Object* object = nullptr;
+        SpriteRenderer* sprite = nullptr;
+        Vec2 start{0, 0};
+        float rotation = 0;
+        float spin = 1;
+        float time = 0;
+    };
+    std::vector<Flight> flights_;
+    std::unique_ptr<CombatTables> tables_;
+    std::unique_ptr<SkillManager> skills_;
+    std::unique_ptr<CombatVisualizer> visualizer_;
+    std::array<Side, 2> sides_;
+    Object* camera_ = nullptr;
+    Vec2 cameraHome_{0, 0};
+    float cameraX_ = 0;
+    CameraShake shake_;
+    HitStop hitStop_;
+    TextRenderer* log_ = nullptr;
+    TextRenderer* result_ = nullptr;
+    std::size_t shownLines_ = 0;
+};
+
+}  // namespace vashtel

@@ -1,0 +1,44 @@
+#include "combat/presentation/stage_effects.h"
+
+#include <algorithm>
+
+namespace vashtel {
+
+const CameraShakeConfig CameraShake::low{0.18f, 0.06f, true, false, 0};
+const CameraShakeConfig CameraShake::medium{0.3f, 0.14f, true, true, 0.08f};
+const CameraShakeConfig CameraShake::hard{0.45f, 0.24f, true, true, 0.12f};
+
+void CameraShake::Start(const CameraShakeConfig& config) { shakes_.push_back({config, 0}); }
+
+void CameraShake::Update(float dt) {
+    offset_ = {0, 0};
+    for (Running& shake : shakes_) shake.elapsed += dt;
+    std::erase_if(shakes_, [](const Running& shake) { return shake.elapsed >= shake.config.duration; });
+    auto draw = [this] {
+        // A small generator of its own, so that shaking never disturbs the game's draws.
+        noise_ ^= noise_ << 13;
+        noise_ ^= noise_ >> 17;
+        noise_ ^= noise_ << 5;
+        return static_cast<float>(noise_ & 0xFFFF) / 32767.5f - 1.0f;
+    };
+    for (const Running& shake : shakes_) {
+        const float decay = shake.config.decayOverTime ? 1 - shake.elapsed / shake.config.duration : 1;
+        offset_.x += draw() * shake.config.amplitude * decay;
+        offset_.y += draw() * shake.config.amplitude * decay;
+    }
+}
+
+void HitStop::Stop(float seconds, float scale) {
+    // The deepest and longest of overlapping freezes holds; the saved speed stays the one from before.
+    scale_ = remaining_ > 0 ? std::min(scale_, scale) : scale;
+    remaining_ = std::max(remaining_, seconds);
+}
+
+void HitStop::SetSpeed(float speed) { speed_ = speed; }
+
+float HitStop::Update(float realDt) {
+    if (remaining_ > 0) remaining_ = std::max(0.0f, remaining_ - realDt);
+    return Scale();
+}
+
+}  // namespace vashtel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vashtel {
+
+// One shake preset: how long, how far, and whether the game freezes for a moment first.
+struct CameraShakeConfig {
+    float duration = 0.3f;
+    float amplitude = 0.1f;
+    bool decayOverTime = true;
+    bool useHitStop = false;
+    float hitStopDuration = 0.06f;
+};
+
+// The shakes of the combat camera. Shakes add up around one rest pose, noted when none is running,
+// so that shakes which overlap never leave the camera displaced: once the last one ends the offset
+// is exactly zero.
+class CameraShake {
+public:
+    static const CameraShakeConfig low, medium, hard;
+
+    void Start(const CameraShakeConfig& config);
+    // Moves the shakes on by the frame's game time.
+    void Update(float dt);
+    void StopShake() { shakes_.clear(); }
+    Vec2 Offset() const { return offset_; }
+    bool IsShaking() const { return !shakes_.empty(); }
+
+private:
+    struct Running {
+        CameraShakeConfig config;
+        float elapsed = 0;
+    };
+    std::vector<Running> shakes_;
+    Vec2 offset_{0, 0};
+    std::uint32_t noise_ = 0x2545F491u;
+};
+
+// Freezes of the game on heavy blows. Freezes that overlap share one saved speed, the speed in force
+// before the first of them (or set while they run), and give it back when the last one ends.
+class HitStop {
+public:
+    // Slows the game to scale for seconds of real time.
+    void Stop(float seconds, float scale);
+    // The speed the game should run at when no freeze holds; a change during a freeze waits for its end.
+    void SetSpeed(float speed);
+    // Moves the freezes on by real time; returns the time scale now in force.
+    float Update(float realDt);
+    float Scale() const { return remaining_ > 0 ? scale_ : speed_; }
+    bool IsStopped() const { return remaining_ > 0; }
+
+private:
+    float speed_ = 1;
+    float scale_ = 1;
+    float remaining_ = 0;
+};
+
+}  // namespace vashtel

@@ -1,0 +1,119 @@
+#include "figures/character_look.h"
+
+#include "platform/animation/skeleton.h"
+#include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_instance.h"
+#include "platform/animation/skeleton_skin.h"
+#include "platform/core/log.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vashtel {
+
+namespace {
+
+Color ParseHex(const std::string& text) {
+    const auto rgb = static_cast<std::uint32_t>(std::stoul(text.substr(text.starts_with('#') ? 1 : 0), nullptr, 16));
+    return Color::FromHex(rgb);
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// An index reduced into a list's length, for indices that wrap around.
+std::size_t Wrap(int index, std::size_t size) { return static_cast<std::size_t>(index) % size; }
+
+}  // namespace
+
+SpeciesLook SpeciesLook::FromSkeletonJson(const nlohmann::json& file) {
+    SpeciesLook look;
+    for (const auto& overlay : file.value("overlays", nlohmann::json::array())) {
+        look.overlaySkins.push_back({overlay.value("name", ""), overlay.value("useOnPortrait", false)});
+    }
+    const auto palettes = file.value("palettes", nlohmann::json::object());
+    for (const auto& color : palettes.value("custom1", nlohmann::json::array()))
+        look.custom1Colors.push_back(ParseHex(color));
+    for (const auto& color : palettes.value("custom2", nlohmann::json::array()))
+        look.custom2Colors.push_back(ParseHex(color));
+    for (const auto& attire : file.value("attires", nlohmann::json::array())) look.attires.push_back(attire);
+    return look;
+}
+
+void CharacterLookController::SetCharacterData(SkeletonInstance& figure, const CharacterData& data) {
+    ApplyCharacterData(figure, static_cast<int>(data.EditablePartIdx), static_cast<int>(data.Color1Idx),
+                       static_cast<int>(data.Color2Idx), data.EquippedSkin.value_or(""), false);
+}
+
+void CharacterLookController::SetPortraitData(SkeletonInstance& figure, const CharacterData& data) {
+    ApplyCharacterData(figure, static_cast<int>(data.EditablePartIdx), static_cast<int>(data.Color1Idx),
+                       static_cast<int>(data.Color2Idx), data.EquippedSkin.value_or(""), true);
+}
+
+void CharacterLookController::ApplyCharacterData(SkeletonInstance& figure, int index, int colorIndex1, int colorIndex2,
+                                                 const std::string& extraSkin, bool isPortrait) {
+    const Skeleton* skeleton = figure.GetSkeleton();
+    if (!skeleton) return;
+    const SkeletonData& data = skeleton->Data();
+    combinedSkin = std::make_shared<Skin>("combined");
+    hurtedSkin = std::make_shared<Skin>("hurted");
+    if (colorIndex1 >= 0 && !look.custom1Colors.empty())
+        color1 = look.custom1Colors[Wrap(colorIndex1, look.custom1Colors.size())];
+    if (colorIndex2 >= 0 && !look.custom2Colors.empty())
+        color2 = look.custom2Colors[Wrap(colorIndex2, look.custom2Colors.size())];
+    const bool wears = !extraSkin.empty() && std::ranges::find(look.attires, extraSkin) != look.attires.end();
+    auto add = [&](const Skin* skin, bool hurtOnly = false) {
+        if (!hurtOnly) combinedSkin->AddSkin(*skin);
+        hurtedSkin->AddSkin(*skin);
+    };
+
+    // A portrait with an attire is a complete portrait of its own.
+    std::string base = isPortrait ? "Portrait/Base" : "Base";
+    if (isPortrait && wears && data.FindSkin("Portrait/Attire/" + extraSkin)) base = "Portrait/Attire/" + extraSkin;
+    if (const Skin* skin = data.FindSkin(base)) {
+        add(skin);
+    } else {
+        Log::Warning("The base skin '{}' is missing", base);
+    }
+    if (index >= 0 && !look.overlaySkins.empty()) {
+        const std::size_t reduced = Wrap(index, look.overlaySkins.size());
+        const SpeciesLook::Overlay& overlay = look.overlaySkins[reduced];
+        if (!isPortrait || overlay.useOnPortrait) {
+            if (const Skin* skin = data.FindSkin("Skin/" + overlay.name)) {
+                add(skin);
+            } else {
+                Log::Warning("The overlay skin '{}({})' is missing", overlay.name, reduced);
+            }
+        }
+    }
+    if (!isPortrait && wears) {
+        if (const Skin* skin = data.FindSkin("Attire/" + extraSkin)) add(skin);
+    }
+    if (const Skin* skin = data.FindSkin("Hurted")) add(skin, true);
+    SetSkin(figure, combinedSkin);
+}
+
+void CharacterLookController::SetHurtedSkin(SkeletonInstance& figure, bool isHurted) {
+    if (combinedSkin) SetSkin(figure, isHurted ? hurtedSkin : combinedSkin);
+}
+
+void CharacterLookController::SetSkin(SkeletonInstance& figure, const std::shared_ptr<Skin>& skin) {
+    Skeleton* skeleton = figure.GetSkeleton();
+    if (!skeleton || !skin) return;
+    skeleton->SetSkin(std::shared_ptr<const Skin>(skin));
+    skeleton->SetSlotsToSetupPose();
+    figure.Pose();
+    for (Slot& slot : skeleton->Slots()) {
+        if (isShadow) {
+            slot.color = {0, 0, 0, 1};
+            continue;
+        }
+        const std::string name = Lower(slot.data ? slot.data->name : std::string());
+        if (name.find("custom1") != std::string::npos) slot.color = color1;
+        if (name.find("custom2") != std::string::npos) slot.color = color2;
+    }
+}
+
+}  // namespace vashtel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "backend/records/fighter_data.h"
+#include "platform/core/value.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vashtel {
+
+class Skin;
+class SkeletonInstance;
+
+// What a species offers to compose a look from: its editable parts, its two palettes and its
+// attires, as its skeleton file lists them.
+struct SpeciesLook {
+    struct Overlay {
+        std::string name;
+        bool useOnPortrait = false;
+    };
+    std::vector<Overlay> overlaySkins;
+    std::vector<Color> custom1Colors;
+    std::vector<Color> custom2Colors;
+    std::vector<std::string> attires;
+
+    // Reads the "overlays", "palettes" and "attires" of a skeleton file.
+    static SpeciesLook FromSkeletonJson(const nlohmann::json& file);
+};
+
+// Builds a fighter's look on its figure: the base, the editable part and the worn attire combined into
+// one skin, the same plus the hurt marks into a second, and the two tinted areas in the chosen colours.
+class CharacterLookController {
+public:
+    SpeciesLook look;
+    // A shadow copy of a menu figure: every slot black.
+    bool isShadow = false;
+    // Kept until an index chooses another colour.
+    Color color1{1, 1, 1, 1};
+    Color color2{1, 1, 1, 1};
+    std::shared_ptr<Skin> combinedSkin;
+    std::shared_ptr<Skin> hurtedSkin;
+
+    // The stage and menu look; indices are truncated, and -1 keeps a colour or leaves out the part.
+    void SetCharacterData(SkeletonInstance& figure, const CharacterData& data);
+    // The portrait look: portrait skins, and only the parts that show on a portrait.
+    void SetPortraitData(SkeletonInstance& figure, const CharacterData& data);
+    // extraSkin is the worn attire ("StrawHat"); one the species lacks is left out.
+    void ApplyCharacterData(SkeletonInstance& figure, int index, int colorIndex1, int colorIndex2,
+                            const std::string& extraSkin, bool isPortrait);
+    void SetHurtedSkin(SkeletonInstance& figure, bool isHurted);
+    // Puts a skin on the figure, keeps its pose in the running animation and recolours it.
+    void SetSkin(SkeletonInstance& figure, const std::shared_ptr<Skin>& skin);
+};
+
+}  // namespace vashtel

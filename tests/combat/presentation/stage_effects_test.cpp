@@ -1,0 +1,41 @@
+#include "combat/presentation/stage_effects.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+TEST(CameraShake, OverlappingShakesReturnToTheRestPose) {
+    CameraShake shake;
+    shake.Start(CameraShake::hard);
+    bool moved = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        shake.Update(1.0f / 60);
+        moved = moved || shake.Offset().x != 0;
+        // A second and third shake start while the first still displaces the camera.
+        if (frame == 3) shake.Start(CameraShake::medium);
+        if (frame == 6) shake.Start(CameraShake::low);
+    }
+    EXPECT_TRUE(moved);
+    for (int frame = 0; frame < 60; ++frame) shake.Update(1.0f / 60);
+    EXPECT_FALSE(shake.IsShaking());
+    EXPECT_EQ(shake.Offset().x, 0);
+    EXPECT_EQ(shake.Offset().y, 0);
+}
+
+TEST(HitStop, OverlappingFreezesGiveBackTheSpeedInForce) {
+    HitStop stop;
+    stop.SetSpeed(1.8f);
+    stop.Stop(0.1f, 0.2f);
+    EXPECT_FLOAT_EQ(stop.Update(0.05f), 0.2f);
+    // A deeper freeze inside the first, and the player changes the speed meanwhile.
+    stop.Stop(0.2f, 0.05f);
+    stop.SetSpeed(2.3f);
+    EXPECT_FLOAT_EQ(stop.Update(0.1f), 0.05f);
+    EXPECT_FLOAT_EQ(stop.Update(0.05f), 0.05f);
+    EXPECT_FLOAT_EQ(stop.Update(0.06f), 2.3f);
+    EXPECT_FALSE(stop.IsStopped());
+}
+
+}  // namespace
+}  // namespace vashtel
