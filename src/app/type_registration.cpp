@@ -10,7 +10,11 @@
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
 #include "foundation/widgets/widget_types.h"
-#include "lobby/main_screen.h"
+<<<<<<< HEAD
+#include "lobby/screens/main_screen.h"
+=======
+#include "lobby/tutorial/tutor_controller.h"
+>>>>>>> progress
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -46,6 +50,7 @@ void RegisterGameTypes() {
     RegisterKitSampleTypes();
     RegisterFighterTypes();
     RegisterLobbyTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace vashtel

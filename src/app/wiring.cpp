@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include "backend/gateway/gateway_hooks.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/tutorial/tutor_controller.h"
 #include "platform/ui/event_system.h"
 
 namespace vashtel {
@@ -15,6 +17,9 @@ void ConnectLayers() {
     connections += EventSystem::BackPressed.Connect([] {
         if (auto* root = RootShowBehaviour::Instance()) root->Back();
     });
+    // What the player does by himself stands for the tutorial that would teach it.
+    GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
+    GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
 }
 
 }  // namespace vashtel

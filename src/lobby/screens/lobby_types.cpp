@@ -1,0 +1,21 @@
+#include "lobby/screens/main_screen.h"
+#include "lobby/screens/prebattle.h"
+#include "lobby/screens/refill_panels.h"
+#include "lobby/screens/settings_panel.h"
+#include "lobby/screens/splash.h"
+
+namespace vashtel {
+
+void RegisterLobbyTypes() {
+    Types::Register<MainScreenController, BaseControlModel<>>("MainScreenController");
+    Types::Register<UIGameModePanelController, BaseControlModel<>>("UIGameModePanelController");
+    Types::Register<UIGamemodeInfoPanelController, BaseControlModel<>>("UIGamemodeInfoPanelController");
+    Types::Register<GetEnergyController, BaseControlModel<>>("GetEnergyController");
+    Types::Register<GetTicketsController, BaseControlModel<>>("GetTicketsController");
+    Types::Register<PrebattleController, BaseControlModel<>>("PrebattleController");
+    Types::Register<UIMainSettingsController, BaseControlModel<>>("UIMainSettingsController");
+    Types::Register<MatchResultController, BaseControlModel<>>("MatchResultController");
+    Types::Register<SplashController, BaseControlModel<>>("SplashController");
+}
+
+}  // namespace vashtel
