@@ -10,11 +10,8 @@
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
 #include "foundation/widgets/widget_types.h"
-<<<<<<< HEAD
 #include "lobby/screens/main_screen.h"
-=======
 #include "lobby/tutorial/tutor_controller.h"
->>>>>>> progress
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_graphic.h"
