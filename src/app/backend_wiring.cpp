@@ -33,16 +33,16 @@ Clipboard& Board() {
 void ConnectBackend() {
     GatewayHooks::showBlocker = [](bool showSpin) { UIBlocker::Show(showSpin); };
     GatewayHooks::hideBlocker = [] { UIBlocker::Hide(); };
-    GatewayHooks::showAccept = [](std::string title, std::string body, std::string button) {
+    GatewayHooks::showAccept = [](const std::string& title, const std::string& body, const std::string& button) {
         MessageBox::ShowAccept(title, body, button);
     };
-    GatewayHooks::showAcceptCancel = [](std::string title, std::string body, std::string accept, std::string cancel,
-                                        std::function<void(bool)> answered) {
+    GatewayHooks::showAcceptCancel = [](const std::string& title, const std::string& body, const std::string& accept,
+                                        const std::string& cancel, const std::function<void(bool)>& answered) {
         MessageBox::ShowAcceptCancel(
             title, body, accept, [answered] { answered(true); }, cancel, [answered] { answered(false); });
     };
     // The restart box starts again at the splash, also when the splash is the scene that failed.
-    GatewayHooks::showRestartBox = [](std::string text) {
+    GatewayHooks::showRestartBox = [](const std::string& text) {
         MessageBox::ShowRaw(Localization::Get("MSG_Error"),
                             FormatText(Localization::CurrentCulture(), Localization::Get("MSG_BadService"), text),
                             Localization::Get("MSG_BtnReStart"), [] { SceneManager::Restart(); });

@@ -19,7 +19,7 @@ public:
 
     AdsManager(AdMediation& mediation, std::string androidAppKey, std::string iosAppKey, std::string adUnitId,
                std::string userId, bool ios = false);
-    ~AdsManager();
+    ~AdsManager() override;
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;
 

@@ -26,7 +26,7 @@ public:
     // The first service becomes the instance; a later one stays inert, as a second scene object would.
     GameAnalyticsManager(ServicesCore& core, AnalyticsCollector& collector, MobileAnalytics& mobile,
                          SocialService& social);
-    ~GameAnalyticsManager();
+    ~GameAnalyticsManager() override;
     GameAnalyticsManager(const GameAnalyticsManager&) = delete;
     GameAnalyticsManager& operator=(const GameAnalyticsManager&) = delete;
 

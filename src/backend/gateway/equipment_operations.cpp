@@ -46,6 +46,7 @@ Task<std::optional<FighterData>> CloudFunctions::EquipWeapons(int fighterIdx, st
     IsError = false;
     try {
         std::vector<std::string> ids;
+        ids.reserve(weapons.size());
         for (const auto& weapon : weapons) ids.push_back(weapon.id.value_or(""));
         auto bindings = Module();
         auto answer = co_await bindings->EquipWeapons(fighterIdx, std::move(ids));

@@ -53,7 +53,7 @@ struct GatewayHooks {
     static inline std::function<void()> quit;
 
     static void Analytics(const std::string& name,
-                          nlohmann::ordered_json parameters = nlohmann::ordered_json::object()) {
+                          const nlohmann::ordered_json& parameters = nlohmann::ordered_json::object()) {
         if (analytics) analytics(name, parameters);
     }
 };

@@ -16,7 +16,7 @@ std::string Folder(std::string address) {
 
 std::string BackendStack::ConfiguredAddress() { return Folder(std::string(build_settings::BackendAddress)); }
 
-BackendStack::BackendStack(HttpClient& http, const Folders& folders, std::string backendAddress)
+BackendStack::BackendStack(HttpClient& http, const Folders& folders, const std::string& backendAddress)
     : credentials(folders.data / "credentials.json"),
       connection(http, Folder(backendAddress)),
       authentication(connection, credentials),

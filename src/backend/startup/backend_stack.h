@@ -17,7 +17,7 @@ namespace vashtel {
 // makes one after it knows the backend's address (its own stand-in's when the build names none).
 class BackendStack {
 public:
-    BackendStack(HttpClient& http, const Folders& folders, std::string backendAddress);
+    BackendStack(HttpClient& http, const Folders& folders, const std::string& backendAddress);
     ~BackendStack();
     BackendStack(const BackendStack&) = delete;
     BackendStack& operator=(const BackendStack&) = delete;

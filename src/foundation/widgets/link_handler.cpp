@@ -21,7 +21,8 @@ std::string LinkHandler::UrlFor(std::string_view id) {
 void LinkHandler::OnPointerClick(PointerEvent& event) {
     const LinkSource* text = nullptr;
     for (const auto& component : GetObject().Components()) {
-        if ((text = dynamic_cast<const LinkSource*>(component.get()))) break;
+        text = dynamic_cast<const LinkSource*>(component.get());
+        if (text) break;
     }
     auto link = text ? text->LinkAt(event.position) : std::nullopt;
     // The interface's label knows the id under the pointer, though not its place in the text.

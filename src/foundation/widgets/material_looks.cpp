@@ -66,7 +66,8 @@ void ButtonGreyscaleFeedback::Awake() {
     label_ = label ? label->GetComponent<Graphic>() : nullptr;
     if (icon_) originalIconMat_ = icon_->material;
     if (label_) originalTextColor_ = label_->color;
-    if ((pattern_ = GetObject().FindDeep("Pattern"))) {
+    pattern_ = GetObject().FindDeep("Pattern");
+    if (pattern_) {
         originalPattern_ = true;
         pattern_->SetActive(false);
     }

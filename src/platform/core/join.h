@@ -26,6 +26,7 @@ Task<std::tuple<A, B>> WhenAll(Task<A> first, Task<B> second) {
 inline Task<std::size_t> WhenAny(std::vector<Task<>> tasks) {
     Completion<std::size_t> first;
     std::vector<Task<>> watchers;
+    watchers.reserve(tasks.size());
     for (std::size_t index = 0; index < tasks.size(); ++index) {
         watchers.push_back([](Task<> task, Completion<std::size_t> done, std::size_t i) -> Task<> {
             try {

@@ -4,7 +4,7 @@
 
 namespace vashtel {
 
-void AdMediation::Init(std::string appKey, std::string) {
+void AdMediation::Init(const std::string& appKey, const std::string&) {
     if (appKey.empty()) {
         InitFailed.Emit(1, "no app key");
         return;

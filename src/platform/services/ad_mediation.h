@@ -17,7 +17,7 @@ public:
     static constexpr double kLoadSeconds = 0.5;
 
     // Fails when the app key is empty, as a service without a key would.
-    void Init(std::string appKey, std::string userId);
+    void Init(const std::string& appKey, const std::string& userId);
     void SetAdUnit(std::string adUnitId) { adUnit_ = std::move(adUnitId); }
     void LoadAd();
     bool IsAdReady() const { return ready_; }

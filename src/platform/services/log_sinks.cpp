@@ -9,7 +9,7 @@ void MobileAnalytics::LogEvent(const std::string& name) {
     Log::Info("[MobileAnalytics] {}", name);
 }
 
-void SocialService::Init(std::function<void()> done) {
+void SocialService::Init(const std::function<void()>& done) {
     initialized_ = true;
     if (done) done();
 }

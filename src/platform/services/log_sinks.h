@@ -23,7 +23,7 @@ private:
 class SocialService {
 public:
     bool IsInitialized() const { return initialized_; }
-    void Init(std::function<void()> done);
+    void Init(const std::function<void()>& done);
     void ActivateApp();
     void LogAppEvent(const std::string& name);
     const std::vector<std::string>& Events() const { return events_; }

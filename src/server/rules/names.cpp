@@ -9,13 +9,14 @@ namespace vashtel::server::names {
 namespace {
 
 // The list of the language; every caller hands in lists that live for the whole program.
-// NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
+// NOLINTBEGIN(bugprone-return-const-ref-from-parameter)
 const std::vector<std::string>& Pick(const std::string& language, const std::vector<std::string>& en,
                                      const std::vector<std::string>& es, const std::vector<std::string>& fr) {
     if (language.rfind("es", 0) == 0) return es;
     if (language.rfind("fr", 0) == 0) return fr;
     return en;
 }
+// NOLINTEND(bugprone-return-const-ref-from-parameter)
 
 const std::string& Draw(const std::vector<std::string>& list, Random& random) {
     return list[random.Between(0, static_cast<int>(list.size()) - 1)];
