@@ -1,7 +1,11 @@
 #include "app/game.h"
 
+#include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/widgets/button_face.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/log.h"
 #include "platform/device/folders.h"
 #include "platform/device/localization.h"
@@ -72,14 +76,27 @@ void Game::Start() {
         Resize(options_.size);
     }
     Graphics::SetDevice(device_.get());
+    StartAudio();
 
     Engine::LoadScene(options_.firstScene);
     started_ = true;
 }
 
+// The sound service lives for the whole run, above every scene. Without a window (the driver, the
+// tests) no device is opened and the output moves the sound on with the frames, in silence.
+void Game::StartAudio() {
+    mixer_ = Mixer::WithGameGroups();
+    audio_ = std::make_unique<AudioOutput>(*mixer_, !options_.headless);
+    Object& holder = Engine::PersistentScene().CreateObject("Audio");
+    holder.SetActive(false);  // the mixer must be in place before the service wakes
+    holder.AddComponent<AudioManager>().audioMixer = mixer_.get();
+    holder.SetActive(true);
+}
+
 bool Game::Frame(double seconds) {
     PumpInput();
     Engine::Frame(seconds);
+    if (audio_) audio_->Advance(seconds);
     if (window_ && device_) device_->Present();
     return !Engine::QuitRequested();
 }
@@ -116,6 +133,8 @@ void Game::Stop() {
     if (!started_) return;
     started_ = false;
     Engine::Shutdown();
+    audio_.reset();
+    mixer_.reset();
     Graphics::SetDevice(nullptr);
     device_.reset();
     window_.reset();

@@ -9,7 +9,9 @@
 
 namespace vashtel {
 
+class AudioOutput;
 class GraphicsDevice;
+class Mixer;
 class Window;
 
 // How one run of the game is set up. The game itself takes no options; the driver and the tests do.
@@ -47,10 +49,13 @@ public:
 
 private:
     void PumpInput();
+    void StartAudio();
 
     GameOptions options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GraphicsDevice> device_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<AudioOutput> audio_;
     bool started_ = false;
 };
 
