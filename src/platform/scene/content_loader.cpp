@@ -459,9 +459,12 @@ std::vector<std::string> ContentLoader::CheckAll() {
     for (std::string_view folder : {"scenes", "templates"}) {
         std::error_code ignored;
         std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Path(folder), ignored)) {
+        // Named from the folder down, as content names them, wherever the folder is linked from.
+        auto base = Content::Path(folder);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(base, ignored)) {
             if (entry.path().extension() == ".xml") {
-                files.push_back(std::filesystem::relative(entry.path(), Content::Root()).generic_string());
+                auto inside = std::filesystem::relative(entry.path(), base).generic_string();
+                files.push_back(std::string(folder) + "/" + inside);
             }
         }
         std::sort(files.begin(), files.end());
