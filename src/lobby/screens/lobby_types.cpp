@@ -1,3 +1,4 @@
+#include "lobby/screens/lobby_show_behaviour.h"
 #include "lobby/screens/main_screen.h"
 #include "lobby/screens/prebattle.h"
 #include "lobby/screens/refill_panels.h"
@@ -7,6 +8,7 @@
 namespace vashtel {
 
 void RegisterLobbyTypes() {
+    Types::Register<LobbyShowBehaviour, RootShowBehaviour>("LobbyShowBehaviour");
     Types::Register<MainScreenController, BaseControlModel<>>("MainScreenController");
     Types::Register<UIGameModePanelController, BaseControlModel<>>("UIGameModePanelController");
     Types::Register<UIGamemodeInfoPanelController, BaseControlModel<>>("UIGamemodeInfoPanelController");
