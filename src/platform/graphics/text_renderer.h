@@ -27,6 +27,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
     Color outlineColor{0, 0, 0, 1};
+    // Widths and offsets of the stroke and the shadow are in the text's own pixels, as its font size is.
     float outlineWidth = 0;
     Color shadowColor{0, 0, 0, 0.5f};
     Vec2 shadowOffset{0, 0};
