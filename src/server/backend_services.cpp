@@ -152,7 +152,9 @@ Reply Backend::RestFunction(const std::string& name, const std::string& applicat
         int idx = (*args)["fighterIdx"];
         Json rows = Json::array();
         Transaction transaction(storage_.Db());
-        if (auto state = storage_.LoadPlayer((*args)["playerId"])) {
+        auto state = storage_.LoadPlayer((*args)["playerId"]);
+        // Computer-run fighters stand in buckets only where the buckets put them.
+        if (state && !state->isBot) {
             Context ctx{tables_, clock_, random_, storage_, *state};
             for (const auto& fighter : state->fighters) {
                 if (idx >= 0 && fighter.value("Idx", 0) != idx) continue;
