@@ -144,5 +144,29 @@ TEST_F(LeagueTest, AFighterThatLosesEverythingDescends) {
     EXPECT_EQ(Call("ClaimSeason", {{"fighterIdx", 0}}).json["zone"], 5);
 }
 
+TEST_F(LeagueTest, AFullBucketOpensTheNextAndBotsStayOutOfRankings) {
+    Storage& store = backend_->Store();
+    std::string first = store.OpenBucket(3000, 4, 40);
+    EXPECT_EQ(first, "L1T1_3000.1");
+    for (int i = 0; i < 40; ++i) {
+        LeagueEntry entry;
+        entry.fighterId = "f-" + std::to_string(i);
+        entry.playerId = "p-" + std::to_string(i);
+        entry.week = 3000;
+        entry.step = 4;
+        entry.bucket = store.OpenBucket(3000, 4, 40);
+        EXPECT_EQ(entry.bucket, first);
+        store.SaveLeagueEntry(entry);
+    }
+    EXPECT_EQ(store.OpenBucket(3000, 4, 40), "L1T1_3000.2");
+    EXPECT_EQ(store.OpenBucket(3000, 5, 40), "L1T2_3000.1");
+
+    auto bots = store.FightersNear(20, 40, "", 1);
+    ASSERT_EQ(bots.size(), 1u);
+    ASSERT_TRUE(bots[0].isBot);
+    EXPECT_TRUE(
+        Rest("GetFightersRanking", {{"playerId", bots[0].playerId}, {"fighterIdx", -1}})["result"]["data"].empty());
+}
+
 }  // namespace
 }  // namespace vashtel::server::testing
