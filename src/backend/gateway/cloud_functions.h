@@ -159,6 +159,7 @@ public:
 private:
     static void Fail(const std::string& operation, const std::exception& error);
     static void AnswerError(const std::string& code);
+    static bool TakeDojoAnswer(const DojoDataResponse& answer);
     static std::shared_ptr<VashtelServicesBindings> Module();
 };
 

@@ -47,6 +47,16 @@ void CloudFunctions::UpdatePlayer(const FighterData& fighter) {
     if (SharedSelected().Idx == fighter.Idx) link(SharedSelected());
 }
 
+// A house answer: its error code goes to the player, its house into the shared model.
+bool CloudFunctions::TakeDojoAnswer(const DojoDataResponse& answer) {
+    if (!answer.error.empty()) {
+        AnswerError(answer.error);
+        return false;
+    }
+    if (answer.dojoData) OverrideDojo(SharedDojo(), *answer.dojoData);
+    return true;
+}
+
 Task<bool> CloudFunctions::CreateDojo(std::vector<int> banner, std::string languague) {
     IsError = false;
     std::optional<DojoDataResponse> answer;
@@ -57,12 +67,7 @@ Task<bool> CloudFunctions::CreateDojo(std::vector<int> banner, std::string langu
         Fail("CreateDojo", error);
         co_return false;
     }
-    if (!answer->error.empty()) {
-        AnswerError(answer->error);
-        co_return false;
-    }
-    if (answer->dojoData) OverrideDojo(SharedDojo(), *answer->dojoData);
-    co_return true;
+    co_return TakeDojoAnswer(*answer);
 }
 
 Task<bool> CloudFunctions::ChangeDojo(std::string Name, std::vector<int> Banner) {
@@ -75,12 +80,7 @@ Task<bool> CloudFunctions::ChangeDojo(std::string Name, std::vector<int> Banner)
         Fail("ChangeDojo", error);
         co_return false;
     }
-    if (!answer->error.empty()) {
-        AnswerError(answer->error);
-        co_return false;
-    }
-    if (answer->dojoData) OverrideDojo(SharedDojo(), *answer->dojoData);
-    co_return true;
+    co_return TakeDojoAnswer(*answer);
 }
 
 Task<bool> CloudFunctions::GetDojo() {
