@@ -277,12 +277,17 @@ Task<> UIChooseAccountPanelPanelController::ChooseOther() {
 }
 
 void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
+    using Self = UIMainSettingsController;
     type.Property("PlayerID", &UIMainSettingsController::PlayerID)
         .Property("isNotLoggedIn", &UIMainSettingsController::isNotLoggedIn)
         .Property("isLoggedIn", &UIMainSettingsController::isLoggedIn)
         .Property("LoginButtonText", &UIMainSettingsController::LoginButtonText)
         .Property("TextsInCombat", &UIMainSettingsController::TextsInCombat)
         .Property("CurrentLanguage", &UIMainSettingsController::CurrentLanguage)
+        .Property("MusicVolume", static_cast<float (Self::*)() const>(&Self::MusicVolume),
+                  static_cast<void (Self::*)(float)>(&Self::MusicVolume))
+        .Property("SfxVolume", static_cast<float (Self::*)() const>(&Self::SfxVolume),
+                  static_cast<void (Self::*)(float)>(&Self::SfxVolume))
         .Method("CopyID", &UIMainSettingsController::CopyID)
         .Method("ChangeLanguage", &UIMainSettingsController::ChangeLanguage)
         .Method("ChangeTextInCombat", &UIMainSettingsController::ChangeTextInCombat)
@@ -296,6 +301,7 @@ void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
 
 void UIUserPanelController::Describe(Type<UIUserPanelController>& type) {
     type.Property("isLoggedIn", &UIUserPanelController::isLoggedIn)
+        .Property("serviceName", &UIUserPanelController::serviceName)
         .Method("OnBack", &UIUserPanelController::OnBack)
         .Method("Logout", &UIUserPanelController::Logout)
         .Method("DeleteUser", &UIUserPanelController::DeleteUser);
@@ -308,10 +314,18 @@ void UIDeleteUserPanelController::Describe(Type<UIDeleteUserPanelController>& ty
 
 void UIChooseAccountPanelPanelController::Describe(Type<UIChooseAccountPanelPanelController>& type) {
     type.Property("activePopup", &UIChooseAccountPanelPanelController::activePopup)
+        .Property("guestName", &UIChooseAccountPanelPanelController::guestName)
+        .Property("otherName", &UIChooseAccountPanelPanelController::otherName)
         .Property("activeMessage", &UIChooseAccountPanelPanelController::activeMessage)
         .Method("OnClose", &UIChooseAccountPanelPanelController::OnClose)
         .Method("ChooseGuest", &UIChooseAccountPanelPanelController::ChooseGuest)
         .Method("ChooseOther", &UIChooseAccountPanelPanelController::ChooseOther);
+}
+
+void RegisterAccountTypes() {
+    Types::Register<UIUserPanelController, BaseControlModel<>>("UIUserPanelController");
+    Types::Register<UIDeleteUserPanelController, BaseControlModel<>>("UIDeleteUserPanelController");
+    Types::Register<UIChooseAccountPanelPanelController, BaseControlModel<>>("UIChooseAccountPanelPanelController");
 }
 
 }  // namespace vashtel

@@ -22,6 +22,9 @@ struct AccountPanelHooks {
     static inline std::function<void(std::string_view scene)> loadScene;
 };
 
+// Registers the settings screen and the account panels for content.
+void RegisterAccountTypes();
+
 // The settings screen: volumes, language, floating texts, the player id and the legal links.
 class UIMainSettingsController : public BaseControlModel<Settings> {
 public:
@@ -53,6 +56,7 @@ public:
 class UIUserPanelController : public BaseControlModelNoDataModel {
 public:
     bool isLoggedIn() const;
+    std::string serviceName() const { return UIMainSettingsController::GetLoginService(); }
     void OnBack();
     void Logout();
     void DeleteUser();
@@ -79,6 +83,8 @@ public:
     bool activeMessage() const { return !activePopup; }
     static GuestDojoData& guestData();
     static OtherDojoData& otherData();
+    std::string guestName() const { return guestData().Name.value_or(""); }
+    std::string otherName() const { return otherData().Name.value_or(""); }
 
     void OnEnable() override;
     void OnClose();

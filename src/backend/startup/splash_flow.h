@@ -63,6 +63,7 @@ public:
     bool maxValue() const { return age() < ageMax; }
     std::string ageToString() const;
     void OnOKButton();
+    static void Describe(Type<UIRegisterAge>& type);
 
 private:
     float ageScrollbar_ = kStart;
@@ -78,9 +79,20 @@ public:
     }
     bool interactiveButton() const { return termsScrollbar_ <= 0; }
     void OnAcceptButton();
+    static void Describe(Type<UIRegisterTermsandConds>& type);
 
 private:
     float termsScrollbar_ = 100;
 };
+
+// The terms view's flag; nothing sets it.
+class TermsController : public BaseControlModelNoDataModel {
+public:
+    bool IsShowed = false;
+    static void Describe(Type<TermsController>& type) { type.Property("IsShowed", &TermsController::IsShowed); }
+};
+
+// Registers the start-up's scene objects and screens for content.
+void RegisterStartupTypes();
 
 }  // namespace vashtel
