@@ -4,8 +4,11 @@
 #include "backend/account/account_panels.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/scene_manager.h"
+#include "backend/startup/debug_options.h"
+#include "backend/startup/service_overlays.h"
 #include "backend/startup/splash_flow.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/navigation/show_behaviour.h"
 #include "foundation/overlays/message_box.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
@@ -16,10 +19,6 @@
 namespace vashtel {
 
 namespace {
-
-void PlayClick() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound(SoundType::ButtonClick);
-}
 
 // The box waits a frame, for the message box of the scene just built to wake.
 Task<> ShowRestartBoxSoon(std::string text) {
@@ -57,7 +56,12 @@ void ConnectServices(GameServices& services) {
     SplashController::showNoInternet = [](std::function<void()> dismissed) {
         MessageBox::ShowAccept("MSG_Error", "No_Internet_Title", "UI_General_Accept", std::move(dismissed));
     };
-    SplashController::playClick = PlayClick;
+    SplashController::showRegistration = [] {
+        auto* root = RootShowBehaviour::Instance();
+        if (!root || !root->GetObject().FindDeep("Register")) return false;
+        root->Show("Register", false);
+        return true;
+    };
     Engine::SetSceneBuilder(BuildSceneOrRestartBox);
 
     GatewayHooks::analytics = [](const std::string& name, const nlohmann::ordered_json& parameters) {
@@ -75,7 +79,24 @@ void ConnectServices(GameServices& services) {
     connections += Engine::Quitting.Connect([] {
         if (auto* analytics = GameAnalyticsManager::Instance()) analytics->OnQuit();
     });
-    (void)services;
+
+    // The pages the services show over the game live above every scene.
+    BackendStack& stack = services.Stack();
+    UIAccountPageController::account = &stack.platformAccount;
+    UIHouseAdController::ads = &stack.ads;
+    UIDebugConsoleController::console = &stack.console;
+    // Built while inactive, so that they wake and bind once they are whole.
+    Object& overlays = Engine::PersistentScene().CreateObject("Services");
+    overlays.SetActive(false);
+    for (const char* page : {"AccountPage", "HouseAd", "DebugConsole"}) ContentLoader::Instantiate(page, overlays);
+    overlays.SetActive(true);
+    // The mediation's test page plays the house's own video, the reward going to the log.
+    DebugOptions::openTestSuite = [] {
+        if (auto* ads = AdsManager::Instance()) {
+            [[maybe_unused]] Task<> showing = ads->ShowRewarded(
+                [](const std::string& name, int amount) { Log::Info("[ZVQ] [ADS] Test reward {} {}", name, amount); });
+        }
+    };
 }
 
 }  // namespace vashtel

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "backend/account/account_panels.h"
+#include "backend/startup/service_overlays.h"
 #include "backend/startup/splash_flow.h"
 #include "combat/bench/test_combat_manager.h"
 #include "combat/presentation/combat_stage.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     RegisterTutorialTypes();
     RegisterStartupTypes();
     RegisterAccountTypes();
+    RegisterServiceOverlayTypes();
 }
 
 }  // namespace vashtel

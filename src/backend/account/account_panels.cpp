@@ -4,10 +4,12 @@
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/gateway/shared_links.h"
 #include "backend/models/scene_manager.h"
+#include "backend/startup/service_overlays.h"
 #include "build_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/text_format.h"
 #include "platform/device/localization.h"
+#include "platform/scene/object.h"
 
 namespace vashtel {
 
@@ -66,9 +68,29 @@ std::string UIMainSettingsController::TextsInCombat() const {
 std::string UIMainSettingsController::CurrentLanguage() const { return Localization::Language(); }
 
 float UIMainSettingsController::MusicVolume() const { return Settings::Instance().MusicVolume(); }
-void UIMainSettingsController::MusicVolume(float value) { Settings::Instance().MusicVolume(value); }
+void UIMainSettingsController::MusicVolume(float value) {
+    Settings::Instance().MusicVolume(value);
+    Raise();
+}
 float UIMainSettingsController::SfxVolume() const { return Settings::Instance().SfxVolume(); }
-void UIMainSettingsController::SfxVolume(float value) { Settings::Instance().SfxVolume(value); }
+void UIMainSettingsController::SfxVolume(float value) {
+    Settings::Instance().SfxVolume(value);
+    Raise();
+}
+namespace {
+std::string Percent(float volume) { return std::to_string(static_cast<int>(std::lround(volume * 100))) + " %"; }
+}  // namespace
+
+std::string UIMainSettingsController::MusicVolumeText() const { return Percent(MusicVolume()); }
+std::string UIMainSettingsController::SfxVolumeText() const { return Percent(SfxVolume()); }
+
+bool UIMainSettingsController::HasDebugConsole() const { return UIDebugConsoleController::IsAvailable(); }
+
+void UIMainSettingsController::OpenDebugConsole() {
+    Play("ButtonClick");
+    UIDebugConsoleController::Open();
+}
+
 std::string UIMainSettingsController::GetLoginService() { return Localization::Get("Settings_Platform_Players"); }
 
 void UIMainSettingsController::CopyID() {
@@ -119,6 +141,9 @@ void UIMainSettingsController::OnExitCombat() {
     Play("ButtonBackClick");
     Load(Scenes::SC_Lobby);
 }
+
+void UIMainSettingsController::Credits() { Play("ButtonClick"); }
+void UIMainSettingsController::PlaySound() { Play("ButtonClick"); }
 
 bool UIUserPanelController::isLoggedIn() const {
     return Settings::Instance().IdentityProvider() > IdentityProviders::Anonymous;
@@ -186,7 +211,11 @@ UIChooseAccountPanelPanelController::OtherDojoData& UIChooseAccountPanelPanelCon
 
 void UIChooseAccountPanelPanelController::OnEnable() {
     activePopup = false;
-    [[maybe_unused]] Task<> checking = GetInformation();
+    // A scene wakes every panel before its navigation hides the closed ones; only a panel that is
+    // really open looks at the account, or the sign-in page would open by itself.
+    if (GetObject().IsActiveInHierarchy()) {
+        [[maybe_unused]] Task<> checking = GetInformation();
+    }
     BaseControlModelNoDataModel::OnEnable();
 }
 
@@ -288,6 +317,12 @@ void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
                   static_cast<void (Self::*)(float)>(&Self::MusicVolume))
         .Property("SfxVolume", static_cast<float (Self::*)() const>(&Self::SfxVolume),
                   static_cast<void (Self::*)(float)>(&Self::SfxVolume))
+        .Property("MusicVolumeText", &Self::MusicVolumeText)
+        .Property("SfxVolumeText", &Self::SfxVolumeText)
+        .Property("HasDebugConsole", &Self::HasDebugConsole)
+        .Method("OpenDebugConsole", &Self::OpenDebugConsole)
+        .Method("Credits", &Self::Credits)
+        .Method("PlaySound", &Self::PlaySound)
         .Method("CopyID", &UIMainSettingsController::CopyID)
         .Method("ChangeLanguage", &UIMainSettingsController::ChangeLanguage)
         .Method("ChangeTextInCombat", &UIMainSettingsController::ChangeTextInCombat)
@@ -302,6 +337,7 @@ void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
 void UIUserPanelController::Describe(Type<UIUserPanelController>& type) {
     type.Property("isLoggedIn", &UIUserPanelController::isLoggedIn)
         .Property("serviceName", &UIUserPanelController::serviceName)
+        .Property("isNotLoggedIn", &UIUserPanelController::isNotLoggedIn)
         .Method("OnBack", &UIUserPanelController::OnBack)
         .Method("Logout", &UIUserPanelController::Logout)
         .Method("DeleteUser", &UIUserPanelController::DeleteUser);

@@ -38,6 +38,12 @@ public:
     void MusicVolume(float value);
     float SfxVolume() const;
     void SfxVolume(float value);
+    // The volumes as the player reads them beside the sliders ("80 %").
+    std::string MusicVolumeText() const;
+    std::string SfxVolumeText() const;
+    // The testers' console, in builds that carry it.
+    bool HasDebugConsole() const;
+    void OpenDebugConsole();
     static std::string GetLoginService();
 
     void CopyID();
@@ -49,6 +55,8 @@ public:
     void OnUserButton();
     void UseExistingAccount();
     void OnExitCombat();
+    void Credits();
+    void PlaySound();
     static void Describe(Type<UIMainSettingsController>& type);
 };
 
@@ -56,6 +64,7 @@ public:
 class UIUserPanelController : public BaseControlModelNoDataModel {
 public:
     bool isLoggedIn() const;
+    bool isNotLoggedIn() const { return !isLoggedIn(); }
     std::string serviceName() const { return UIMainSettingsController::GetLoginService(); }
     void OnBack();
     void Logout();

@@ -22,6 +22,9 @@ public:
     static inline std::function<void(std::function<void()> dismissed)> showNoInternet;
     static inline std::function<void()> playClick;
     static inline std::function<void(std::string_view scene)> loadScene;
+    // Shows the age and terms screens, whose accept goes on to the first fight; false when the scene
+    // has none, and the guest goes there at once.
+    static inline std::function<bool()> showRegistration;
 
     static constexpr double kCheckSeconds = 0.25;
     static constexpr double kBoxAfterSeconds = 5.0;
