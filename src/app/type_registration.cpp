@@ -4,6 +4,7 @@
 #include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "fighters/fighter_types.h"
+#include "figures/menu_figures.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     RegisterFighterTypes();
     RegisterLobbyTypes();
     RegisterTutorialTypes();
+    RegisterFigureTypes();
 }
 
 }  // namespace vashtel
