@@ -35,8 +35,9 @@ Seen Of(const SerializedCombatCharacter& fighter) {
             fighter.EquippedSpirit ? std::max(0, fighter.EquippedSpirit->NumAttacks) : 0};
 }
 
+// The stage keeps health below zero, as the HUD shows it at none.
 Seen Of(const CharacterBehaviour& fighter) {
-    return {fighter.CurrentHealth, fighter.currentWeapon.id.value_or(""),
+    return {std::max(0, fighter.CurrentHealth), fighter.currentWeapon.id.value_or(""),
             static_cast<int>(fighter.equippedWeapons.size()), fighter.SpiritAttacks};
 }
 
