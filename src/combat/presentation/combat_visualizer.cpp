@@ -61,6 +61,9 @@ std::optional<std::string> CombatVisualizer::Validate(const BattleNetworkResult&
             if (auto error = checkUses(turn.eHit->ski)) return error;
         }
         if (turn.sAtk && turn.hits.size() != 1) return fmt::format("spirit turn {} has no single strike", turn.tNum);
+        const FighterData& attacker = turn.att.id == ids[0] ? *combat.f1 : *combat.f2;
+        if (turn.sAtk && attacker.EquippedSpirit.IsEmpty())
+            return fmt::format("spirit turn {} has no spirit", turn.tNum);
         for (const SerializedHit& hit : turn.hits) {
             if (auto error = checkUses(hit.ski)) return error;
             if (hit.cou) {

@@ -270,6 +270,7 @@ TEST_F(Playback, RefusesRecordsItCannotPlay) {
              b.Result->t[0].sAtk = true;
              b.Result->t[0].hits.clear();
          }},
+        {"no spirit to strike", [](auto& b) { b.Result->t[0].sAtk = true; }},
     };
     for (const auto& [name, spoil] : cases) {
         auto battle = good();
