@@ -59,11 +59,15 @@ public:
 // The attacker walks a step forward and raises its arms to call the spirit; the backdrop darkens.
 class DoFighterSummonAnimation : public SpiritTask {
 public:
+    float seconds = 1;
+    static void Describe(Type<DoFighterSummonAnimation>& type) {
+        type.Property("seconds", &DoFighterSummonAnimation::seconds);
+    }
     void OnStart() override {
         Begin();
         CharacterBehaviour& fighter = V().CurrentAttacker();
         fighter.SetWalk();
-        fighter.MoveTo(fighter.InitPos + static_cast<float>(fighter.LocalDirecction), 1, [this, &fighter] {
+        fighter.MoveTo(fighter.InitPos + static_cast<float>(fighter.LocalDirecction), seconds, [this, &fighter] {
             fighter.SetSummonSpirit();
             fighter.PlaySkillSound(SoundType::SpiritSummon);
             V().ShowDramaticEffect(true);

@@ -342,9 +342,9 @@ void CharacterBehaviour::ShowSkill(const SkillBehavior& skill, const SkillVisual
     skill_ = skill.Skill();
     skillParams_ = params;
     skillApplied_ = false;
-    skillTime_ = std::max(skill.TimeVisualEffect, 0.5f);
+    // The display holds the next step for its own time; the animation may play on beyond it.
+    skillTime_ = std::max(skill.TimeVisualEffect, 0.3f);
     SetCustomAnimation(skill.animation.empty() ? std::string(SkillName(skill_)) : skill.animation);
-    skillTime_ = std::max(skillTime_, motion_.Duration());
 }
 
 void CharacterBehaviour::ApplySkill() {

@@ -22,6 +22,12 @@ SpiritBehaviour::SpiritBehaviour(std::string name, const SpiritsItem* item) : na
     motion_.SetTimings(&StageTimings::Spirit(Melee));
 }
 
+float SpiritBehaviour::GetDuration(const std::string& name) const {
+    const auto* timing = StageTimings::Spirit(Melee).Find(name);
+    if (!timing) return 0;
+    return timing->events.empty() ? timing->duration : timing->events.front().time;
+}
+
 void SpiritBehaviour::MoveTo(float x, float seconds, std::function<void()> done) {
     from_ = x_;
     to_ = x;

@@ -41,8 +41,9 @@ public:
     void MoveSpiritAnimation();
     void IdleSpiritAnimation();
     const std::string& Animation() const { return motion_.Current(); }
-    // The length of a named step of the spirit ("Summon"): its animation's; 0 without one.
-    float GetDuration(const std::string& name) const { return motion_.DurationOf(name, 0); }
+    // The length of a named step of the spirit ("Summon"): until its animation's first event (the
+    // moment the spirit appears), or the whole animation; 0 without one.
+    float GetDuration(const std::string& name) const;
 
     // A shot that flies to x and calls done on arrival, after 0.75 to 0.9 s.
     void ShowAttackDistanceVFX(float target, std::function<void()> done);

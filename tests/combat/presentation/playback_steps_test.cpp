@@ -1,3 +1,4 @@
+#include "backend/catalogs/catalogs.h"
 #include "combat/bench/simulation.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "platform/behavior/basic_tasks.h"
@@ -14,6 +15,7 @@ protected:
         RegisterBehaviorTypes();
         RegisterPresentationTypes();
         content_ = new CombatContent(CombatContent::Load());
+        LoadCatalogs(CombatContent::Root() / "content" / "catalogs");
         for (const auto& weapon : content_->tables.weapons.data) {
             if (weapon.ID != CombatTables::kKnucklesId && !weapon.Levels.empty()) {
                 weapon_ = weapon.ID;

@@ -1,3 +1,4 @@
+#include "backend/catalogs/catalogs.h"
 #include "combat/bench/fighter_generator.h"
 #include "combat/bench/simulation.h"
 #include "combat/presentation/combat_visualizer.h"
@@ -70,6 +71,7 @@ protected:
         RegisterPresentationTypes();
         Types::Register<SnapshotTurn, BehaviorTask>("SnapshotTurn");
         content_ = new CombatContent(CombatContent::Load());
+        LoadCatalogs(CombatContent::Root() / "content" / "catalogs");
     }
     static void TearDownTestSuite() { delete content_; }
 
