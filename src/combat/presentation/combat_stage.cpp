@@ -305,7 +305,9 @@ void CombatStage::ShowSpirit(Side& side) {
     if (!side.spiritObject || !side.spiritFigure || !spirit) return;
     if (side.spiritObject->IsActiveSelf() != spirit->IsActive()) side.spiritObject->SetActive(spirit->IsActive());
     if (!spirit->IsActive()) return;
-    side.spiritObject->SetPosition({spirit->Position(), side.floor});
+    // Spirits float a little above the floor, bobbing as they go.
+    spiritBob_ += static_cast<float>(Engine::DeltaTime());
+    side.spiritObject->SetPosition({spirit->Position(), side.floor + 1.1f + 0.15f * std::sin(spiritBob_ * 6)});
     side.spiritObject->Local().scale.x = side.spiritScale * static_cast<float>(side.fighter.LocalDirecction);
     if (spirit->Animation() != side.shownSpiritAnimation) {
         side.shownSpiritAnimation = spirit->Animation();
@@ -388,6 +390,11 @@ void CombatStage::LateUpdate() {
         camera_->SetPosition(cameraHome_ + Vec2{visualizer_->Camera().X(), 0} + shake_.Offset());
     }
     const auto& lines = visualizer_->Log().Lines();
+    static float traceTime = 0;
+    traceTime += static_cast<float>(Engine::UnscaledDeltaTime());
+    if (std::getenv("TRACE_STAGE") && lines.size() != shownLines_) {
+        for (std::size_t i = shownLines_; i < lines.size(); ++i) std::fprintf(stderr, "%.2f %s\n", traceTime, lines[i].text.c_str());
+    }
     if (log_ && lines.size() != shownLines_) {
         shownLines_ = lines.size();
         log_->SetText(Tail(lines, 4));

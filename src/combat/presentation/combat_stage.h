@@ -107,6 +107,7 @@ private:
     std::vector<Passing> passing_;
     SpriteRenderer* darkness_ = nullptr;
     float darknessTarget_ = 0;
+    float spiritBob_ = 0;
     std::unique_ptr<CombatTables> tables_;
     std::unique_ptr<SkillManager> skills_;
     std::unique_ptr<CombatVisualizer> visualizer_;

@@ -109,7 +109,11 @@ bool CombatVisualizer::StartBattle(std::shared_ptr<BattleNetworkResult> battle, 
     battle_->Result->t.clear();
     hits_ = nullptr;
     sinceProgress_ = 0;
-    camera_ = CameraController{};
+    // The camera starts in the middle, with the reach its scene gave it.
+    CameraController camera;
+    camera.moveDistance = camera_.moveDistance;
+    camera.moveDuration = camera_.moveDuration;
+    camera_ = camera;
     tree_->Variables().Reset();
     tree_->Start();
     return true;

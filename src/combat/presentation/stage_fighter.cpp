@@ -40,15 +40,17 @@ bool TwoHanded(const Weapons::Weapon* weapon) {
     return weapon && (weapon->Family == Family::Greatsword || weapon->Family == Family::Axe);
 }
 
-// Reach of each family, in world units between the two fighters' places.
+// Reach of each family, in world units between the two fighters' places: the striking hand's reach
+// plus the weapon's length, so that the blow meets the other's body on its hit frame and the two
+// figures' heads stay apart.
 float FamilyReach(const Weapons::Weapon* weapon) {
-    if (!weapon) return 2.5f;
+    if (!weapon) return 2.9f;
     switch (weapon->Family) {
-        case Family::Knife: return 2.7f;
-        case Family::Polearm: return 3.6f;
+        case Family::Knife: return 3.1f;
+        case Family::Polearm: return 4.1f;
         case Family::Greatsword:
-        case Family::Axe: return 3.3f;
-        default: return 3.0f;
+        case Family::Axe: return 3.8f;
+        default: return 3.5f;
     }
 }
 
