@@ -57,6 +57,9 @@ bool Shows(StageCue::Kind kind) {
 }
 
 constexpr float kChest = 3.3f;
+// How far the feet of the gaits carry a figure in a second of their animation, in skeleton pixels: a
+// gait plays at the pace that keeps its planted foot still on the floor as the fighter moves.
+constexpr float kRunStride = 720, kWalkStride = 300;
 
 }  // namespace
 
@@ -194,7 +197,9 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
                            : chest;
     auto text = [&](const char* number, std::string value) {
         if (!Shows(cue.kind) || !side.object->Parent()) return;
-        FloatingNumber::Spawn(number, *side.object->Parent(), chest, std::move(value));
+        // Words float above the numbers, so that a skill's name and its heal both read.
+        const bool word = cue.kind == Kind::Skill || cue.kind == Kind::Miss || cue.kind == Kind::Block;
+        FloatingNumber::Spawn(number, *side.object->Parent(), chest + Vec2{0, word ? 0.9f : 0.0f}, std::move(value));
     };
     switch (cue.kind) {
         case Kind::Damage: text("DamageNumber", cue.text); break;
@@ -351,6 +356,14 @@ void CombatStage::Show(Side& side) {
         side.shownHurt = fighter.IsHurt();
         side.look.SetHurtedSkin(side.figure->Figure(), side.shownHurt);
     }
+    if (side.figure) {
+        const bool runs = fighter.Animation().starts_with("run"), walks = fighter.Animation().starts_with("walk");
+        float pace = 1;
+        if ((runs || walks) && side.scale > 0) {
+            pace = std::clamp(fighter.Speed() / ((runs ? kRunStride : kWalkStride) * side.scale), 0.35f, 2.5f);
+        }
+        side.figure->SetTimeScale(pace);
+    }
     if (side.figure && fighter.Animation() != side.shownAnimation) {
         side.shownAnimation = fighter.Animation();
         // Figures play the stage's animations that their skeleton has, and keep their pose otherwise.
@@ -390,11 +403,6 @@ void CombatStage::LateUpdate() {
         camera_->SetPosition(cameraHome_ + Vec2{visualizer_->Camera().X(), 0} + shake_.Offset());
     }
     const auto& lines = visualizer_->Log().Lines();
-    static float traceTime = 0;
-    traceTime += static_cast<float>(Engine::UnscaledDeltaTime());
-    if (std::getenv("TRACE_STAGE") && lines.size() != shownLines_) {
-        for (std::size_t i = shownLines_; i < lines.size(); ++i) std::fprintf(stderr, "%.2f %s\n", traceTime, lines[i].text.c_str());
-    }
     if (log_ && lines.size() != shownLines_) {
         shownLines_ = lines.size();
         log_->SetText(Tail(lines, 4));

@@ -415,6 +415,7 @@ void CharacterBehaviour::Fire(const std::string& event) {
 }
 
 void CharacterBehaviour::Update(float dt) {
+    const float before = CurrentPos;
     if (moveTime_ < moveDuration_) {
         moveTime_ = std::min(moveDuration_, moveTime_ + dt);
         const float t = moveTime_ / moveDuration_;
@@ -426,6 +427,7 @@ void CharacterBehaviour::Update(float dt) {
             if (auto done = std::move(moveDone_)) done();
         }
     }
+    speed_ = dt > 0 ? std::abs(CurrentPos - before) / dt : 0;
     motion_.Advance(dt, [this](const std::string& event) { Fire(event); });
     if (skillTime_ > 0) {
         skillTime_ -= dt;

@@ -122,6 +122,8 @@ public:
     // Moves to x in the given time, eased; done runs on arrival.
     void MoveTo(float x, float seconds, std::function<void()> done = {}, bool easeOut = false);
     bool IsMoving() const { return moveTime_ < moveDuration_; }
+    // How fast the fighter moves along the floor now, in world units a second.
+    float Speed() const { return speed_; }
     // Pushed away from a striker by distance, eased out, never past the stage's edge.
     void Knockback(const CharacterBehaviour& striker, float distance, float seconds);
 
@@ -221,6 +223,7 @@ private:
     StageMotion motion_;
     float moveFrom_ = 0, moveTo_ = 0, moveTime_ = 0, moveDuration_ = 0;
     bool moveEaseOut_ = false;
+    float speed_ = 0;
     std::function<void()> moveDone_;
     bool drawPending_ = false;
     bool lossFlies_ = false;
