@@ -7,6 +7,7 @@
 #include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "fighters/fighter_types.h"
+#include "figures/menu_figures.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterAccountTypes();
     RegisterServiceOverlayTypes();
+    RegisterFigureTypes();
 }
 
 }  // namespace vashtel
