@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "combat/bench/test_combat_manager.h"
+#include "combat/presentation/combat_screen_types.h"
 #include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "fighters/fighter_types.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     RegisterFighterTypes();
     RegisterLobbyTypes();
     RegisterTutorialTypes();
+    RegisterCombatScreenTypes();
 }
 
 }  // namespace vashtel

@@ -1,0 +1,31 @@
+#include "combat/presentation/combat_screen_types.h"
+
+#include "combat/presentation/character_ui.h"
+#include "combat/presentation/combat_controls.h"
+#include "combat/presentation/combat_opening.h"
+#include "combat/presentation/combat_scene_controller.h"
+#include "combat/presentation/fighter_figure.h"
+#include "combat/presentation/hud_icons.h"
+#include "combat/presentation/stored_battle_loader.h"
+
+namespace vashtel {
+
+void RegisterCombatScreenTypes() {
+    Types::Register<Component>("Component");
+    Types::Register<BaseControlModel<>, Component>("BaseControlModel");
+    Types::Register<GameManager, Component>("GameManager");
+    Types::Register<ReplayCombatManager, GameManager>("ReplayCombatManager");
+    Types::Register<OnboardingCombatManager, Component>("OnboardingCombatManager");
+    Types::Register<CharacterUI, Component>("CharacterUI");
+    Types::Register<UIWeaponsStates, Component>("UIWeaponsStates");
+    Types::Register<UISpiritCombat, Component>("UISpiritCombat");
+    Types::Register<UISkillCombat, Component>("UISkillCombat");
+    Types::Register<FighterFigure, Component>("FighterFigure");
+    Types::Register<UICombat, Component>("UICombat");
+    Types::Register<UICombatOpening, BaseControlModel<>>("UICombatOpening");
+    Types::Register<UICombatButtons, BaseControlModel<>>("UICombatButtons");
+    Types::Register<UICombatLogStrip, BaseControlModel<>>("UICombatLogStrip");
+    Types::Register<StoredBattleLoader, Component>("StoredBattleLoader");
+}
+
+}  // namespace vashtel
