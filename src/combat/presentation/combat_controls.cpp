@@ -99,14 +99,16 @@ void UICombatButtons::OnConfig() {
 void UICombatButtons::OnClickOnContinue() {
     const auto& battle = BattleNetworkResult::lastBattle;
     if (!battle) return;
+    auto* root = RootShowBehaviour::Instance();
     switch (battle->GameMode) {
         case GameMode::QuickMatch:
-            if (auto* root = RootShowBehaviour::Instance()) root->Show("QuickEnd", false);
+        case GameMode::LeagueMatch:
+            if (!root) return;
+            root->Show(battle->GameMode == GameMode::QuickMatch ? "QuickEnd" : "LeagueEnd", false);
+            // The end screen is the fight's last word: the stage's buttons step aside for it.
+            GetObject().SetActive(false);
             break;
         case GameMode::FriendlyMatch: SceneManager::LoadGameScene(Scenes::SC_Lobby); break;
-        case GameMode::LeagueMatch:
-            if (auto* root = RootShowBehaviour::Instance()) root->Show("LeagueEnd", false);
-            break;
     }
 }
 

@@ -65,7 +65,7 @@ class UICombatLogStrip : public BaseControlModelNoDataModel {
 public:
     // The scroll view of the strip and the template of one line, by name.
     std::string scrollRect = "Strip";
-    std::string logCombatLogBox = "LogLine";
+    std::string logCombatLogBox = "CombatLogLine";
     std::string layout = "Lines";
     Color BackgroundPlayer{0.25f, 0.55f, 0.85f, 1};
     Color BackgroundEnemy{0.80f, 0.30f, 0.25f, 1};

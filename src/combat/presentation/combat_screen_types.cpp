@@ -6,6 +6,7 @@
 #include "combat/presentation/combat_scene_controller.h"
 #include "combat/presentation/fighter_figure.h"
 #include "combat/presentation/hud_icons.h"
+#include "combat/presentation/result_panels.h"
 #include "combat/presentation/stored_battle_loader.h"
 
 namespace vashtel {
@@ -26,6 +27,10 @@ void RegisterCombatScreenTypes() {
     Types::Register<UICombatButtons, BaseControlModel<>>("UICombatButtons");
     Types::Register<UICombatLogStrip, BaseControlModel<>>("UICombatLogStrip");
     Types::Register<StoredBattleLoader, Component>("StoredBattleLoader");
+    Types::Register<UIFinalRewardedPanelController, BaseControlModel<>>("UIFinalRewardedPanelController");
+    Types::Register<UIFinalUnrewardedPanelController, BaseControlModel<>>("UIFinalUnrewardedPanelController");
+    Types::Register<UIFinalPlayerLeaguePanelController, BaseControlModel<>>("UIFinalPlayerLeaguePanelController");
+    Types::Register<UIFinalOpponentLeaguePanelController, BaseControlModel<>>("UIFinalOpponentLeaguePanelController");
 }
 
 }  // namespace vashtel

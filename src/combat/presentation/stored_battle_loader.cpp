@@ -1,5 +1,6 @@
 #include "combat/presentation/stored_battle_loader.h"
 
+#include "backend/models/shared_models.h"
 #include "backend/records/combat_record.h"
 #include "platform/core/log.h"
 #include "platform/scene/content.h"
@@ -10,6 +11,7 @@ namespace vashtel {
 void StoredBattleLoader::Describe(Type<StoredBattleLoader>& type) {
     using L = StoredBattleLoader;
     type.Property("record", &L::record)
+        .Property("answer", &L::answer)
         .Property("scene", &L::scene)
         .Property("league1", &L::league1)
         .Property("league2", &L::league2)
@@ -32,6 +34,13 @@ void StoredBattleLoader::Start() {
         };
         give(battle->Result->f1, league1, position1);
         give(battle->Result->f2, league2, position2);
+        if (battle->Result->f1 && battle->Result->f1->league) SharedFighter().league = battle->Result->f1->league;
+    }
+    if (!answer.empty()) {
+        auto& result = LastCombatResult::Instance();
+        FromJson(nlohmann::json::parse(Content::ReadText(answer)), static_cast<CombatResultResponse&>(result));
+        result.hasData = true;
+        result.Raise();
     }
     Engine::LoadScene(scene);
 }
