@@ -3,6 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/scene_manager.h"
+#include "backend/models/shared_models.h"
 #include "backend/settings/settings.h"
 #include "combat/presentation/character_ui.h"
 #include "combat/presentation/combat_opening.h"
@@ -43,6 +44,16 @@ void EnsureCatalogs() {
 void TellUnreadable(Scenes next) {
     MessageBox::ShowAccept("MSG_Error", "Combat_Unreadable", "UI_General_Accept",
                            [next] { SceneManager::LoadGameScene(next); });
+}
+
+// The combat log's panels show the two fighters of the fight being played.
+void ShowInLog(const BattleNetworkResult& battle) {
+    auto& first = LogFighter1Data::Instance();
+    static_cast<FighterData&>(first) = *battle.Result->f1;
+    first.Raise();
+    auto& second = LogFighter2Data::Instance();
+    static_cast<FighterData&>(second) = *battle.Result->f2;
+    second.Raise();
 }
 
 // Gives each side's HUD its stage fighter once playback has set them up.
@@ -112,6 +123,7 @@ void GameManager::Start() {
 }
 
 void GameManager::LoadCharacters() {
+    ShowInLog(*battle_);
     // The stage builds both figures from the record when playback starts; the HUDs show the record now,
     // so the opening never uncovers an empty panel.
     for (int side = 0; side < 2; ++side) {

@@ -6,8 +6,10 @@
 #include "combat/presentation/combat_scene_controller.h"
 #include "combat/presentation/fighter_figure.h"
 #include "combat/presentation/hud_icons.h"
+#include "combat/presentation/log_panels.h"
 #include "combat/presentation/result_panels.h"
 #include "combat/presentation/stored_battle_loader.h"
+#include "fighters/fighter_stats.h"
 
 namespace vashtel {
 
@@ -27,6 +29,15 @@ void RegisterCombatScreenTypes() {
     Types::Register<UICombatButtons, BaseControlModel<>>("UICombatButtons");
     Types::Register<UICombatLogStrip, BaseControlModel<>>("UICombatLogStrip");
     Types::Register<StoredBattleLoader, Component>("StoredBattleLoader");
+    Types::Register<UILogF1StatsController, BaseControlModel<>>("UILogF1StatsController");
+    Types::Register<UILogF2StatsController, BaseControlModel<>>("UILogF2StatsController");
+    Types::Register<UILogF1WeaponsController, BaseControlModel<>>("UILogF1WeaponsController");
+    Types::Register<UILogF2WeaponsController, BaseControlModel<>>("UILogF2WeaponsController");
+    Types::Register<UIF1UnlockedSkillListController, BaseControlModel<>>("UIF1UnlockedSkillListController");
+    Types::Register<UIF2UnlockedSkillListController, BaseControlModel<>>("UIF2UnlockedSkillListController");
+    Types::Register<UILogSkillItemController, BaseControlModel<>>("UILogSkillItemController");
+    Types::Register<UILogF1SkillsPanelController, BaseControlModel<>>("UILogF1SkillsPanelController");
+    Types::Register<UILogF2SkillsPanelController, BaseControlModel<>>("UILogF2SkillsPanelController");
     Types::Register<UIFinalRewardedPanelController, BaseControlModel<>>("UIFinalRewardedPanelController");
     Types::Register<UIFinalUnrewardedPanelController, BaseControlModel<>>("UIFinalUnrewardedPanelController");
     Types::Register<UIFinalPlayerLeaguePanelController, BaseControlModel<>>("UIFinalPlayerLeaguePanelController");
