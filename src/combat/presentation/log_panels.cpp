@@ -51,10 +51,10 @@ const SkillCatalog& Skills() {
         SkillCatalog made;
         auto looks = nlohmann::json::parse(Content::ReadText("catalogs/skills.json"), nullptr, false);
         if (looks.is_object()) {
-            for (const auto& [rarity, frame] : looks.value("frames", nlohmann::json::object()).items())
-                made.frames[rarity] = frame.get<std::string>();
-            for (const auto& skill : looks.value("skills", nlohmann::json::array()))
-                made.icons[skill.value("skillEnum", "")] = skill.value("Icon", "");
+            const nlohmann::json frames = looks.value("frames", nlohmann::json::object());
+            for (const auto& [rarity, frame] : frames.items()) made.frames[rarity] = frame.get<std::string>();
+            const nlohmann::json skills = looks.value("skills", nlohmann::json::array());
+            for (const auto& skill : skills) made.icons[skill.value("skillEnum", "")] = skill.value("Icon", "");
         }
         auto registry = nlohmann::json::parse(Content::ReadText("catalogs/skill_registry.json"), nullptr, false);
         if (registry.is_array()) {
