@@ -4,6 +4,7 @@
 #include "backend/startup/service_overlays.h"
 #include "backend/startup/splash_flow.h"
 #include "combat/bench/test_combat_manager.h"
+#include "combat/presentation/combat_screen_types.h"
 #include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "fighters/fighter_types.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     RegisterFighterTypes();
     RegisterLobbyTypes();
     RegisterTutorialTypes();
+    RegisterCombatScreenTypes();
     RegisterStartupTypes();
     RegisterAccountTypes();
     RegisterServiceOverlayTypes();
