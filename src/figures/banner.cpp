@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/material.h"
+#include "platform/scene/content.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 
@@ -73,13 +74,17 @@ BannerScriptableData BannerScriptableData::FromJson(const nlohmann::json& json) 
 }
 
 const BannerScriptableData& BannerScriptableData::Shared() {
-    // Read from the loaded catalog the first time a banner needs it; the catalog does not change.
+    // The catalog the game loaded, read the first time a banner needs it; before the catalogs are
+    // loaded (a scene opened on its own) the content's file stands in.
     static const nlohmann::json* source = nullptr;
     static BannerScriptableData data;
     const nlohmann::json& json = BannerManager::Instance().Data();
-    if (source != &json) {
-        data = json.is_object() ? FromJson(json) : BannerScriptableData{};
+    if (source == &json) return data;
+    if (json.is_object()) {
+        data = FromJson(json);
         source = &json;
+    } else if (data.symbols.empty() && Content::Exists("catalogs/banner.json")) {
+        data = FromJson(nlohmann::json::parse(Content::ReadText("catalogs/banner.json")));
     }
     return data;
 }

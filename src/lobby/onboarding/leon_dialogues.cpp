@@ -19,7 +19,9 @@ void LeonDialogue::SetStep(int step) {
 }
 
 Label* LeonDialogue::TypingLabel() const {
-    Object* object = text.empty() ? nullptr : GetObject().Find(text);
+    if (text.empty()) return nullptr;
+    Object* object = GetObject().Find(text);
+    if (!object) object = GetObject().FindDeep(text);
     return object ? object->GetComponent<Label>() : nullptr;
 }
 

@@ -13,7 +13,7 @@ class Label;
 class LeonDialogue : public BaseControlModelNoDataModel {
 public:
     int currStep = 0;
-    // The label that types the lines, by its path from the dialogue's object.
+    // The label that types the lines, by its path from the dialogue's object or by its name below it.
     std::string text = "Text";
 
     std::string currText() const;
