@@ -220,6 +220,7 @@ void UIEditHouseController::Describe(Type<UIEditHouseController>& type) {
     type.Property("cantChangeName", &C::cantChangeName)
         .Property("timeToChangeName", &C::timeToChangeName)
         .Property("canSave", &C::canSave)
+        .Property("CanChangeName", &C::CanChangeName)
         .Method("OnCancelClicked", &C::OnCancelClicked)
         .Method("OnSaveClicked", &C::OnSaveClicked);
 }

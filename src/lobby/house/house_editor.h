@@ -91,6 +91,9 @@ public:
     std::string timeToChangeName;
     bool canSave = false;
 
+    // The name field takes typing only once the cooldown is over.
+    bool CanChangeName() const { return !cantChangeName; }
+
     void Raise() override;
     void OnCancelClicked();
     Task<> OnSaveClicked();
