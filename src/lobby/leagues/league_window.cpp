@@ -220,6 +220,8 @@ void UILeagueWindowController::Describe(Type<UILeagueWindowController>& type) {
         .Property("nextReward", &C::nextReward)
         .Property("nextRewardAmount", &C::nextRewardAmount)
         .Property("enoughPlayers", &C::enoughPlayers)
+        .Property("hasLeague", &C::hasLeague)
+        .Property("noLeague", &C::noLeague)
         .Property("isLoadingRanking", &C::isLoadingRanking)
         .Property("selected", &C::selected)
         .Method("OnInfo", &C::OnInfo)

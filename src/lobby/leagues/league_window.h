@@ -29,6 +29,8 @@ public:
     std::string ranking() const;
     std::string leagueName() const;
     bool enoughPlayers() const;
+    bool hasLeague() const { return fighter && fighter->league; }
+    bool noLeague() const { return !hasLeague(); }
     // The shown fighter's row: the one the last load found, or one made from the fighter itself.
     RankingData::RankingEntry currentFighter() const;
 
