@@ -19,6 +19,8 @@
 #include "foundation/widgets/widget_types.h"
 #include "lobby/house/house_editor.h"
 #include "lobby/onboarding/leon_dialogues.h"
+#include "lobby/leagues/league_types.h"
+#include "lobby/panels/panel_types.h"
 #include "lobby/screens/main_screen.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/animation/bone_follower.h"
@@ -66,6 +68,8 @@ void RegisterGameTypes() {
     RegisterCreationTypes();
     RegisterHouseEditorTypes();
     RegisterOnboardingTypes();
+    RegisterLeagueTypes();
+    RegisterLobbyPanelTypes();
 }
 
 }  // namespace vashtel
