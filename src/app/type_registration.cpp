@@ -10,6 +10,8 @@
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
 #include "foundation/widgets/widget_types.h"
+#include "lobby/house/house_types.h"
+#include "lobby/rewards/reward_types.h"
 #include "lobby/screens/main_screen.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/animation/bone_follower.h"
@@ -48,6 +50,8 @@ void RegisterGameTypes() {
     RegisterFighterTypes();
     RegisterLobbyTypes();
     RegisterTutorialTypes();
+    RegisterRewardTypes();
+    RegisterHouseTypes();
 }
 
 }  // namespace vashtel

@@ -2,6 +2,7 @@
 
 #include "backend/gateway/gateway_hooks.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/ui/event_system.h"
 
@@ -20,6 +21,7 @@ void ConnectLayers() {
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
+    ConnectLootboxModel();
 }
 
 }  // namespace vashtel

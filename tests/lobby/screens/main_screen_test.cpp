@@ -1,5 +1,10 @@
 #include "lobby/screens/main_screen.h"
 
+#include "lobby/house/house_types.h"
+#include "lobby/rewards/reward_types.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/timeline.h"
+
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -30,6 +35,11 @@ protected:
         RegisterWidgetTypes();
         RegisterAudioTypes();
         RegisterLobbyTypes();
+        // The house header, the house's screens and the reward screens stand in the same scene.
+        Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
+        Types::Register<Timeline, Component>("Timeline");
+        RegisterRewardTypes();
+        RegisterHouseTypes();
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
