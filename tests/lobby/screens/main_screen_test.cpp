@@ -1,5 +1,6 @@
 #include "lobby/screens/main_screen.h"
 
+#include "backend/account/account_panels.h"
 #include "lobby/house/house_types.h"
 #include "lobby/rewards/reward_types.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -35,6 +36,7 @@ protected:
         RegisterWidgetTypes();
         RegisterAudioTypes();
         RegisterLobbyTypes();
+        RegisterAccountTypes();
         // The house header, the house's screens and the reward screens stand in the same scene.
         Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
         Types::Register<Timeline, Component>("Timeline");
