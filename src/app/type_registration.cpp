@@ -21,6 +21,8 @@
 #include "lobby/onboarding/leon_dialogues.h"
 #include "lobby/leagues/league_types.h"
 #include "lobby/panels/panel_types.h"
+#include "lobby/house/house_types.h"
+#include "lobby/rewards/reward_types.h"
 #include "lobby/screens/main_screen.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/animation/bone_follower.h"
@@ -60,6 +62,8 @@ void RegisterGameTypes() {
     RegisterLobbyTypes();
     RegisterTutorialTypes();
     RegisterCombatScreenTypes();
+    RegisterRewardTypes();
+    RegisterHouseTypes();
     RegisterStartupTypes();
     RegisterAccountTypes();
     RegisterServiceOverlayTypes();
