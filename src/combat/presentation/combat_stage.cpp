@@ -8,6 +8,7 @@
 #include "platform/device/localization.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_renderer.h"
 #include "platform/scene/content.h"
@@ -57,9 +58,24 @@ bool Shows(StageCue::Kind kind) {
 }
 
 constexpr float kChest = 3.3f;
-// How far the feet of the gaits carry a figure in a second of their animation, in skeleton pixels: a
-// gait plays at the pace that keeps its planted foot still on the floor as the fighter moves.
-constexpr float kRunStride = 720, kWalkStride = 300;
+
+// Renders, while the scene loads, the glyphs that the stage's numbers, names and log lines use, so
+// that no frame of the fight stops to render a glyph it meets for the first time.
+void WarmGlyphs() {
+    static const std::u32string kWords =
+        U"0123456789+-!?¡¿/.,:'() abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáàâçéèêíîñóôúü";
+    // Numbers and words float in the display font, the log in the body font, the health in digits.
+    const std::pair<const char*, std::u32string_view> kUses[] = {
+        {"Lilita One", kWords}, {"Nunito 700", kWords}, {"Nunito 800", U"0123456789/ "}};
+    for (const auto& [name, characters] : kUses) {
+        const auto font = Fonts::TryFind(name);
+        if (!font) continue;
+        for (const ShapedGlyph& glyph : font->Shape(characters)) font->Glyph(glyph.face, glyph.glyph);
+    }
+}
+// How far the gaits carry a figure's planted foot in a second of their animation, in skeleton pixels:
+// a gait plays at the pace of the fighter's movement, so that its steps keep up with the floor.
+constexpr float kRunStride = 620, kWalkStride = 260;
 
 }  // namespace
 
@@ -73,6 +89,7 @@ void CombatStage::Describe(Type<CombatStage>& type) {
 
 void CombatStage::Awake() {
     RegisterCombatTypes();
+    WarmGlyphs();
     if (WeaponManager::Instance().Data().GetAllWeapons().empty()) LoadCatalogs(Content::Path("catalogs"));
     tables_ = std::make_unique<CombatTables>(CombatTables::Load(Content::Path("tables")));
     skills_ = std::make_unique<SkillManager>();
@@ -360,7 +377,8 @@ void CombatStage::Show(Side& side) {
         const bool runs = fighter.Animation().starts_with("run"), walks = fighter.Animation().starts_with("walk");
         float pace = 1;
         if ((runs || walks) && side.scale > 0) {
-            pace = std::clamp(fighter.Speed() / ((runs ? kRunStride : kWalkStride) * side.scale), 0.35f, 2.5f);
+            // The gait plays at the pace that keeps its planted foot still on the floor.
+            pace = std::clamp(fighter.Speed() / ((runs ? kRunStride : kWalkStride) * side.scale), 0.35f, 3.0f);
         }
         side.figure->SetTimeScale(pace);
     }

@@ -15,10 +15,12 @@ StageTimings StageTimings::Load(const std::string& set) {
         return timings;
     }
     const auto file = nlohmann::json::parse(Content::ReadText(path), nullptr, false);
-    for (const auto& [name, animation] : file.value("animations", nlohmann::json::object()).items()) {
+    const auto animations = file.value("animations", nlohmann::json::object());
+    for (const auto& [name, animation] : animations.items()) {
         Timing timing;
         timing.duration = animation.value("duration", 0.0f);
-        for (const auto& event : animation.value("events", nlohmann::json::array())) {
+        const auto events = animation.value("events", nlohmann::json::array());
+        for (const auto& event : events) {
             timing.events.push_back({event.value("time", 0.0f), event.value("name", "")});
             timing.duration = std::max(timing.duration, timing.events.back().time);
         }
