@@ -1,8 +1,12 @@
 #include "app/game.h"
 
 #include "backend/gateway/gateway_hooks.h"
+#include "backend/models/shared_models.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/rewards/lootbox_model.h"
+#include "lobby/screens/lobby_model.h"
 #include "lobby/tutorial/tutor_controller.h"
+#include "platform/device/localization.h"
 #include "platform/ui/event_system.h"
 
 namespace vashtel {
@@ -17,9 +21,16 @@ void ConnectLayers() {
     connections += EventSystem::BackPressed.Connect([] {
         if (auto* root = RootShowBehaviour::Instance()) root->Back();
     });
+    // Texts that screens compose in code follow a change of language, as the bound texts do.
+    connections += Localization::LanguageChanged.Connect([] {
+        SharedDojo().Raise();
+        SharedFighter().Raise();
+        Lobby().Raise();
+    });
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
+    ConnectLootboxModel();
 }
 
 }  // namespace vashtel
