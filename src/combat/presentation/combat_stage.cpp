@@ -47,16 +47,6 @@ std::string Tail(const std::vector<LogSingleton::Line>& lines, std::size_t count
     return text;
 }
 
-// Whether the player's setting shows a kind of floating text: numbers unless nothing is shown, words
-// only when everything is.
-bool Shows(StageCue::Kind kind) {
-    const TextInConmbat setting = Settings::Instance().TextInCombat();
-    if (setting == TextInConmbat::None) return false;
-    const bool number = kind == StageCue::Kind::Damage || kind == StageCue::Kind::Crit ||
-                        kind == StageCue::Kind::SpiritDamage || kind == StageCue::Kind::Heal;
-    return number || setting == TextInConmbat::All;
-}
-
 constexpr float kChest = 3.3f;
 
 // Renders, while the scene loads, the glyphs that the stage's numbers, names and log lines use, so
@@ -78,6 +68,13 @@ void WarmGlyphs() {
 constexpr float kRunStride = 620, kWalkStride = 260;
 
 }  // namespace
+
+bool CombatStage::ShowsText(StageCue::Kind kind, TextInConmbat setting) {
+    if (setting == TextInConmbat::None) return false;
+    const bool number = kind == StageCue::Kind::Damage || kind == StageCue::Kind::Crit ||
+                        kind == StageCue::Kind::SpiritDamage || kind == StageCue::Kind::Heal;
+    return number || setting == TextInConmbat::All;
+}
 
 void CombatStage::Describe(Type<CombatStage>& type) {
     type.Property("skeletons", &CombatStage::skeletons)
@@ -213,7 +210,7 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
                            ? (&side == &sides_[0] ? sides_[1] : sides_[0]).object->WorldPosition() + Vec2{0, 2.2f}
                            : chest;
     auto text = [&](const char* number, std::string value) {
-        if (!Shows(cue.kind) || !side.object->Parent()) return;
+        if (!ShowsText(cue.kind, Settings::Instance().TextInCombat()) || !side.object->Parent()) return;
         // Words float above the numbers, so that a skill's name and its heal both read.
         const bool word = cue.kind == Kind::Skill || cue.kind == Kind::Miss || cue.kind == Kind::Block;
         FloatingNumber::Spawn(number, *side.object->Parent(), chest + Vec2{0, word ? 0.9f : 0.0f}, std::move(value));
