@@ -125,10 +125,10 @@ std::string UIStatsComponent::classIcon() const {
 
 std::string UIStatsComponent::TierImage(Stat stat) const {
     if (!model()) return "";
-    // The icon list starts at tier D, the first tier a stat can have.
+    // The catalog lists the plates by tier, the empty tier first, so a tier is its own index.
     const auto& icons = CharacterManager::Instance().Data().tiersIcons;
     int tier = model()->data.Tiers[static_cast<std::size_t>(stat)];
-    auto index = static_cast<std::size_t>(tier - 1);
+    auto index = static_cast<std::size_t>(tier);
     return tier >= 1 && index < icons.size() ? icons[index] : "";
 }
 
