@@ -75,6 +75,7 @@ void Game::Start() {
     Graphics::LoadContent();
 
     Localization::LoadFolder(Content::Path("text"));
+    // The icons, weapons and spirits that every screen names by id.
     LoadCatalogs(Content::Path("catalogs"));
     if (!options_.language.empty()) Localization::SetLanguage(options_.language);
 

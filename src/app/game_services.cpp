@@ -6,6 +6,7 @@
 #include "backend/startup/splash_flow.h"
 #include "build_settings.h"
 #include "lobby/onboarding/play_video_once.h"
+#include "lobby/panels/news_friends.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/core/log.h"
 #include "platform/device/device_info.h"
@@ -19,6 +20,7 @@ GameServices::GameServices(const Options& options, const Folders& folders)
     Settings::SetStore(&preferences_);
     TutorController::SetStore(&preferences_);
     PlayVideoOnce::SetStore(&preferences_);
+    UINewsListController::SetStore(&preferences_);
     if (options.switchableNetwork) {
         reachability_ = std::make_unique<FixedReachability>(true);
     } else {
@@ -49,6 +51,7 @@ GameServices::~GameServices() {
     Settings::SetStore(nullptr);
     TutorController::SetStore(nullptr);
     PlayVideoOnce::SetStore(nullptr);
+    UINewsListController::SetStore(nullptr);
 }
 
 void GameServices::Frame(double seconds) {
