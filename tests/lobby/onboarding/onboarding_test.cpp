@@ -70,7 +70,7 @@ protected:
     }
     void Open() {
         Engine::LoadScene("OnboardingLab");
-        Frames(2);
+        Frames(3);
     }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Engine::Frame(0.05);
