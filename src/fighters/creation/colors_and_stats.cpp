@@ -2,6 +2,7 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "figures/character_look.h"
+#include "figures/menu_figures.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "platform/core/random.h"
 #include "platform/device/localization.h"
@@ -89,6 +90,7 @@ void UIChooseColor::Describe(Type<UIChooseColor>& type) {
         .Property("SecondaryColorToString", &C::SecondaryColorToString)
         .Property("CustomizableToString", &C::CustomizableToString)
         .Property("CurrentSpecie", &C::CurrentSpecie)
+        .Property("characterData", &C::characterData)
         .Method("OnRandomClick", &C::OnRandomClick)
         .Method("OnNextClicked", &C::OnNextClicked);
 }
