@@ -127,10 +127,10 @@ std::string UIStatsComponent::classIcon() const {
 
 std::string UIStatsComponent::TierImage(Stat stat) const {
     if (!model()) return "";
-    // The catalog lists the plates by tier, the empty tier first, so a tier is its own index.
+    // The catalog lists the plates from tier D, the lowest a stat can have.
     const auto& icons = CharacterManager::Instance().Data().tiersIcons;
     int tier = model()->data.Tiers[static_cast<std::size_t>(stat)];
-    auto index = static_cast<std::size_t>(tier);
+    auto index = static_cast<std::size_t>(tier - 1);
     return tier >= 1 && index < icons.size() ? icons[index] : "";
 }
 
