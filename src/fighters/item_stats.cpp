@@ -100,6 +100,8 @@ void ItemStatsPanel<Kind, Model, Role, IdRule>::OnEnable() {
         // Browsing starts again from the owned (or first obtainable) level at every opening, and
         // does not follow the record while it is shown.
         this->CheckInstance();
+        // A comparator side that was handed its level before it woke shows that level at once.
+        if (Role == StatsRole::Comparator && level_ >= 0) return Raise();
         Lookup();
         stats_ = next_ = prev_ = nullptr;
         levelText_ = "-";
