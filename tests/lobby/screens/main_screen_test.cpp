@@ -1,5 +1,7 @@
 #include "lobby/screens/main_screen.h"
 
+#include "backend/account/account_panels.h"
+
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -30,6 +32,7 @@ protected:
         RegisterWidgetTypes();
         RegisterAudioTypes();
         RegisterLobbyTypes();
+        RegisterAccountTypes();
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
