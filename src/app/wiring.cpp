@@ -1,11 +1,14 @@
 #include "app/game.h"
 
+#include "backend/catalogs/catalogs.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/shared_models.h"
+#include "fighters/notifications.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "lobby/screens/lobby_model.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/device/localization.h"
+#include "platform/scene/content.h"
 #include "platform/ui/event_system.h"
 
 namespace vashtel {
@@ -29,6 +32,16 @@ void ConnectLayers() {
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
+    // The catalogs that screens draw items with, and the new-item marks that answers bring.
+    LoadCatalogs(Content::Path("catalogs"));
+    GatewayHooks::checkRewards = [](const std::string& fighterId, const RewardList& rewards) {
+        NotificationsController::Instance().CheckRewards(fighterId, &rewards);
+    };
+    GatewayHooks::removeFighterNotifications = [](const std::string& fighterId) {
+        NotificationsController::Instance().RemoveFighterNotifications(fighterId);
+    };
+    GatewayHooks::clearNotifications = [] { NotificationsController::Instance().Clear(); };
+    GatewayHooks::loadNotifications = [] { NotificationsController::Instance().Load(); };
 }
 
 }  // namespace vashtel
