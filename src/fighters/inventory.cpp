@@ -30,6 +30,7 @@ void UIInventoryItemCell::DescribeCell(Type<Self>& type, bool withSlot) {
     BoundKey(type, "frame", &C::Frame);
     BoundKey(type, "back", &C::Back);
     BoundKey(type, "level", &C::Level);
+    BoundKey(type, "showLevel", &C::ShowLevel);
     BoundKey(type, "owned", &C::Owned);
     BoundKey(type, "notOwned", &C::NotOwned);
     BoundKey(type, "material", &C::Material);

@@ -73,6 +73,8 @@ public:
     std::string Frame() const { return row().frame; }
     std::string Back() const;
     std::string Level() const { return std::to_string(row().level); }
+    // Skins have no level, so their cells show none.
+    bool ShowLevel() const { return row().owned && row().level > 0; }
     bool Owned() const { return row().owned; }
     bool NotOwned() const { return !row().owned; }
     std::string Material() const { return row().owned ? "" : gray; }

@@ -115,9 +115,11 @@ void SkinList<OwnedRows>::RefreshItems() {
         const auto& look = fighter.CharacterData;
         const Species::Specie* species = tables::SpeciesByIdx(look.SpecieIdx);
         const FightersScriptableData* looks = species ? SpeciesLooks(species->FileName) : nullptr;
+        // Skins wear the kit's rarity frames; the base skin, which no catalog draws, the wardrobe's icon.
+        const auto& frames = WeaponManager::Instance().Data().frames;
         auto iconOf = [&](const std::string& id) {
             const auto* skin = looks ? looks->GetSkinById(id) : nullptr;
-            return skin ? skin->icon : std::string();
+            return skin ? skin->icon : std::string(id == "Base" ? "icons/rewards/attirebasic" : "");
         };
         const std::string equipped = look.EquippedSkin.value_or("");
         if constexpr (OwnedRows) {
@@ -126,6 +128,7 @@ void SkinList<OwnedRows>::RefreshItems() {
             base.owned = true;
             base.equipped = equipped == "Base";
             base.image = iconOf("Base");
+            base.frame = FrameOf(frames, 0);
         }
         for (const Attires::Attire* attire : tables::AttiresBySpecie(look.SpecieIdx)) {
             if (Contains(fighter.Wardrobe, attire->ID) != OwnedRows) continue;
@@ -134,6 +137,7 @@ void SkinList<OwnedRows>::RefreshItems() {
             row.owned = OwnedRows;
             row.rarity = static_cast<int>(attire->Rarity);
             row.image = iconOf(attire->ID);
+            row.frame = FrameOf(frames, row.rarity);
             if constexpr (OwnedRows) {
                 row.equipped = equipped == attire->ID;
                 row.notification = NotificationsController::Instance().GetWardrobeNotification(FighterId(), attire->ID);
