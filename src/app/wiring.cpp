@@ -5,6 +5,7 @@
 #include "backend/models/shared_models.h"
 #include "fighters/notifications.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "lobby/screens/lobby_model.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/device/localization.h"
@@ -32,6 +33,7 @@ void ConnectLayers() {
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
+    ConnectLootboxModel();
     // The catalogs that screens draw items with, and the new-item marks that answers bring.
     LoadCatalogs(Content::Path("catalogs"));
     GatewayHooks::checkRewards = [](const std::string& fighterId, const RewardList& rewards) {
