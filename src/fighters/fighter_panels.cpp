@@ -185,7 +185,8 @@ void UIFighterDetailsPanelController::OnDisable() {
 
 void UIFighterDetailsPanelController::Describe(Type<UIFighterDetailsPanelController>& type) {
     using C = UIFighterDetailsPanelController;
-    type.Property("canSelectFighter", &C::CanSelectFighter)
+    type.Property("characterData", &C::Look)
+        .Property("canSelectFighter", &C::CanSelectFighter)
         .Method("OnSelectedFighter", &C::OnSelectedFighter)
         .Method("OnWeapon1Click", &C::OnWeaponClick<0>)
         .Method("OnWeapon2Click", &C::OnWeaponClick<1>)
@@ -416,6 +417,7 @@ void UIFighterWardrobePanelController::Describe(Type<UIFighterWardrobePanelContr
         .Property("ownedSkins", &C::OwnedSkins)
         .Property("previewSkin", &C::PreviewSkin)
         .Property("skinIcon", &C::SkinIcon)
+        .Property("characterData", &C::Look)
         .Method("OnEquip", &C::OnEquip)
         .Method("OnUnequip", &C::OnUnequip)
         .Method("OnRandom", &C::OnRandom);

@@ -4,6 +4,7 @@
 #include "backend/tables/content_tables.h"
 #include "fighters/inventory.h"
 #include "fighters/notifications.h"
+#include "figures/menu_figures.h"
 #include "foundation/binding/control.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "platform/core/random.h"
@@ -70,6 +71,8 @@ private:
 // and the button that makes it the active fighter.
 class UIFighterDetailsPanelController : public BaseControlModel<SelectedFighterData> {
 public:
+    // The viewed fighter's look, for its figure.
+    const CharacterData& Look() const { return SelectedFighterData::Instance().CharacterData; }
     bool CanSelectFighter() const;
     void OnSelectedFighter();
     template <int Slot>
@@ -148,6 +151,8 @@ public:
     // The skin the preview wears.
     std::string PreviewSkin() const { return characterData ? characterData->EquippedSkin.value_or("") : ""; }
     std::string SkinIcon() const { return skinIcon; }
+    // The look the figure previews: the fighter's own, in the skin pointed at.
+    const CharacterData& Look() const { return characterData ? *characterData : fighter().CharacterData; }
 
     void OnSkinChangeSelection(UIInventoryDataModel& item);
     void OnEquip();

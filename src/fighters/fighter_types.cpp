@@ -8,11 +8,12 @@
 #include "fighters/inventory.h"
 #include "fighters/item_lists.h"
 #include "fighters/item_stats.h"
-#include "fighters/item_tabs.h"
 #include "fighters/item_upgrades.h"
+#include "fighters/spirits_panel.h"
 #include "fighters/stat_roll.h"
 #include "fighters/weapon_comparator.h"
 #include "fighters/weapon_lists.h"
+#include "fighters/weapons_panel.h"
 
 namespace vashtel {
 

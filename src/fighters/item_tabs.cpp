@@ -1,4 +1,6 @@
 #include "fighters/item_tabs.h"
+#include "fighters/spirits_panel.h"
+#include "fighters/weapons_panel.h"
 
 #include "backend/models/table_lookups.h"
 #include "backend/tables/table_cache.h"
