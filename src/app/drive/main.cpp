@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     app.add_option("--folder", folder, "The data folder to use instead of a fresh one")->group("");
     app.add_option("--from", options.firstStep, "The step to begin at")->group("");
     app.add_option("--clock-offset", options.clockOffsetMs, "How far the clock was moved")->group("");
+    app.add_flag("--offline", options.offline, "Start with the network off")->group("");
     app.add_option("journey", file, "The journey to play")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
