@@ -11,6 +11,7 @@
 namespace vashtel {
 
 class AudioOutput;
+class Scene;
 class GraphicsDevice;
 class Mixer;
 class Window;
@@ -83,5 +84,8 @@ void ConnectBackend();
 // Connects the hosted services of one run to the game: the start-up, the account page, the ads and
 // the debug console over the game, and the scene loader's answer to a scene that does not load.
 void ConnectServices(GameServices& services);
+// Builds a scene from its content; a scene that is missing or fails leaves the cover and the restart
+// box instead, with the error in the log.
+void BuildSceneOrRestartBox(Scene& scene);
 
 }  // namespace vashtel

@@ -1,11 +1,25 @@
 #include "app/game.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <exception>
+
+namespace {
+
+// A stop from outside (Ctrl+C, the system's shutdown) ends the game as its own quit does, so the
+// equipment is sent and the backend beside it stops.
+std::atomic<bool> stopAsked = false;
+extern "C" void AskToStop(int) { stopAsked = true; }
+
+}  // namespace
 
 // The game: no arguments, no environment; it finds its content beside the program.
 int main() {
+    std::signal(SIGINT, AskToStop);
+    std::signal(SIGTERM, AskToStop);
     try {
         vashtel::Game game({});
         game.Start();
@@ -15,6 +29,7 @@ int main() {
             // A long stall (a debugger, a suspended laptop) moves the game on by one short step, not all at once.
             double seconds = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
             last = now;
+            if (stopAsked) vashtel::Engine::RequestQuit();
             if (!game.Frame(seconds)) break;
         }
         game.FinishBeforeQuit();

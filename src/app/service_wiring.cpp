@@ -26,6 +26,8 @@ Task<> ShowRestartBoxSoon(std::string text) {
     if (GatewayHooks::showRestartBox) GatewayHooks::showRestartBox(text);
 }
 
+}  // namespace
+
 // A scene that is missing or cannot be built leaves the cover and the restart box on screen instead
 // of an empty window: the player starts again from the splash rather than being stuck.
 void BuildSceneOrRestartBox(Scene& scene) {
@@ -46,8 +48,6 @@ void BuildSceneOrRestartBox(Scene& scene) {
     ContentLoader::Instantiate("SceneFailed", scene.Root());
     [[maybe_unused]] Task<> box = ShowRestartBoxSoon(scene.Name());
 }
-
-}  // namespace
 
 void ConnectServices(GameServices& services) {
     static Connections connections;

@@ -1,7 +1,9 @@
 #include "app/drive/driver.h"
 
 #include "app/game_services.h"
+#include "backend/account/account_panels.h"
 #include "backend/gateway/cloud_functions.h"
+#include "backend/gateway/gateway_hooks.h"
 
 #include "platform/core/log.h"
 #include "platform/graphics/graphics.h"
@@ -138,6 +140,11 @@ int Driver::Run(char** argv) {
     try {
         game_ = std::make_unique<Game>(options);
         game_->Start();
+        game_->Services().SetNetwork(!options_.offline);
+        // A journey opens no browser: a link the game would open goes to the log instead.
+        auto openLink = [](const std::string& url) { Log::Info("[drive] the game opens {}", url); };
+        GatewayHooks::openLink = openLink;
+        AccountPanelHooks::openLink = openLink;
         Frames(2);
         for (std::size_t i = first; i < journey_.steps.size(); ++i) {
             current = &journey_.steps[i];
@@ -198,7 +205,8 @@ void Driver::Execute(const JourneyStep& step) {
         EventSystem::PressKey(key->second);
         Frames(1);
     } else if (step.verb == "expect") {
-        need(2);
+        need(1);
+        if (w[0] != "quit") need(2);
         if (w[0] == "text") {
             Object* within = w.size() >= 4 && w[2] == "in" ? &Shown(w[3]) : nullptr;
             RunUntil([&] { return HasText(w[1], within); }, 5, fmt::format("the text \"{}\"", w[1]));
@@ -224,7 +232,8 @@ void Driver::Execute(const JourneyStep& step) {
     } else if (step.verb == "network") {
         need(1);
         if (w[0] != "on" && w[0] != "off") throw Failure{"network on or network off"};
-        game_->Services().SetNetwork(w[0] == "on");
+        options_.offline = w[0] == "off";
+        game_->Services().SetNetwork(!options_.offline);
         Frames(1);
     } else if (step.verb == "version") {
         need(1);
@@ -352,6 +361,7 @@ void Driver::Restart(char** argv, std::size_t nextStep) {
                                   std::to_string(ClockOffsetMs())};
     if (options_.shots) args.insert(args.end(), {"--shots", options_.shots->string()});
     if (options_.stats) args.push_back("--stats");
+    if (options_.offline) args.push_back("--offline");
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
     args.push_back(journey_.file.string());
     std::vector<char*> raw;

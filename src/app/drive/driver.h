@@ -28,6 +28,8 @@ struct DriveOptions {
     std::optional<std::filesystem::path> folder;
     std::size_t firstStep = 0;
     std::int64_t clockOffsetMs = 0;
+    // The device's network, which a restart keeps as the journey left it.
+    bool offline = false;
 };
 
 // Plays a journey through the real game without a display, on a virtual clock: sixty frames to a

@@ -24,7 +24,7 @@ Task<std::string> FoundHouse(std::string fighterName) {
     co_await CloudFunctions::AnonymouslySignIn();
     if (CloudFunctions::IsError) co_return CloudFunctions::ErrorMessage;
     co_await CloudFunctions::InitializeModule();
-    if (!SharedDojo().Name) {
+    if (!co_await CloudFunctions::GetDojo()) {
         if (!co_await CloudFunctions::CreateDojo({0, 1, 2, 3, 4, 5}, Localization::LanguageCode()))
             co_return "the house was not created: " + CloudFunctions::ErrorMessage;
     }

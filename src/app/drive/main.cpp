@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-// vashtel-drive [--size WxH] [--language en|es|fr] [--shots DIR] [--stats] FILE.journey
+// vashtel-drive [--size WxH] [--language en|es|fr] [--shots DIR] [--stats] [--overlay DIR] FILE.journey
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game from a journey, without a display"};
     vashtel::DriveOptions options;
@@ -17,7 +17,12 @@ int main(int argc, char** argv) {
     app.add_option("--folder", folder, "The data folder to use instead of a fresh one")->group("");
     app.add_option("--from", options.firstStep, "The step to begin at")->group("");
     app.add_option("--clock-offset", options.clockOffsetMs, "How far the clock was moved")->group("");
+    app.add_flag("--offline", options.offline, "Start with the network off")->group("");
     app.add_option("journey", file, "The journey to play")->required()->check(CLI::ExistingFile);
+    app.footer(
+        "Steps: scene, wait, tap, drag, type, key, expect text|shown|hidden|quit, sleep, advance "
+        "SPAN|midnight|monday,\n"
+        "house [NAME], network on|off, version TEXT, restart, shot, allow. See docs/journeys.md.");
     CLI11_PARSE(app, argc, argv);
 
     auto x = size.find('x');

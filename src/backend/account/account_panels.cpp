@@ -41,6 +41,18 @@ struct FlagUp {
 
 constexpr const char* kChoosePanel = "Settings.ChooseAccountPanel";
 
+// The shared models still show the player who has just left; the next player, a new guest without a
+// house above all, must not find that house and those fighters as if they were its own.
+void ForgetPlayer() {
+    static_cast<DojoData&>(SharedDojo()) = DojoData{};
+    static_cast<FighterData&>(SharedFighter()) = FighterData{};
+    static_cast<FighterData&>(SharedSelected()) = FighterData{};
+    FighterData::fighters.clear();
+    SharedDojo().Raise();
+    SharedFighter().Raise();
+    SharedSelected().Raise();
+}
+
 Authentication& Auth() { return *CloudFunctions::Services().authentication; }
 PlatformAccount& Account() { return *CloudFunctions::Services().platformAccount; }
 
@@ -186,6 +198,7 @@ Task<> UIUserPanelController::DoLogout(bool deleteData) {
     Log::Info("[ZVQ] DoLogout -> cuenta conectada: {}", Account().IsSignedIn());
     Settings::Instance().Flush();
     if (GatewayHooks::flushTutorial) GatewayHooks::flushTutorial();
+    ForgetPlayer();
     Load(Scenes::SC_Splash);
 }
 
@@ -196,6 +209,7 @@ void UIDeleteUserPanelController::OnBack() {
 
 Task<> UIDeleteUserPanelController::DoDeleteUser() {
     co_await CloudFunctions::DeleteUser();
+    ForgetPlayer();
     Load(Scenes::SC_Splash);
 }
 
@@ -302,6 +316,7 @@ Task<> UIChooseAccountPanelPanelController::ChooseOther() {
     co_await Auth().SignInWithAccount(Account().AccessToken());
     CloudFunctions::SignOut();
     Settings::Instance().IdentityProvider(IdentityProviders::Provider);
+    ForgetPlayer();
     Load(Scenes::SC_Splash);
 }
 

@@ -151,9 +151,13 @@ TEST(UserPanel, AGuestIsAskedBeforeTheLogoutErasesItsGame) {
     ASSERT_TRUE(answer);
     answer(false);
     EXPECT_TRUE(CloudFunctions::IsSignedIn()) << "cancel leaves everything";
+    SharedDojo().Name = "Old House";
+    FighterData::fighters.push_back(std::make_shared<FighterData>());
     panel.Logout();
     answer(true);
     EXPECT_EQ(backend.http.To("DeletePlayerData").size(), 1u);
+    EXPECT_FALSE(SharedDojo().Name) << "the next player does not find this house as its own";
+    EXPECT_TRUE(FighterData::fighters.empty());
     EXPECT_FALSE(CloudFunctions::IsSignedIn());
     EXPECT_FALSE(backend.authentication->SessionTokenExists());
     EXPECT_EQ(scenes, std::vector<std::string>{"SC_Splash"});

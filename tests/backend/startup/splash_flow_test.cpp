@@ -70,6 +70,20 @@ TEST_F(SplashTest, AGuestGoesToTheOnboardingAndASecondPressIsIgnored) {
     EXPECT_EQ(scenes, std::vector<std::string>{"SC_OnboardingCombat"});
 }
 
+TEST_F(SplashTest, AGuestMeetsTheAgeAndTermsWhenTheSceneHasThem) {
+    int shown = 0;
+    SplashController::showRegistration = [&] { return ++shown > 0; };
+    network.reachable = true;
+    splash.Start();
+    RunFor(0.5);
+    auto guest = splash.ContinueAsGuest();
+    RunFor(1.0);
+    SplashController::showRegistration = nullptr;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(backend.guests, 1) << "signed in before the steps, so their accept may go on to the fight";
+    EXPECT_TRUE(scenes.empty()) << "the terms' accept loads the first fight, not the splash";
+}
+
 TEST_F(SplashTest, ASavedSessionIsResumedWithoutTheButtons) {
     backend.credentials->Set("session.default", "token-guest");
     backend.save["Fighter0"] = ToJson(FighterData{});
