@@ -3,6 +3,7 @@
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/shared_models.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "lobby/screens/lobby_model.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/device/localization.h"
@@ -29,6 +30,7 @@ void ConnectLayers() {
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
+    ConnectLootboxModel();
 }
 
 }  // namespace vashtel

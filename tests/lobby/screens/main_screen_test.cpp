@@ -1,7 +1,6 @@
 #include "lobby/screens/main_screen.h"
 
-#include "backend/account/account_panels.h"
-
+#include "app/game.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -23,16 +22,8 @@ namespace {
 class MainScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        Types::Register<Component>("Component");
-        RegisterGraphicsTypes();
-        RegisterInterfaceTypes();
-        RegisterBindingTypes();
-        RegisterNavigationTypes();
-        RegisterOverlayTypes();
-        RegisterWidgetTypes();
-        RegisterAudioTypes();
-        RegisterLobbyTypes();
-        RegisterAccountTypes();
+        // Every screen of the house stands in the lobby scene, so every type of the game is known.
+        RegisterGameTypes();
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
