@@ -41,9 +41,8 @@ void EnsureCatalogs() {
 }
 
 // Both scenes tell the player the same way, and lead on once the box is closed.
-void TellUnreadable(Scenes next) {
-    MessageBox::ShowAccept("MSG_Error", "Combat_Unreadable", "UI_General_Accept",
-                           [next] { SceneManager::LoadGameScene(next); });
+void TellUnreadable(Scenes next, const char* body) {
+    MessageBox::ShowAccept("MSG_Error", body, "UI_General_Accept", [next] { SceneManager::LoadGameScene(next); });
 }
 
 // The combat log's panels show the two fighters of the fight being played.
@@ -202,7 +201,7 @@ void GameManager::Refuse(const std::string& reason) {
     if (opening_) opening_->Hide();
     if (UISceneTransition::Exists()) UISceneTransition::Instance().Hide();
     OnRefused.Emit(reason);
-    TellUnreadable(Scenes::SC_Lobby);
+    TellUnreadable(Scenes::SC_Lobby, "Combat_Unreadable");
 }
 
 void GameManager::OnDestroy() {
@@ -262,7 +261,7 @@ Task<> OnboardingCombatManager::Begin() {
     if (reason) {
         // A new player has no fighter yet: the way on is the creation of the first one.
         Log::Error("[ZVQ] The first fight cannot be shown: {}", *reason);
-        TellUnreadable(Scenes::SC_Creation);
+        TellUnreadable(Scenes::SC_Creation, "Combat_UnreadableFirst");
         co_return;
     }
     stage_->Play(battle);

@@ -97,7 +97,7 @@ public:
 
     // The object opened when the fight is over, and the record's file in the content.
     std::string DialoguePanelSecond = "DialoguePanelSecond";
-    std::string record = "catalogs/OnBoarding.json";
+    std::string record = "records/OnBoarding.json";
     std::string myCharacterUI = "PlayerHud";
     std::string enemyCharacterUI = "OpponentHud";
     int CharacterType1 = 0;

@@ -14,6 +14,7 @@ namespace vashtel {
 void FighterFigure::Describe(Type<FighterFigure>& type) {
     using F = FighterFigure;
     type.Property("skeletons", &F::skeletons)
+        .Property("facing", &F::facing)
         .Property("look", static_cast<const std::string& (F::*)() const>(&F::look),
                   static_cast<void (F::*)(const std::string&)>(&F::look))
         .Property("animation", static_cast<const std::string& (F::*)() const>(&F::animation),
@@ -38,6 +39,7 @@ std::string FighterFigure::SkeletonAnimation(std::string_view name) {
 
 void FighterFigure::Awake() {
     awake_ = true;
+    figureScale(scale_);
     Build();
 }
 
@@ -61,7 +63,7 @@ void FighterFigure::loopAnimation(const std::string& name) {
 
 void FighterFigure::figureScale(Vec2 scale) {
     scale_ = scale;
-    GetObject().Local().scale = scale;
+    GetObject().Local().scale = {scale.x * (facing < 0 ? -1.0f : 1.0f), scale.y};
 }
 
 void FighterFigure::Build() {

@@ -17,6 +17,8 @@ class FighterFigure : public Component {
 public:
     // The skeleton of each species, by species index, as the stage names them.
     std::string skeletons = "bull,gorilla,crocodile,human,robot,albatross,gecko,red-panda,nimix";
+    // 1 when the figure looks right, -1 when it looks left (the opponent's side).
+    float facing = 1;
 
     const std::string& look() const { return look_; }
     void look(const std::string& json);

@@ -128,13 +128,18 @@ template <class Model>
 void LogSkillList<Model>::RefreshItems() {
     items.clear();
     for (const std::string& id : Model::Instance().Skills) {
-        auto item = std::make_unique<UIInventoryDataModel>();
-        item->id = id;
-        items.push_back(std::move(item));
+        auto& item = made_[id];
+        if (!item) {
+            item = std::make_unique<UIInventoryDataModel>();
+            item->id = id;
+        }
+        // A rebuilt list starts with nothing chosen, as a list of new items would.
+        if (item->selected()) item->selected(false);
+        items.push_back(item.get());
     }
-    for (const auto& item : items) {
+    for (UIInventoryDataModel* item : items) {
         if (item->id == selected) {
-            this->SelectItem(item.get(), true);
+            this->SelectItem(item, true);
             break;
         }
     }
@@ -143,7 +148,7 @@ void LogSkillList<Model>::RefreshItems() {
 template <class Model>
 std::vector<IDataModel*> LogSkillList<Model>::GetEnumerator() {
     std::vector<IDataModel*> all;
-    for (const auto& item : items) all.push_back(item.get());
+    for (UIInventoryDataModel* item : items) all.push_back(item);
     return all;
 }
 

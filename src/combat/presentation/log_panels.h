@@ -4,6 +4,7 @@
 #include "fighters/weapons_panel.h"
 #include "foundation/binding/control.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,13 +49,18 @@ template <class Model>
 class LogSkillList : public BaseListControlModel<Model> {
 public:
     std::string selected;
-    std::vector<std::unique_ptr<UIInventoryDataModel>> items;
+    std::vector<UIInventoryDataModel*> items;
 
     void RefreshItems() override;
     std::vector<IDataModel*> GetEnumerator() override;
 
     template <class Self>
     static void DescribeList(Type<Self>& type);
+
+private:
+    // Every item made, by skill id: cells keep their item between a rebuild and their next fill, so
+    // an item lives as long as the list.
+    std::map<std::string, std::unique_ptr<UIInventoryDataModel>> made_;
 };
 
 class UIF1UnlockedSkillListController : public LogSkillList<LogFighter1Data> {

@@ -14,6 +14,7 @@
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "foundation/overlays/message_box.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/device/localization.h"
 #include "platform/graphics/graphics.h"
@@ -41,6 +42,13 @@ inline std::shared_ptr<BattleNetworkResult> StoredRecord(const char* name) {
 class CombatScene : public ::testing::Test {
 protected:
     void Open(const char* record, GameMode mode = GameMode::QuickMatch) {
+        Settings::Instance().settingsData.GameSpeed = 1;
+        battle = StoredRecord(record);
+        if (battle) battle->GameMode = mode;
+        BattleNetworkResult::lastBattle = battle;
+        OpenScene("SC_Combat");
+    }
+    void OpenScene(const char* scene) {
         static bool registered = false;
         if (!registered) {
             RegisterGameTypes();
@@ -53,11 +61,7 @@ protected:
         Log::SetListener([this](LogLevel level, std::string_view line) {
             if (level >= LogLevel::Warning) problems.emplace_back(line);
         });
-        Settings::Instance().settingsData.GameSpeed = 1;
-        battle = StoredRecord(record);
-        if (battle) battle->GameMode = mode;
-        BattleNetworkResult::lastBattle = battle;
-        Engine::LoadScene("SC_Combat");
+        Engine::LoadScene(scene);
         Frames(2);
     }
     void TearDown() override {

@@ -1,0 +1,53 @@
+#include "combat_scene_fixture.h"
+
+#include "backend/gateway/cloud_functions.h"
+#include "lobby/onboarding/leon_dialogues.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+// The first fight over the real onboarding scene: Leon's welcome starts it, it plays at its fixed
+// speed with each class in its own species, and Leon speaks again when it is over.
+class OnboardingScene : public CombatScene {
+protected:
+    void SetUp() override {
+        CloudFunctions::IsInitialized = true;
+        OpenScene("SC_OnboardingCombat");
+        auto* welcome = Find("DialoguePanelFirst").GetComponent<LeonFirstEncounterDialogueController>();
+        ASSERT_NE(welcome, nullptr);
+        for (int tap = 0; tap < 12 && Find("DialoguePanelFirst").IsActiveSelf(); ++tap) {
+            welcome->NextStep();
+            Frames(2);
+        }
+        ASSERT_TRUE(Find("Combat").IsActiveSelf());
+        Frames(2);
+        manager = OnboardingCombatManager::Instance();
+        ASSERT_NE(manager, nullptr);
+    }
+    OnboardingCombatManager* manager = nullptr;
+};
+
+TEST_F(OnboardingScene, EachClassFightsInItsOwnSpeciesAtTheFixedSpeed) {
+    auto* stage = Find("Combat").GetComponent<CombatStage>();
+    ASSERT_NE(stage->Visualizer()->Char1(), nullptr);
+    EXPECT_FLOAT_EQ(stage->speed, OnboardingCombatManager::kTimeScale);
+    EXPECT_EQ(manager->CharacterType1, 3);
+    EXPECT_EQ(Find("Fighter1").GetComponent<SkeletonAnimation>()->SkeletonPath(), "gecko")
+        << "a sprinter is shown as species 6, whatever the record holds";
+    EXPECT_EQ(OnboardingCombatManager::SpeciesOfClass(0), 0);
+    EXPECT_EQ(OnboardingCombatManager::SpeciesOfClass(2), 3);
+}
+
+TEST_F(OnboardingScene, LeonSpeaksAgainWhenTheFightIsOver) {
+    EXPECT_FALSE(Find("DialoguePanelSecond").IsActiveSelf());
+    for (int frame = 0; frame < 30 * 300 && !manager->IsFinished(); ++frame) Frames(1);
+    ASSERT_TRUE(manager->IsFinished());
+    Frames(2);
+    EXPECT_TRUE(Find("DialoguePanelSecond").IsActiveSelf());
+    EXPECT_DOUBLE_EQ(Engine::TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace vashtel
