@@ -33,9 +33,10 @@ TEST_F(OnboardingScene, EachClassFightsInItsOwnSpeciesAtTheFixedSpeed) {
     auto* stage = Find("Combat").GetComponent<CombatStage>();
     ASSERT_NE(stage->Visualizer()->Char1(), nullptr);
     EXPECT_FLOAT_EQ(stage->speed, OnboardingCombatManager::kTimeScale);
-    EXPECT_EQ(manager->CharacterType1, 3);
-    EXPECT_EQ(Find("Fighter1").GetComponent<SkeletonAnimation>()->SkeletonPath(), "gecko")
-        << "a sprinter is shown as species 6, whatever the record holds";
+    // The stored first fight opens with a Raider, who is shown as the human.
+    EXPECT_EQ(manager->CharacterType1, 1);
+    EXPECT_EQ(Find("Fighter1").GetComponent<SkeletonAnimation>()->SkeletonPath(), "human");
+    EXPECT_EQ(OnboardingCombatManager::SpeciesOfClass(3), 6) << "a sprinter is shown as the gecko";
     EXPECT_EQ(OnboardingCombatManager::SpeciesOfClass(0), 0);
     EXPECT_EQ(OnboardingCombatManager::SpeciesOfClass(2), 3);
 }
