@@ -70,7 +70,9 @@ public:
     std::string skillDesc() const;
     // What the chest gave, as the summary's line: the item's picture, or the payment for a duplicate.
     std::string itemIcon() const;
+    std::string itemBack() const;
     std::string itemFrame() const;
+    bool hasFrame() const { return !itemFrame().empty(); }
     bool hasItem() const { return lootboxReward.has_value() || isRepeated(); }
     std::string repeatedAmount() const;
 
