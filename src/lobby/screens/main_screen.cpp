@@ -72,6 +72,10 @@ void MainScreenController::OnGameModeButton() { Show("MainScreen.GameMode", fals
 void MainScreenController::OnGetEnergy() { Show("MainScreen.GetEnergy", false); }
 void MainScreenController::OnGetTickets() { Show("MainScreen.GetTickets", false); }
 void MainScreenController::OnConfig() { Show("Settings", false); }
+void MainScreenController::OnLeague() { Show("League", false); }
+void MainScreenController::OnNews() { Show("News", false); }
+void MainScreenController::OnFriends() { Show("Friends", false); }
+void MainScreenController::OnShowRoster() { Show("Roster", true); }
 
 void MainScreenController::Describe(Type<MainScreenController>& type) {
     type.Property("HouseName", &MainScreenController::HouseName)
@@ -96,7 +100,11 @@ void MainScreenController::Describe(Type<MainScreenController>& type) {
         .Method("OnGameModeButton", &MainScreenController::OnGameModeButton)
         .Method("OnGetEnergy", &MainScreenController::OnGetEnergy)
         .Method("OnGetTickets", &MainScreenController::OnGetTickets)
-        .Method("OnConfig", &MainScreenController::OnConfig);
+        .Method("OnConfig", &MainScreenController::OnConfig)
+        .Method("OnLeague", &MainScreenController::OnLeague)
+        .Method("OnNews", &MainScreenController::OnNews)
+        .Method("OnFriends", &MainScreenController::OnFriends)
+        .Method("OnShowRoster", &MainScreenController::OnShowRoster);
 }
 
 bool UIGameModePanelController::isLeagueActive() const { return Lobby().hasLeague; }

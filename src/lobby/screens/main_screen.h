@@ -35,6 +35,10 @@ public:
     void OnGetEnergy();
     void OnGetTickets();
     void OnConfig();
+    void OnLeague();
+    void OnNews();
+    void OnFriends();
+    void OnShowRoster();
 
     // A fighter without a league cannot stay in the league mode; the next refresh turns it quick.
     void Raise() override;

@@ -57,9 +57,11 @@ Json LogRow(Context& ctx, const std::string& battleId, const CheckedCombat& comb
             {"phrase", 0}};
 }
 
+// Rows are kept oldest first, as they happened; the history lists them the other way round. The
+// oldest go once the log is full.
 void AppendLog(Json& log, Json row) {
-    log.insert(log.begin(), std::move(row));
-    while (log.size() > kBattleLogRows) log.erase(log.end() - 1);
+    log.push_back(std::move(row));
+    while (log.size() > kBattleLogRows) log.erase(log.begin());
 }
 
 // Spends what the mode costs, grants what the fight earns and keeps the battle for both sides.
