@@ -45,15 +45,17 @@ TEST_F(HouseHub, TheShortcutsOpenTheirTabsAndTheVaultClosesAlone) {
     EXPECT_TRUE(Shown("House.Progression"));
     Tap("Screens/Root/MainScreen/DojoHeader/HouseBanner");
     EXPECT_TRUE(Shown("House.Edit"));
-    Tap("Screens/Root/House/HouseTabs/BattleLogTab");
-    EXPECT_TRUE(Shown("House.BattleLog"));
-    EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").BattleLogSelected());
+    // The chosen tab follows what shows, also when the header opened it.
+    EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").BannerSelected());
+    Tap("Screens/Root/House/HouseTabs/RewardsTab");
+    EXPECT_TRUE(Shown("House.Progression"));
+    EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").ProgressionSelected());
     Tap("Screens/Root/House/VaultButton");
     ASSERT_TRUE(Shown("Vault"));
     Tap("Screens/Root/VaultPopup/Window/Content/VaultOk");
     Seconds(0.5);
     EXPECT_FALSE(Shown("Vault"));
-    EXPECT_TRUE(Shown("House.BattleLog"));
+    EXPECT_TRUE(Shown("House.Progression"));
     Tap("Screens/Root/House/HouseBack");
     EXPECT_TRUE(Shown("MainScreen"));
 }
