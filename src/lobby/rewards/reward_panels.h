@@ -34,8 +34,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    // The spirit stands smaller than the rest.
-    virtual float RevealScale() const { return 1; }
     // The shown entry's duplicate price: coins first, else the panel's own second currency.
     void TakeDuplicate(const Reward& entry, std::optional<RewardType> second);
 
@@ -70,9 +68,6 @@ public:
     std::string Image() const;
     void Raise() override;
     static void Describe(Type<UIRewardSpiritsPanelController>& type);
-
-protected:
-    float RevealScale() const override { return 0.5f; }
 };
 
 class UIRewardSkillPanelController : public UIRewardPanelBase {

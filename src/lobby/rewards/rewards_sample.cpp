@@ -66,6 +66,7 @@ void RewardsSample::Fill() {
     house.Level = 4;
     house.ClaimedLevel = 3;
     house.XP = 840;
+    house.Banner = {2, 1, 3, 1, 5, 6};
 
     auto& result = LastCombatResult::Instance();
     result.hasData = true;
@@ -109,8 +110,14 @@ void RewardsSample::OnNextChest() {
     }
 }
 
+void RewardsSample::OnHouseLevelUp() {
+    if (auto* root = RootShowBehaviour::Instance()) root->Show("HouseLevelUp", false);
+}
+
 void RewardsSample::Describe(Type<RewardsSample>& type) {
-    type.Property("rarity", &RewardsSample::rarity).Method("OnNextChest", &RewardsSample::OnNextChest);
+    type.Property("rarity", &RewardsSample::rarity)
+        .Method("OnNextChest", &RewardsSample::OnNextChest)
+        .Method("OnHouseLevelUp", &RewardsSample::OnHouseLevelUp);
 }
 
 }  // namespace vashtel

@@ -11,6 +11,8 @@ public:
     int rarity = 0;
     // Fills the answer with a chest whose first item has the next rarity, and opens it.
     void OnNextChest();
+    // Shows the house's level-up over the same answer.
+    void OnHouseLevelUp();
     static void Describe(Type<RewardsSample>& type);
 
 protected:
