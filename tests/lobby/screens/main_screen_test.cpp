@@ -1,7 +1,6 @@
 #include "lobby/screens/main_screen.h"
 
 #include "app/game.h"
-
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -23,7 +22,7 @@ namespace {
 class MainScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The lobby scene holds every layer's screens.
+        // Every screen of the house stands in the lobby scene, so every type of the game is known.
         RegisterGameTypes();
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
