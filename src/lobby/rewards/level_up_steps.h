@@ -22,6 +22,7 @@ protected:
     static const CombatResultResponse& Result() { return LastCombatResult::Instance(); }
 };
 
+// The announcement: the fighter, the experience bar filling to the new level and the stats it raised.
 class LevelUpStep1Controller : public LevelUpStepController {
 public:
     std::string fighterName() const;
@@ -35,11 +36,13 @@ protected:
     void Start() override;
 };
 
+// A step with the same way on as the announcement and nothing of its own.
 class LevelUpStep2Controller : public LevelUpStepController {
 public:
     static void Describe(Type<LevelUpStep2Controller>&) {}
 };
 
+// The chest that came with the level; its continue goes on to the summary.
 class LevelUpStep3Controller : public LevelUpStepController {
 public:
     void OnNextStep() override;

@@ -40,6 +40,7 @@ protected:
     int rarity_ = 0;
 };
 
+// A weapon from a chest: its name, family, rarity and the level it comes at.
 class UIRewardWeaponPanelController : public UIRewardPanelBase {
 public:
     std::string weaponID;
@@ -58,6 +59,7 @@ private:
     const Weapons::Weapon* Row() const;
 };
 
+// A spirit from a chest: its name, rarity and the level it comes at.
 class UIRewardSpiritsPanelController : public UIRewardPanelBase {
 public:
     std::string spiritID;
@@ -70,6 +72,7 @@ public:
     static void Describe(Type<UIRewardSpiritsPanelController>& type);
 };
 
+// A skill from a chest: its name, description, class and rarity.
 class UIRewardSkillPanelController : public UIRewardPanelBase {
 public:
     std::string skillID;
@@ -84,6 +87,7 @@ public:
     static void Describe(Type<UIRewardSkillPanelController>& type);
 };
 
+// An attire from a chest, worn by the fighter that received it.
 class UIRewardAttirePanelController : public UIRewardPanelBase {
 public:
     CharacterData characterData;
@@ -95,6 +99,7 @@ public:
     static void Describe(Type<UIRewardAttirePanelController>& type);
 };
 
+// Currency from a chest: its picture and how much came.
 class UIRewardResourcesPanelController : public UIRewardPanelBase {
 public:
     std::string Amount;
