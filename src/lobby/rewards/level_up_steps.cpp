@@ -1,5 +1,6 @@
 #include "lobby/rewards/level_up_steps.h"
 
+#include "figures/menu_figures.h"
 #include "lobby/rewards/level_up_widgets.h"
 #include "lobby/rewards/reward_effects.h"
 #include "lobby/rewards/reward_names.h"
@@ -24,8 +25,13 @@ bool LevelUpStepController::HasLootbox() { return FirstOf(Result().rewards, {Rew
 
 void LevelUpStepController::OnNextStep() { Show(HasLootbox() ? "LevelUp.Step3" : "LevelUp.Step4", false); }
 
+CharacterData LevelUpStepController::characterData() const {
+    return Result().fighter ? Result().fighter->CharacterData : CharacterData{};
+}
+
 void LevelUpStepController::Describe(Type<LevelUpStepController>& type) {
-    type.Method("OnNextStep", &LevelUpStepController::OnNextStep);
+    type.Method("OnNextStep", &LevelUpStepController::OnNextStep)
+        .Property("characterData", &LevelUpStepController::characterData);
 }
 
 std::string LevelUpStep1Controller::fighterName() const { return SharedFighter().Name.value_or(""); }

@@ -18,6 +18,9 @@ public:
     static bool HasLootbox();
     static void Describe(Type<LevelUpStepController>& type);
 
+    // The fighter after the fight, as its menu figure takes it.
+    CharacterData characterData() const;
+
 protected:
     static const CombatResultResponse& Result() { return LastCombatResult::Instance(); }
 };

@@ -61,6 +61,7 @@ void RewardsSample::Fill() {
     fighter.XP = 40;
     fighter.Stats = {75, 14, 12, 11, 13, 12, 4, 5, 4, 3, 4, 5, 4, 4};
     fighter.Tiers = {3, 4, 2, 2, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    fighter.CharacterData.SpecieIdx = 2;
     auto& house = SharedDojo();
     house.Name = "House Emberleaf";
     house.Level = 4;
@@ -78,6 +79,11 @@ void RewardsSample::Fill() {
     after.Stats[0] += 10;
     after.Stats[1] += 2;
     after.Stats[3] += 1;
+    after.CharacterData.ClassType = ClassType::Raider;
+    after.CharacterData.SpecieIdx = 2;
+    after.CharacterData.Color1Idx = 1;
+    after.CharacterData.Color2Idx = 2;
+    after.CharacterData.EditablePartIdx = 0;
     result.fighter = after;
     DojoData rose = house;
     rose.Level = 5;
