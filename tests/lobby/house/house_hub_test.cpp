@@ -1,6 +1,7 @@
 #include "lobby/house/house_hub.h"
 #include "../rewards/lobby_scene.h"
 #include "backend/models/table_lookups.h"
+#include "lobby/house/house_claim.h"
 #include "lobby/house/house_level_up.h"
 #include "lobby/rewards/reward_names.h"
 
@@ -87,6 +88,20 @@ TEST_F(HouseHub, TheHouseLevelUpAnnouncesTheLevelTheMatchBrought) {
     EXPECT_TRUE(Shown("MainScreen"));
     result.hasData = false;
     result.dojo.reset();
+}
+
+// With two currencies in one answer, the coins' screen tells the coins' own amount, not that of the
+// gems listed before them.
+TEST_F(HouseHub, ACurrencyScreenTellsItsOwnAmount) {
+    auto& answer = LastClaimDojoResult::Instance();
+    answer.rewards =
+        std::vector<Reward>{{.type = RewardType::Gems, .amount = 100}, {.type = RewardType::Coins, .amount = 50}};
+    auto& claim = Control<UIMainOpenReward>("Screens/Root/OpenReward");
+    claim.Raise();
+    EXPECT_EQ(claim.Amount, "+50 coins");
+    EXPECT_TRUE(Control<BaseShowBehaviour>("Screens/Root/OpenReward/CoinsReward").IsShown());
+    EXPECT_FALSE(Control<BaseShowBehaviour>("Screens/Root/OpenReward/GemsReward").IsShown());
+    answer.rewards.reset();
 }
 
 }  // namespace
