@@ -60,6 +60,7 @@ private:
     Connection toPanel_;
 };
 
+// One fighter of the choice: name and level.
 class UIRewardFighterItemController : public BaseItemControlModel<UIRewardFighterDataModel> {
 public:
     std::string Name() const { return model() ? model()->name : ""; }

@@ -1,6 +1,7 @@
 #include "lobby/house/house_hub.h"
 
 #include "backend/models/table_lookups.h"
+#include "figures/banner.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "lobby/rewards/reward_effects.h"
 #include "lobby/rewards/reward_names.h"
@@ -27,6 +28,8 @@ float HouseSummary::Progress(const DojoData& house) { return tables::DojoLevelPr
 std::vector<float> HouseSummary::Banner(const DojoData& house) {
     return std::vector<float>(house.Banner.begin(), house.Banner.end());
 }
+
+std::string DojoHeaderController::BannerText() const { return vashtel::BannerText(currentBanner); }
 
 std::string DojoHeaderController::RewardSprite() const {
     return LevelRewardIcon(nextLevel.RewardType, nextLevel.Lootbox);
@@ -62,9 +65,33 @@ void DojoHeaderController::Describe(Type<DojoHeaderController>& type) {
         .Property("CurrentXp", &C::CurrentXp)
         .Property("isReward", &C::isReward)
         .Property("RewardSprite", &C::RewardSprite)
+        .Property("currentBanner", &C::BannerText)
         .Method("OnClickBanner", &C::OnClickBanner)
         .Method("OnClickProgress", &C::OnClickProgress)
         .Method("OnClickBattleLog", &C::OnClickBattleLog);
+}
+
+Listener UIHousePanelController::Navigation() {
+    return Listener::Of<&BaseControlModel<>::Raise>(static_cast<BaseControlModel<>&>(*this));
+}
+
+void UIHousePanelController::OnEnable() {
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().RegisterListener(Navigation());
+    BaseControlModel<CurrentDojoData>::OnEnable();
+}
+
+void UIHousePanelController::OnDisable() {
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().UnregisterListener(Navigation());
+    BaseControlModel<CurrentDojoData>::OnDisable();
+}
+
+void UIHousePanelController::Raise() {
+    if (auto* root = RootShowBehaviour::Instance()) {
+        if (root->IsActive("House.Edit")) state = 0;
+        if (root->IsActive("House.BattleLog")) state = 1;
+        if (root->IsActive("House.Progression")) state = 2;
+    }
+    BaseControlModel<CurrentDojoData>::Raise();
 }
 
 void UIHousePanelController::GoBack() { Show("MainScreen"); }
@@ -118,6 +145,8 @@ void UIVaultController::Describe(Type<UIVaultController>& type) {
         .Method("OnBack", &C::OnBack);
 }
 
+std::string UIDojoChooseItemController::BannerText() const { return vashtel::BannerText(currentBanner); }
+
 void UIDojoChooseItemController::changeModel(const DojoData& house) {
     house_.Record() = house;
     SetModel(&house_);
@@ -136,7 +165,8 @@ void UIDojoChooseItemController::Describe(Type<UIDojoChooseItemController>& type
         .Property("DojoCoins", &C::DojoCoins)
         .Property("DojoGems", &C::DojoGems)
         .Property("DojoXpProgress", &C::DojoXpProgress)
-        .Property("CurrentXp", &C::CurrentXp);
+        .Property("CurrentXp", &C::CurrentXp)
+        .Property("currentBanner", &C::BannerText);
 }
 
 }  // namespace vashtel

@@ -25,6 +25,9 @@ public:
     std::vector<float> currentBanner;
     DojoLevelUpRewards::Level nextLevel;
 
+    // The banner as its view binds it.
+    std::string BannerText() const;
+
     std::string DojoName() const { return SharedDojo().Name.value_or(""); }
     std::string DojoLevel() const { return std::to_string(SharedDojo().Level); }
     float DojoXpProgress() const { return HouseSummary::Progress(SharedDojo()); }
@@ -59,7 +62,16 @@ public:
     void OnVault();
     void OnConfig();
 
+    // The chosen tab is the one shown, however it was opened: the header's shortcuts open tabs too.
+    void Raise() override;
     static void Describe(Type<UIHousePanelController>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Listener Navigation();
 };
 
 // The vault: the house's four currencies.
@@ -77,6 +89,7 @@ public:
 class UIDojoChooseItemController : public BaseControlModel<Observed<DojoData>> {
 public:
     std::vector<float> currentBanner;
+    std::string BannerText() const;
 
     // Shows another house: the cell takes its own copy and refreshes.
     void changeModel(const DojoData& house);

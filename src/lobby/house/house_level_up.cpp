@@ -1,6 +1,7 @@
 #include "lobby/house/house_level_up.h"
 
 #include "backend/models/table_lookups.h"
+#include "figures/banner.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "foundation/widgets/small_widgets.h"
 #include "lobby/rewards/reward_effects.h"
@@ -23,6 +24,8 @@ const DojoData& UIDojoLevelUpController::House() {
 std::string UIDojoLevelUpController::CurrentXp() const {
     return std::to_string(House().XP) + "/" + std::to_string(tables::DojoNextLevelXP(House()));
 }
+
+std::string UIDojoLevelUpController::BannerText() const { return vashtel::BannerText(currentBanner); }
 
 Object* UIDojoLevelUpController::Part(const std::string& path) const {
     return path.empty() ? nullptr : GetObject().Find(path);
@@ -131,6 +134,7 @@ void UIDojoLevelUpController::Describe(Type<UIDojoLevelUpController>& type) {
         .Property("CurrentXp", &C::CurrentXp)
         .Property("level", &C::level)
         .Property("nextLevel", &C::nextLevel)
+        .Property("currentBanner", &C::BannerText)
         .Method("OnBack", &C::OnBack);
 }
 

@@ -38,6 +38,7 @@ public:
     std::string CurrentXp() const;
     std::string level() const { return std::to_string(House().Level - 1); }
     std::string nextLevel() const { return std::to_string(House().Level); }
+    std::string BannerText() const;
 
     void OnBack();
     bool IsPlaying() const;

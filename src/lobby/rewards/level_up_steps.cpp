@@ -1,5 +1,6 @@
 #include "lobby/rewards/level_up_steps.h"
 
+#include "figures/menu_figures.h"
 #include "lobby/rewards/level_up_widgets.h"
 #include "lobby/rewards/reward_effects.h"
 #include "lobby/rewards/reward_names.h"
@@ -24,8 +25,13 @@ bool LevelUpStepController::HasLootbox() { return FirstOf(Result().rewards, {Rew
 
 void LevelUpStepController::OnNextStep() { Show(HasLootbox() ? "LevelUp.Step3" : "LevelUp.Step4", false); }
 
+CharacterData LevelUpStepController::characterData() const {
+    return Result().fighter ? Result().fighter->CharacterData : CharacterData{};
+}
+
 void LevelUpStepController::Describe(Type<LevelUpStepController>& type) {
-    type.Method("OnNextStep", &LevelUpStepController::OnNextStep);
+    type.Method("OnNextStep", &LevelUpStepController::OnNextStep)
+        .Property("characterData", &LevelUpStepController::characterData);
 }
 
 std::string LevelUpStep1Controller::fighterName() const { return SharedFighter().Name.value_or(""); }
@@ -69,17 +75,19 @@ std::string LevelUpStep4Controller::skillDesc() const {
     return isSkill() ? Localization::Get("Skill_" + lootboxReward->id.value_or("") + "_Desc") : "";
 }
 
+// The item itself, also when it came as a duplicate: the payment shows beneath it.
 std::string LevelUpStep4Controller::itemIcon() const {
-    if (isCoins) return RewardTypeIcon(RewardType::Coins);
-    if (isMetals) return RewardTypeIcon(RewardType::Metals);
-    if (isPrisms) return RewardTypeIcon(RewardType::Prisms);
     if (!lootboxReward) return "";
     std::string icon = ItemIcon(*lootboxReward);
     return icon.empty() ? RewardTypeIcon(lootboxReward->type) : icon;
 }
 
-std::string LevelUpStep4Controller::itemFrame() const {
-    return lootboxReward && !isRepeated() ? ItemFrame(*lootboxReward) : "";
+std::string LevelUpStep4Controller::itemFrame() const { return lootboxReward ? ItemFrame(*lootboxReward) : ""; }
+
+std::string LevelUpStep4Controller::itemBack() const {
+    std::string frame = itemFrame();
+    auto at = frame.rfind("/front");
+    return at == std::string::npos ? "" : frame.substr(0, at) + "/back";
 }
 
 std::string LevelUpStep4Controller::repeatedAmount() const {
@@ -108,6 +116,7 @@ void LevelUpStep4Controller::Raise() {
             }
         }
         if (result.lootbox) {
+            bool taken = false;
             for (const Reward& reward : *result.lootbox) {
                 switch (reward.type) {
                     case RewardType::RepeatedMetals:
@@ -122,7 +131,10 @@ void LevelUpStep4Controller::Raise() {
                         coins = std::to_string(reward.amount);
                         isCoins = true;
                         break;
-                    default: lootboxReward = reward;
+                    default:
+                        // The item that the opening showed, not a bonus line after it.
+                        if (!taken) lootboxReward = reward;
+                        taken = true;
                 }
             }
         }
@@ -153,6 +165,8 @@ void LevelUpStep4Controller::Describe(Type<LevelUpStep4Controller>& type) {
         .Property("skillDesc", &C::skillDesc)
         .Property("itemIcon", &C::itemIcon)
         .Property("itemFrame", &C::itemFrame)
+        .Property("itemBack", &C::itemBack)
+        .Property("hasFrame", &C::hasFrame)
         .Property("hasItem", &C::hasItem)
         .Property("repeatedAmount", &C::repeatedAmount);
 }

@@ -18,10 +18,14 @@ public:
     static bool HasLootbox();
     static void Describe(Type<LevelUpStepController>& type);
 
+    // The fighter after the fight, as its menu figure takes it.
+    CharacterData characterData() const;
+
 protected:
     static const CombatResultResponse& Result() { return LastCombatResult::Instance(); }
 };
 
+// The announcement: the fighter, the experience bar filling to the new level and the stats it raised.
 class LevelUpStep1Controller : public LevelUpStepController {
 public:
     std::string fighterName() const;
@@ -35,11 +39,13 @@ protected:
     void Start() override;
 };
 
+// A step with the same way on as the announcement and nothing of its own.
 class LevelUpStep2Controller : public LevelUpStepController {
 public:
     static void Describe(Type<LevelUpStep2Controller>&) {}
 };
 
+// The chest that came with the level; its continue goes on to the summary.
 class LevelUpStep3Controller : public LevelUpStepController {
 public:
     void OnNextStep() override;
@@ -70,7 +76,9 @@ public:
     std::string skillDesc() const;
     // What the chest gave, as the summary's line: the item's picture, or the payment for a duplicate.
     std::string itemIcon() const;
+    std::string itemBack() const;
     std::string itemFrame() const;
+    bool hasFrame() const { return !itemFrame().empty(); }
     bool hasItem() const { return lootboxReward.has_value() || isRepeated(); }
     std::string repeatedAmount() const;
 

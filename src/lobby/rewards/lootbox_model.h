@@ -22,6 +22,7 @@ struct LootboxRewardsDataModel : BaseSingeltonizableData {
     int ChestKind() const;
 };
 
+// The model that the openings and reward panels bind to.
 class LastLootbox : public SingletonDataModel<LootboxRewardsDataModel> {};
 
 // Makes every answer that brings a chest the one the next opening shows.

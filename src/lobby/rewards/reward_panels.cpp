@@ -42,7 +42,7 @@ std::optional<int> OwnedLevel(const std::vector<LeveledItem>& owned, const std::
 
 void UIRewardPanelBase::OnEnable() {
     Object* shown = GetObject().Find(reward);
-    RevealReward(GetObject(), shown, RevealScale());
+    RevealReward(GetObject(), shown, 1);
     PlayEffect(GetObject().Find(showingRewardParticles));
     BaseControlModel<LastLootbox>::OnEnable();
 }

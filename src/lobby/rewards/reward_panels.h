@@ -34,14 +34,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    // The spirit stands smaller than the rest.
-    virtual float RevealScale() const { return 1; }
     // The shown entry's duplicate price: coins first, else the panel's own second currency.
     void TakeDuplicate(const Reward& entry, std::optional<RewardType> second);
 
     int rarity_ = 0;
 };
 
+// A weapon from a chest: its name, family, rarity and the level it comes at.
 class UIRewardWeaponPanelController : public UIRewardPanelBase {
 public:
     std::string weaponID;
@@ -60,6 +59,7 @@ private:
     const Weapons::Weapon* Row() const;
 };
 
+// A spirit from a chest: its name, rarity and the level it comes at.
 class UIRewardSpiritsPanelController : public UIRewardPanelBase {
 public:
     std::string spiritID;
@@ -70,11 +70,9 @@ public:
     std::string Image() const;
     void Raise() override;
     static void Describe(Type<UIRewardSpiritsPanelController>& type);
-
-protected:
-    float RevealScale() const override { return 0.5f; }
 };
 
+// A skill from a chest: its name, description, class and rarity.
 class UIRewardSkillPanelController : public UIRewardPanelBase {
 public:
     std::string skillID;
@@ -89,6 +87,7 @@ public:
     static void Describe(Type<UIRewardSkillPanelController>& type);
 };
 
+// An attire from a chest, worn by the fighter that received it.
 class UIRewardAttirePanelController : public UIRewardPanelBase {
 public:
     CharacterData characterData;
@@ -100,6 +99,7 @@ public:
     static void Describe(Type<UIRewardAttirePanelController>& type);
 };
 
+// Currency from a chest: its picture and how much came.
 class UIRewardResourcesPanelController : public UIRewardPanelBase {
 public:
     std::string Amount;

@@ -5,6 +5,7 @@
 #include "lobby/rewards/lootbox_chest.h"
 #include "lobby/rewards/lootbox_opening.h"
 #include "lobby/rewards/reward_panels.h"
+#include "lobby/rewards/rewards_sample.h"
 
 namespace vashtel {
 
@@ -32,6 +33,7 @@ void RegisterRewardTypes() {
     Types::Register<UIRewardSkillsController, BaseControlModel<>>("UIRewardSkillsController");
     Types::Register<UIRewardWeaponStatsController, BaseControlModel<>>("UIRewardWeaponStatsController");
     Types::Register<UIRewardSpiritStatsController, BaseControlModel<>>("UIRewardSpiritStatsController");
+    Types::Register<RewardsSample, BaseControlModel<>>("RewardsSample");
 }
 
 }  // namespace vashtel

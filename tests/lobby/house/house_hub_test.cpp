@@ -1,6 +1,7 @@
 #include "lobby/house/house_hub.h"
 #include "../rewards/lobby_scene.h"
 #include "backend/models/table_lookups.h"
+#include "lobby/house/house_claim.h"
 #include "lobby/house/house_level_up.h"
 #include "lobby/rewards/reward_names.h"
 
@@ -45,15 +46,17 @@ TEST_F(HouseHub, TheShortcutsOpenTheirTabsAndTheVaultClosesAlone) {
     EXPECT_TRUE(Shown("House.Progression"));
     Tap("Screens/Root/MainScreen/DojoHeader/HouseBanner");
     EXPECT_TRUE(Shown("House.Edit"));
-    Tap("Screens/Root/House/HouseTabs/BattleLogTab");
-    EXPECT_TRUE(Shown("House.BattleLog"));
-    EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").BattleLogSelected());
+    // The chosen tab follows what shows, also when the header opened it.
+    EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").BannerSelected());
+    Tap("Screens/Root/House/HouseTabs/RewardsTab");
+    EXPECT_TRUE(Shown("House.Progression"));
+    EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").ProgressionSelected());
     Tap("Screens/Root/House/VaultButton");
     ASSERT_TRUE(Shown("Vault"));
     Tap("Screens/Root/VaultPopup/Window/Content/VaultOk");
     Seconds(0.5);
     EXPECT_FALSE(Shown("Vault"));
-    EXPECT_TRUE(Shown("House.BattleLog"));
+    EXPECT_TRUE(Shown("House.Progression"));
     Tap("Screens/Root/House/HouseBack");
     EXPECT_TRUE(Shown("MainScreen"));
 }
@@ -85,6 +88,20 @@ TEST_F(HouseHub, TheHouseLevelUpAnnouncesTheLevelTheMatchBrought) {
     EXPECT_TRUE(Shown("MainScreen"));
     result.hasData = false;
     result.dojo.reset();
+}
+
+// With two currencies in one answer, the coins' screen tells the coins' own amount, not that of the
+// gems listed before them.
+TEST_F(HouseHub, ACurrencyScreenTellsItsOwnAmount) {
+    auto& answer = LastClaimDojoResult::Instance();
+    answer.rewards =
+        std::vector<Reward>{{.type = RewardType::Gems, .amount = 100}, {.type = RewardType::Coins, .amount = 50}};
+    auto& claim = Control<UIMainOpenReward>("Screens/Root/OpenReward");
+    claim.Raise();
+    EXPECT_EQ(claim.Amount, "+50 coins");
+    EXPECT_TRUE(Control<BaseShowBehaviour>("Screens/Root/OpenReward/CoinsReward").IsShown());
+    EXPECT_FALSE(Control<BaseShowBehaviour>("Screens/Root/OpenReward/GemsReward").IsShown());
+    answer.rewards.reset();
 }
 
 }  // namespace

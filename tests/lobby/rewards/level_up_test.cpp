@@ -104,7 +104,14 @@ TEST_F(LevelUp, TheSummaryTellsAnItemFromTheCurrencyPaidForADuplicate) {
          true,
          false,
          "0"},
-        {{}, {{.type = RewardType::SkillGral, .id = "Beverage", .amount = 1}}, false, false, false, true, "0"},
+        // The item the chest showed first, not the coins that came with it.
+        {{},
+         {{.type = RewardType::SkillGral, .id = "Beverage", .amount = 1}, {.type = RewardType::Coins, .amount = 100}},
+         false,
+         false,
+         false,
+         true,
+         "0"},
     };
     for (const auto& c : cases) {
         Answer(2, 14, c.rewards, c.lootbox);
