@@ -2,6 +2,8 @@
 
 #include "backend/gateway/gateway_hooks.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/screens/prebattle.h"
+#include "lobby/screens/resource_distributor.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/ui/event_system.h"
 
@@ -20,6 +22,15 @@ void ConnectLayers() {
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
+    // The rewards of an upload wait for the lobby's distributor; a fight done resets the quick draws.
+    GatewayHooks::enqueueRewards = [](const RewardList& rewards) {
+        if (rewards) ResourceDistributorController::Enqueue(*rewards);
+    };
+    GatewayHooks::resetReroll = [] { QuickMatchPrebattleController::ResetReroll(); };
+    // Once the rewards are handed out, the tutorial picks its next step.
+    connections += ResourceDistributorController::OnFinish.Connect([] {
+        if (auto* tutor = TutorController::Instance()) tutor->StartTutorial();
+    });
 }
 
 }  // namespace vashtel

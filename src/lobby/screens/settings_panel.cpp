@@ -1,8 +1,8 @@
 #include "lobby/screens/settings_panel.h"
 
+#include "backend/settings/settings.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/navigation/show_behaviour.h"
-#include "lobby/screens/lobby_model.h"
 #include "platform/device/localization.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void UIMainSettingsController::OnChangeLanguage() {
     std::size_t next = at == names.end() ? 0 : (std::size_t(at - names.begin()) + 1) % names.size();
     Localization::SetLanguage(names[next]);
     // Texts that the lobby composes in code follow the language too.
-    Lobby().Raise();
+    Settings::Instance().Raise();
     Raise();
 }
 
