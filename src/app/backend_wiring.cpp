@@ -57,10 +57,8 @@ void ConnectBackend() {
     AccountPanelHooks::hide = [](const std::string& path) {
         if (auto* root = RootShowBehaviour::Instance()) root->Hide(path);
     };
-    AccountPanelHooks::play = [](const std::string& sound) {
-        auto type = SoundTypeByName(sound);
-        if (auto* audio = AudioManager::Instance(); audio && type) audio->PlaySound(*type);
-    };
+    // The kit's button faces play each button's own sound, so the panels' sound hook stays empty and
+    // no tap is heard twice.
     AccountPanelHooks::copy = [](const std::string& text) { Board().SetText(text); };
     AccountPanelHooks::openLink = [](const std::string& url) { Links().Open(url); };
 

@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include "app/game_services.h"
+#include "backend/startup/equipment_sync.h"
+
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/widgets/button_face.h"
@@ -18,8 +21,16 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace vashtel {
 namespace {
+
+// How long a frame of the driver waits for the backend at most, and how long the quit runs frames.
+constexpr double kBackendWaitSeconds = 15;
+constexpr double kQuitFramesSeconds = 2.5;
 
 std::optional<Key> InterfaceKey(const KeyInput& input) {
     // Shift with an arrow widens the selection; the select-all chord takes the whole text.
@@ -52,7 +63,6 @@ Game::~Game() { Stop(); }
 void Game::Start() {
     if (options_.overlay) Content::SetOverlay(*options_.overlay);
     Folders folders = options_.folder ? Folders::Under(*options_.folder) : Folders::ForUser();
-    (void)folders;
 
     RegisterGameTypes();
     ConnectLayers();
@@ -78,6 +88,18 @@ void Game::Start() {
     Graphics::SetDevice(device_.get());
     StartAudio();
 
+    BackendHost::Options backend = options_.backend;
+    if (backend.tables.empty()) backend.tables = Content::Path("tables");
+    services_ = std::make_unique<GameServices>(
+        GameServices::Options{.backend = backend, .switchableNetwork = options_.switchableNetwork}, folders);
+    ConnectServices(*services_);
+    // Above every scene: the equipment sync and the return to the splash after a long absence. The
+    // splash runs the start-up itself, so this one does not.
+    Object& sync = Engine::PersistentScene().CreateObject("Backend");
+    sync.SetActive(false);
+    sync.AddComponent<CloudFunctionsBehaviour>().doInitialization = false;
+    sync.SetActive(true);
+
     Engine::LoadScene(options_.firstScene);
     started_ = true;
 }
@@ -95,10 +117,28 @@ void Game::StartAudio() {
 
 bool Game::Frame(double seconds) {
     PumpInput();
+    if (options_.waitForBackend) services_->Settle(kBackendWaitSeconds);
+    services_->Frame(seconds);
     Engine::Frame(seconds);
     if (audio_) audio_->Advance(seconds);
     if (window_ && device_) device_->Present();
     return !Engine::QuitRequested();
+}
+
+void Game::FinishBeforeQuit() {
+    if (!started_) return;
+    Task<> flush = CloudFunctionsBehaviour::FlushBeforeQuit();
+    // The sync ends itself after two seconds; the frames stop a little later in any case.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kQuitFramesSeconds);
+    auto last = std::chrono::steady_clock::now();
+    while (!flush.IsDone() && std::chrono::steady_clock::now() < until) {
+        auto now = std::chrono::steady_clock::now();
+        double seconds = std::clamp(std::chrono::duration<double>(now - last).count(), 0.001, 0.1);
+        last = now;
+        services_->Frame(seconds);
+        Engine::Frame(seconds);
+        if (!options_.waitForBackend) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void Game::PumpInput() {
@@ -133,6 +173,7 @@ void Game::Stop() {
     if (!started_) return;
     started_ = false;
     Engine::Shutdown();
+    services_.reset();
     audio_.reset();
     mixer_.reset();
     Graphics::SetDevice(nullptr);

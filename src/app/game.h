@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/backend_host.h"
 #include "platform/core/value.h"
 
 #include <filesystem>
@@ -26,7 +27,16 @@ struct GameOptions {
     std::optional<std::filesystem::path> overlay;
     std::string language;
     std::string firstScene = "SC_Splash";
+    // Where the stand-in backend runs when the build names no address, and on what clock.
+    BackendHost::Options backend;
+    // A network that the driver switches, instead of the device's own check.
+    bool switchableNetwork = false;
+    // Each frame first waits, in real time, for the backend's answers: the driver's frames are game
+    // time only, so a journey plays the same however fast the machine and the backend are.
+    bool waitForBackend = false;
 };
+
+class GameServices;
 
 // One run of the game: it sets up every layer, owns the window and the drawing device, turns the
 // device's input into the interface's, and runs the frames.
@@ -41,11 +51,15 @@ public:
     void Start();
     // One frame of the given real duration; false once the game wants to end.
     bool Frame(double seconds);
+    // Runs frames until the equipment chosen on the device has reached the server, two seconds at
+    // most, so that quitting loses nothing.
+    void FinishBeforeQuit();
     // Ends every scene and task, in order.
     void Stop();
 
     const GameOptions& Options() const { return options_; }
     GraphicsDevice* Device() const { return device_.get(); }
+    GameServices& Services() const { return *services_; }
 
 private:
     void PumpInput();
@@ -56,6 +70,7 @@ private:
     std::unique_ptr<GraphicsDevice> device_;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<GameServices> services_;
     bool started_ = false;
 };
 
@@ -65,5 +80,8 @@ void RegisterGameTypes();
 void ConnectLayers();
 // Connects the backend's hooks to the overlays, screens, sounds and the system.
 void ConnectBackend();
+// Connects the hosted services of one run to the game: the start-up, the account page, the ads and
+// the debug console over the game, and the scene loader's answer to a scene that does not load.
+void ConnectServices(GameServices& services);
 
 }  // namespace vashtel

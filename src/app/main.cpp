@@ -17,6 +17,7 @@ int main() {
             last = now;
             if (!game.Frame(seconds)) break;
         }
+        game.FinishBeforeQuit();
         game.Stop();
         return 0;
     } catch (const std::exception& failure) {

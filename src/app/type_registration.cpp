@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include "backend/account/account_panels.h"
+#include "backend/startup/service_overlays.h"
+#include "backend/startup/splash_flow.h"
 #include "combat/bench/test_combat_manager.h"
 #include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
@@ -48,6 +51,9 @@ void RegisterGameTypes() {
     RegisterFighterTypes();
     RegisterLobbyTypes();
     RegisterTutorialTypes();
+    RegisterStartupTypes();
+    RegisterAccountTypes();
+    RegisterServiceOverlayTypes();
 }
 
 }  // namespace vashtel

@@ -1,10 +1,13 @@
 #include "app/game.h"
 
 #include "backend/gateway/gateway_hooks.h"
+#include "backend/models/shared_models.h"
+#include "backend/settings/settings.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "lobby/screens/prebattle.h"
 #include "lobby/screens/resource_distributor.h"
 #include "lobby/tutorial/tutor_controller.h"
+#include "platform/device/localization.h"
 #include "platform/ui/event_system.h"
 
 namespace vashtel {
@@ -18,6 +21,12 @@ void ConnectLayers() {
     // The phone's back key steps back through the screens, as the back buttons do.
     connections += EventSystem::BackPressed.Connect([] {
         if (auto* root = RootShowBehaviour::Instance()) root->Back();
+    });
+    // Texts that screens compose in code follow a change of language, as the bound texts do.
+    connections += Localization::LanguageChanged.Connect([] {
+        SharedDojo().Raise();
+        SharedFighter().Raise();
+        Settings::Instance().Raise();
     });
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };

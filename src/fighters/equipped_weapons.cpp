@@ -83,9 +83,9 @@ void UIEquippedWeaponsController::RequestRemove(const std::string& weaponID) {
     Apply(loadout.Remove(weaponID));
 }
 
-void UIEquippedWeaponsController::SetWeaponToEquip(std::string weaponID) { RequestEquip(weaponID); }
+void UIEquippedWeaponsController::SetWeaponToEquip(const std::string& weaponID) { RequestEquip(weaponID); }
 
-void UIEquippedWeaponsController::SetWeaponToRemove(std::string weaponID) { RequestRemove(weaponID); }
+void UIEquippedWeaponsController::SetWeaponToRemove(const std::string& weaponID) { RequestRemove(weaponID); }
 
 void UIEquippedWeaponsController::ClickSlot(int slot) {
     Play(SoundType::ButtonClick);

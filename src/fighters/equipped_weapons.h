@@ -44,8 +44,8 @@ public:
 
     // Write-only requests: reading gives nothing, so each request arrives once.
     std::string Nothing() const { return {}; }
-    void SetWeaponToEquip(std::string weaponID);
-    void SetWeaponToRemove(std::string weaponID);
+    void SetWeaponToEquip(const std::string& weaponID);
+    void SetWeaponToRemove(const std::string& weaponID);
     // The requests of the weapons tab's Equip and Unequip buttons.
     static void RequestEquip(const std::string& weaponID);
     static void RequestRemove(const std::string& weaponID);

@@ -6,6 +6,12 @@
 
 namespace vashtel::server {
 
+namespace {
+std::uint64_t FreshSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
 BackendOptions EmbeddedServer::Options(const std::string& dataFolder, const std::string& tablesFolder) {
     std::filesystem::create_directories(dataFolder);
     BackendOptions options;
@@ -15,9 +21,20 @@ BackendOptions EmbeddedServer::Options(const std::string& dataFolder, const std:
 }
 
 EmbeddedServer::EmbeddedServer(const std::string& dataFolder, const std::string& tablesFolder)
-    : random_(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())),
-      backend_(Options(dataFolder, tablesFolder), clock_, random_),
+    : ownClock_(std::make_unique<SystemClock>()),
+      ownRandom_(std::make_unique<SeededRandom>(FreshSeed())),
+      backend_(Options(dataFolder, tablesFolder), *ownClock_, *ownRandom_),
       http_(backend_) {
+    Listen();
+}
+
+EmbeddedServer::EmbeddedServer(const std::string& dataFolder, const std::string& tablesFolder, Clock& clock,
+                               Random& random)
+    : backend_(Options(dataFolder, tablesFolder), clock, random), http_(backend_) {
+    Listen();
+}
+
+void EmbeddedServer::Listen() {
     int port = http_.Bind("127.0.0.1", 0);
     if (port <= 0) throw std::runtime_error("the backend found no loopback port");
     http_.Start();

@@ -1,5 +1,8 @@
 #include "app/drive/driver.h"
 
+#include "app/game_services.h"
+#include "backend/gateway/cloud_functions.h"
+
 #include "platform/core/log.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_device.h"
@@ -19,9 +22,6 @@
 #include <map>
 
 namespace vashtel {
-namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 double ParseSpan(const std::string& text) {
     if (text.empty()) throw std::runtime_error("a span is a number and a unit: 30s, 10m, 2h, 3d");
@@ -35,7 +35,6 @@ double ParseSpan(const std::string& text) {
     }
 }
 
-// Fades count: an object under a group at no opacity is not shown, whatever its flags say.
 bool IsShown(const Object& object) {
     if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return false;
     for (const Object* at = &object; at; at = at->Parent()) {
@@ -43,6 +42,10 @@ bool IsShown(const Object& object) {
     }
     return true;
 }
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
 
 Object* FindIn(const Object& root, const std::string& path) {
     if (path.find('/') != std::string::npos) return root.Find(path);
@@ -88,9 +91,9 @@ Driver::Driver(DriveOptions options, Journey journey) : options_(std::move(optio
         folder_ = mkdtemp(pattern);
         ownsFolder_ = true;
     }
-    clockStart_ = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()) +
-                  std::chrono::milliseconds(options_.clockOffsetMs);
-    WallClock::SetSource([this] { return clockStart_ + std::chrono::milliseconds(std::int64_t(elapsed_ * 1000)); });
+    SetNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()) +
+           std::chrono::milliseconds(options_.clockOffsetMs));
+    WallClock::SetSource([this] { return Now(); });
     Log::SetConsole(false);
     Log::SetListener([this](LogLevel level, std::string_view message) {
         if (level < LogLevel::Warning) return;
@@ -113,6 +116,11 @@ int Driver::Run(char** argv) {
                         .folder = folder_,
                         .overlay = options_.overlay,
                         .language = options_.language};
+    // The backend runs inside the driver on its clock, with a fixed seed, and every frame waits for
+    // its answers: a journey sees the same houses and the same draws every time.
+    options.backend = {.place = BackendPlace::InProcess, .clock = [this] { return Now(); }, .seed = 1};
+    options.switchableNetwork = true;
+    options.waitForBackend = true;
     // A journey that begins with a scene of its own starts there instead of at the splash.
     std::size_t first = options_.firstStep;
     if (first == 0 && !journey_.steps.empty() && journey_.steps[0].verb == "scene" &&
@@ -196,19 +204,31 @@ void Driver::Execute(const JourneyStep& step) {
             RunUntil([&] { return HasText(w[1], within); }, 5, fmt::format("the text \"{}\"", w[1]));
         } else if (w[0] == "shown") {
             Shown(w[1]);
+        } else if (w[0] == "quit") {
+            if (!Engine::QuitRequested()) throw Failure{"the game did not ask to quit"};
         } else if (w[0] == "hidden") {
             Object* o = Find(w[1]);
             if (o && IsShown(*o)) throw Failure{w[1] + " is shown"};
         } else {
-            throw Failure{"expect text, shown or hidden"};
+            throw Failure{"expect text, shown, hidden or quit"};
         }
     } else if (step.verb == "sleep") {
         need(1);
         RunFor(ParseSpan(w[0]));
     } else if (step.verb == "advance") {
         need(1);
-        clockStart_ += std::chrono::milliseconds(std::int64_t(ParseSpan(w[0]) * 1000));
+        Advance(w[0]);
         Frames(1);
+    } else if (step.verb == "house") {
+        MakeHouse(w.empty() ? "Tovrin" : w[0]);
+    } else if (step.verb == "network") {
+        need(1);
+        if (w[0] != "on" && w[0] != "off") throw Failure{"network on or network off"};
+        game_->Services().SetNetwork(w[0] == "on");
+        Frames(1);
+    } else if (step.verb == "version") {
+        need(1);
+        CloudFunctions::Services().appVersion = w[0];
     } else if (step.verb == "shot") {
         need(1);
         Frames(1);
@@ -231,6 +251,7 @@ void Driver::Frames(int count) {
         game_->Frame(kFrame);
         frameMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         elapsed_ += kFrame;
+        nowMs_ += std::int64_t(std::lround(kFrame * 1000));
         if (auto* device = game_->Device()) maxDrawCalls_ = std::max(maxDrawCalls_, device->Stats().drawCalls);
     }
 }
@@ -328,7 +349,7 @@ void Driver::Restart(char** argv, std::size_t nextStep) {
                                   "--from",
                                   std::to_string(nextStep),
                                   "--clock-offset",
-                                  std::to_string(options_.clockOffsetMs + std::int64_t(elapsed_ * 1000))};
+                                  std::to_string(ClockOffsetMs())};
     if (options_.shots) args.insert(args.end(), {"--shots", options_.shots->string()});
     if (options_.stats) args.push_back("--stats");
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});

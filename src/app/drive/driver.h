@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "platform/core/date_time.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,11 @@
 namespace vashtel {
 
 class Object;
+
+// "30s", "10m", "2h", "3d" in seconds; throws for anything else.
+double ParseSpan(const std::string& text);
+// Fades count: an object under a group at no opacity is not shown, whatever its flags say.
+bool IsShown(const Object& object);
 
 struct DriveOptions {
     Vec2 size{1280, 720};
@@ -40,6 +46,12 @@ private:
     };
 
     void Execute(const JourneyStep& step);
+    void Advance(const std::string& span);
+    void MakeHouse(const std::string& fighterName);
+    DateTime Now() const { return DateTime(std::chrono::milliseconds(nowMs_.load())); }
+    void SetNow(DateTime now) { nowMs_ = now.time_since_epoch().count(); }
+    // How far the virtual clock stands from the real one, for the next run after a restart.
+    std::int64_t ClockOffsetMs() const;
     void Frames(int count);
     void RunFor(double seconds);
     void RunUntil(const std::function<bool()>& done, double timeout, const std::string& what);
@@ -56,8 +68,9 @@ private:
     std::unique_ptr<Game> game_;
     std::filesystem::path folder_;
     bool ownsFolder_ = false;
-    DateTime clockStart_;
-    double elapsed_ = 0;  // virtual seconds since the start
+    // The virtual wall clock in milliseconds; the in-process backend reads it from its own thread.
+    std::atomic<std::int64_t> nowMs_ = 0;
+    double elapsed_ = 0;  // virtual seconds of frames since the start
     std::vector<std::string> allowed_;
     std::vector<std::string> problems_;
     std::vector<double> frameMs_;

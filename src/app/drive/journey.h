@@ -23,8 +23,15 @@ struct JourneyStep {
 //   expect text "TEXT" [in PATH]   a shown text that contains TEXT
 //   expect shown PATH | expect hidden PATH
 //   sleep SECONDS         let the game run
-//   advance SPAN          move the wall clock on: 30s, 10m, 2h, 3d
-//   restart               quit and start again with the same data
+//   advance SPAN          move the wall clock, the backend's too, on: 30s, 10m, 2h, 3d
+//   advance midnight      to the start of the next day (UTC), when daily counters reset
+//   advance monday        to the start of the next Monday (UTC), when a league week begins
+//   house [NAME]          a guest with a house and a first fighter (Tovrin unless named), made
+//                         through the backend as the creation screens would, then the lobby
+//   network on|off        the device's network comes back or goes
+//   version TEXT          the app's version as the version gate sees it
+//   expect quit           the game has asked to end
+//   restart               quit and start again with the same data, backend database and clock
 //   shot NAME             take a picture (with --shots)
 //   allow TEXT            a warning or error containing TEXT is expected
 struct Journey {

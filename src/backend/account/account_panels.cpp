@@ -4,10 +4,12 @@
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/gateway/shared_links.h"
 #include "backend/models/scene_manager.h"
+#include "backend/startup/service_overlays.h"
 #include "build_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/text_format.h"
 #include "platform/device/localization.h"
+#include "platform/scene/object.h"
 
 namespace vashtel {
 
@@ -66,9 +68,29 @@ std::string UIMainSettingsController::TextsInCombat() const {
 std::string UIMainSettingsController::CurrentLanguage() const { return Localization::Language(); }
 
 float UIMainSettingsController::MusicVolume() const { return Settings::Instance().MusicVolume(); }
-void UIMainSettingsController::MusicVolume(float value) { Settings::Instance().MusicVolume(value); }
+void UIMainSettingsController::MusicVolume(float value) {
+    Settings::Instance().MusicVolume(value);
+    Raise();
+}
 float UIMainSettingsController::SfxVolume() const { return Settings::Instance().SfxVolume(); }
-void UIMainSettingsController::SfxVolume(float value) { Settings::Instance().SfxVolume(value); }
+void UIMainSettingsController::SfxVolume(float value) {
+    Settings::Instance().SfxVolume(value);
+    Raise();
+}
+namespace {
+std::string Percent(float volume) { return std::to_string(static_cast<int>(std::lround(volume * 100))) + " %"; }
+}  // namespace
+
+std::string UIMainSettingsController::MusicVolumeText() const { return Percent(MusicVolume()); }
+std::string UIMainSettingsController::SfxVolumeText() const { return Percent(SfxVolume()); }
+
+bool UIMainSettingsController::HasDebugConsole() const { return UIDebugConsoleController::IsAvailable(); }
+
+void UIMainSettingsController::OpenDebugConsole() {
+    Play("ButtonClick");
+    UIDebugConsoleController::Open();
+}
+
 std::string UIMainSettingsController::GetLoginService() { return Localization::Get("Settings_Platform_Players"); }
 
 void UIMainSettingsController::CopyID() {
@@ -119,6 +141,9 @@ void UIMainSettingsController::OnExitCombat() {
     Play("ButtonBackClick");
     Load(Scenes::SC_Lobby);
 }
+
+void UIMainSettingsController::Credits() { Play("ButtonClick"); }
+void UIMainSettingsController::PlaySound() { Play("ButtonClick"); }
 
 bool UIUserPanelController::isLoggedIn() const {
     return Settings::Instance().IdentityProvider() > IdentityProviders::Anonymous;
@@ -186,7 +211,11 @@ UIChooseAccountPanelPanelController::OtherDojoData& UIChooseAccountPanelPanelCon
 
 void UIChooseAccountPanelPanelController::OnEnable() {
     activePopup = false;
-    [[maybe_unused]] Task<> checking = GetInformation();
+    // A scene wakes every panel before its navigation hides the closed ones; only a panel that is
+    // really open looks at the account, or the sign-in page would open by itself.
+    if (GetObject().IsActiveInHierarchy()) {
+        [[maybe_unused]] Task<> checking = GetInformation();
+    }
     BaseControlModelNoDataModel::OnEnable();
 }
 
@@ -277,12 +306,23 @@ Task<> UIChooseAccountPanelPanelController::ChooseOther() {
 }
 
 void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
+    using Self = UIMainSettingsController;
     type.Property("PlayerID", &UIMainSettingsController::PlayerID)
         .Property("isNotLoggedIn", &UIMainSettingsController::isNotLoggedIn)
         .Property("isLoggedIn", &UIMainSettingsController::isLoggedIn)
         .Property("LoginButtonText", &UIMainSettingsController::LoginButtonText)
         .Property("TextsInCombat", &UIMainSettingsController::TextsInCombat)
         .Property("CurrentLanguage", &UIMainSettingsController::CurrentLanguage)
+        .Property("MusicVolume", static_cast<float (Self::*)() const>(&Self::MusicVolume),
+                  static_cast<void (Self::*)(float)>(&Self::MusicVolume))
+        .Property("SfxVolume", static_cast<float (Self::*)() const>(&Self::SfxVolume),
+                  static_cast<void (Self::*)(float)>(&Self::SfxVolume))
+        .Property("MusicVolumeText", &Self::MusicVolumeText)
+        .Property("SfxVolumeText", &Self::SfxVolumeText)
+        .Property("HasDebugConsole", &Self::HasDebugConsole)
+        .Method("OpenDebugConsole", &Self::OpenDebugConsole)
+        .Method("Credits", &Self::Credits)
+        .Method("PlaySound", &Self::PlaySound)
         .Method("CopyID", &UIMainSettingsController::CopyID)
         .Method("ChangeLanguage", &UIMainSettingsController::ChangeLanguage)
         .Method("ChangeTextInCombat", &UIMainSettingsController::ChangeTextInCombat)
@@ -296,6 +336,8 @@ void UIMainSettingsController::Describe(Type<UIMainSettingsController>& type) {
 
 void UIUserPanelController::Describe(Type<UIUserPanelController>& type) {
     type.Property("isLoggedIn", &UIUserPanelController::isLoggedIn)
+        .Property("serviceName", &UIUserPanelController::serviceName)
+        .Property("isNotLoggedIn", &UIUserPanelController::isNotLoggedIn)
         .Method("OnBack", &UIUserPanelController::OnBack)
         .Method("Logout", &UIUserPanelController::Logout)
         .Method("DeleteUser", &UIUserPanelController::DeleteUser);
@@ -308,10 +350,18 @@ void UIDeleteUserPanelController::Describe(Type<UIDeleteUserPanelController>& ty
 
 void UIChooseAccountPanelPanelController::Describe(Type<UIChooseAccountPanelPanelController>& type) {
     type.Property("activePopup", &UIChooseAccountPanelPanelController::activePopup)
+        .Property("guestName", &UIChooseAccountPanelPanelController::guestName)
+        .Property("otherName", &UIChooseAccountPanelPanelController::otherName)
         .Property("activeMessage", &UIChooseAccountPanelPanelController::activeMessage)
         .Method("OnClose", &UIChooseAccountPanelPanelController::OnClose)
         .Method("ChooseGuest", &UIChooseAccountPanelPanelController::ChooseGuest)
         .Method("ChooseOther", &UIChooseAccountPanelPanelController::ChooseOther);
+}
+
+void RegisterAccountTypes() {
+    Types::Register<UIUserPanelController, BaseControlModel<>>("UIUserPanelController");
+    Types::Register<UIDeleteUserPanelController, BaseControlModel<>>("UIDeleteUserPanelController");
+    Types::Register<UIChooseAccountPanelPanelController, BaseControlModel<>>("UIChooseAccountPanelPanelController");
 }
 
 }  // namespace vashtel

@@ -22,6 +22,9 @@ struct AccountPanelHooks {
     static inline std::function<void(std::string_view scene)> loadScene;
 };
 
+// Registers the settings screen and the account panels for content.
+void RegisterAccountTypes();
+
 // The settings screen: volumes, language, floating texts, the player id and the legal links.
 class UIMainSettingsController : public BaseControlModel<Settings> {
 public:
@@ -35,6 +38,12 @@ public:
     void MusicVolume(float value);
     float SfxVolume() const;
     void SfxVolume(float value);
+    // The volumes as the player reads them beside the sliders ("80 %").
+    std::string MusicVolumeText() const;
+    std::string SfxVolumeText() const;
+    // The testers' console, in builds that carry it.
+    bool HasDebugConsole() const;
+    void OpenDebugConsole();
     static std::string GetLoginService();
 
     void CopyID();
@@ -46,6 +55,8 @@ public:
     void OnUserButton();
     void UseExistingAccount();
     void OnExitCombat();
+    void Credits();
+    void PlaySound();
     static void Describe(Type<UIMainSettingsController>& type);
 };
 
@@ -53,6 +64,8 @@ public:
 class UIUserPanelController : public BaseControlModelNoDataModel {
 public:
     bool isLoggedIn() const;
+    bool isNotLoggedIn() const { return !isLoggedIn(); }
+    std::string serviceName() const { return UIMainSettingsController::GetLoginService(); }
     void OnBack();
     void Logout();
     void DeleteUser();
@@ -79,6 +92,8 @@ public:
     bool activeMessage() const { return !activePopup; }
     static GuestDojoData& guestData();
     static OtherDojoData& otherData();
+    std::string guestName() const { return guestData().Name.value_or(""); }
+    std::string otherName() const { return otherData().Name.value_or(""); }
 
     void OnEnable() override;
     void OnClose();

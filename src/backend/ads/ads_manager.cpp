@@ -5,8 +5,8 @@
 
 namespace vashtel {
 
-AdsManager::AdsManager(AdMediation& mediation, std::string androidAppKey, std::string iosAppKey, std::string adUnitId,
-                       std::string userId, bool ios)
+AdsManager::AdsManager(AdMediation& mediation, const std::string& androidAppKey, const std::string& iosAppKey,
+                       std::string adUnitId, const std::string& userId, bool ios)
     : mediation_(mediation) {
     if (instance_) return;
     instance_ = this;
@@ -41,7 +41,7 @@ AdsManager::AdsManager(AdMediation& mediation, std::string androidAppKey, std::s
         Preload();
     });
     mediation_.SetAdUnit(std::move(adUnitId));
-    mediation_.Init(ios ? std::move(iosAppKey) : std::move(androidAppKey), std::move(userId));
+    mediation_.Init(ios ? iosAppKey : androidAppKey, userId);
 }
 
 AdsManager::~AdsManager() {

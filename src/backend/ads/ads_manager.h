@@ -17,8 +17,8 @@ public:
     using OnRewardedCallback = std::function<void(const std::string& name, int amount)>;
     static constexpr double kRetrySeconds = 5.0;
 
-    AdsManager(AdMediation& mediation, std::string androidAppKey, std::string iosAppKey, std::string adUnitId,
-               std::string userId, bool ios = false);
+    AdsManager(AdMediation& mediation, const std::string& androidAppKey, const std::string& iosAppKey,
+               std::string adUnitId, const std::string& userId, bool ios = false);
     ~AdsManager() override;
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;

@@ -69,7 +69,7 @@ std::string SecurePreferences::Encrypt(std::string_view plainText) const {
     total = length;
     if (EVP_EncryptFinal_ex(context.get(), out.data() + kBlock + total, &length) != 1)
         throw std::runtime_error("encryption failed");
-    out.resize(static_cast<std::size_t>(kBlock + total + length));
+    out.resize(std::size_t{kBlock} + static_cast<std::size_t>(total) + static_cast<std::size_t>(length));
     return Base64(out);
 }
 

@@ -101,6 +101,7 @@ Task<> SplashController::ContinueAsGuest() {
     Log::Info("[INIT] Auth listo: {:.2f}s", CloudFunctions::SecondsSinceStart());
     if (Failed()) co_return;
     if (!co_await StartModule()) co_return;
+    if (showRegistration && showRegistration()) co_return;
     Load(SceneName(Scenes::SC_OnboardingCombat));
 }
 

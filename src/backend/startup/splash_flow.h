@@ -22,6 +22,9 @@ public:
     static inline std::function<void(std::function<void()> dismissed)> showNoInternet;
     static inline std::function<void()> playClick;
     static inline std::function<void(std::string_view scene)> loadScene;
+    // Shows the age and terms screens, whose accept goes on to the first fight; false when the scene
+    // has none, and the guest goes there at once.
+    static inline std::function<bool()> showRegistration;
 
     static constexpr double kCheckSeconds = 0.25;
     static constexpr double kBoxAfterSeconds = 5.0;
@@ -63,6 +66,7 @@ public:
     bool maxValue() const { return age() < ageMax; }
     std::string ageToString() const;
     void OnOKButton();
+    static void Describe(Type<UIRegisterAge>& type);
 
 private:
     float ageScrollbar_ = kStart;
@@ -78,9 +82,20 @@ public:
     }
     bool interactiveButton() const { return termsScrollbar_ <= 0; }
     void OnAcceptButton();
+    static void Describe(Type<UIRegisterTermsandConds>& type);
 
 private:
     float termsScrollbar_ = 100;
 };
+
+// The terms view's flag; nothing sets it.
+class TermsController : public BaseControlModelNoDataModel {
+public:
+    bool IsShowed = false;
+    static void Describe(Type<TermsController>& type) { type.Property("IsShowed", &TermsController::IsShowed); }
+};
+
+// Registers the start-up's scene objects and screens for content.
+void RegisterStartupTypes();
 
 }  // namespace vashtel

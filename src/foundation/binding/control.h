@@ -27,6 +27,7 @@ public:
     virtual IDataModel* GetModel() { return nullptr; }
     virtual void SetModel(IDataModel*) {}
     // How a list cell reports its item when it is chosen; a control that is no cell never does.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the cells that override it keep the handler.
     virtual Connection OnSelect(std::function<void(IDataModel*)>) { return {}; }
 
     // A view registers here: the new one is added and then every view copies the current values.

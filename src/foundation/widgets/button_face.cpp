@@ -5,11 +5,18 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 
 namespace vashtel {
 namespace {
 
 enum State { Normal, Pressed, Disabled };
+
+// How far the pressed face sits below the normal one, and the disabled label's grey and stroke.
+constexpr float kPressedDrop = 8;
+const Color kDisabledFill = Color::FromHex(0xCFCADF);
+const Color kDisabledStroke = Color::FromHex(0x453F5C);
 
 }  // namespace
 
@@ -19,6 +26,16 @@ void ButtonFace::Awake() {
     face_ = face ? face->GetComponent<Image>() : GetObject().GetComponent<Image>();
     shadow_ = GetObject().Find("Shadow");
     glint_ = GetObject().Find("Glint");
+    if (Object* label = GetObject().Find("Label")) {
+        label_ = label->GetComponent<Label>();
+        labelRect_ = label->GetComponent<RectTransform>();
+    }
+    if (label_) {
+        labelColor_ = label_->color;
+        labelOutline_ = label_->outlineColor;
+        labelShadow_ = label_->shadowColor;
+    }
+    if (labelRect_) labelPosition_ = labelRect_->AnchoredPosition();
 }
 
 std::string ButtonFace::FaceSprite() const {
@@ -40,6 +57,13 @@ void ButtonFace::Show() {
     if (face_) face_->SetSprite(FaceSprite());
     if (shadow_) shadow_->SetActive(state != Pressed);
     if (glint_) glint_->SetActive(state == Normal);
+    if (label_) {
+        bool grey = state == Disabled;
+        label_->color = grey ? kDisabledFill.WithAlpha(labelColor_.a) : labelColor_;
+        label_->outlineColor = grey ? kDisabledStroke : labelOutline_;
+        label_->shadowColor = grey ? kDisabledStroke : labelShadow_;
+    }
+    if (labelRect_) labelRect_->SetAnchoredPosition(labelPosition_ - Vec2{0, state == Pressed ? kPressedDrop : 0});
 }
 
 void ButtonFace::LateUpdate() { Show(); }

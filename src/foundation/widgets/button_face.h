@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/value.h"
 #include "platform/scene/component.h"
 
 #include <string>
@@ -8,10 +9,13 @@ namespace vashtel {
 
 class Button;
 class Image;
+class Label;
+class RectTransform;
 
 // The look of a kit button in its three states: the face of its colour family, the pressed face
 // (lower and darker, without shadow and glint) while held, and the grey face while it cannot be
-// pressed. It drives the children named "Face", "Shadow" and "Glint". An icon button gives only
+// pressed. It drives the children named "Face", "Shadow", "Glint" and "Label": the label sinks with
+// the pressed face and turns grey with the disabled one. An icon button gives only
 // `sprite`, the whole picture, and has a "-pressed" (and perhaps a "-disabled") twin of it.
 class ButtonFace : public Component {
 public:
@@ -42,6 +46,11 @@ private:
     Image* face_ = nullptr;
     Object* shadow_ = nullptr;
     Object* glint_ = nullptr;
+    Label* label_ = nullptr;
+    RectTransform* labelRect_ = nullptr;
+    // The label as the content made it, to return to after the pressed and disabled looks.
+    Color labelColor_, labelOutline_, labelShadow_;
+    Vec2 labelPosition_;
     int state_ = -1;
 };
 

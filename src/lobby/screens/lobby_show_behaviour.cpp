@@ -3,6 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/models/shared_models.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/overlays/panels.h"
 #include "platform/scene/content.h"
 #include "platform/scene/object.h"
 
@@ -45,6 +46,8 @@ void LobbyShowBehaviour::Awake() {
 
 void LobbyShowBehaviour::Start() {
     RootShowBehaviour::Start();
+    // The cover of the scene change that led here comes down once the lobby stands.
+    if (UISceneTransition::Exists()) UISceneTransition::Instance().Hide();
     if (auto* audio = AudioManager::Instance()) audio->PlayLobbyMusic();
 }
 

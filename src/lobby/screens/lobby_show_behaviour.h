@@ -6,7 +6,8 @@ namespace vashtel {
 
 // The root of the lobby's screens. It opens with an empty screen stack and chooses the first screen:
 // the level-up steps when the last combat raised the fighter's level, its default otherwise. The
-// lobby's music starts with the scene (it keeps playing when it already is).
+// lobby's music starts with the scene (it keeps playing when it already is), and the cover of the
+// scene change comes down.
 class LobbyShowBehaviour : public RootShowBehaviour {
 public:
     static constexpr const char* kLevelUp = "LevelUp";

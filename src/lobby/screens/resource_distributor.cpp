@@ -174,6 +174,20 @@ void ResourceDistributorController::Enqueue(const std::vector<Reward>& list) {
     }
 }
 
+int ResourceDistributorController::IconCount(const Reward& entry) const {
+    auto few = [this, &entry](int divisor) { return divisor > 0 ? std::min(maxResources, entry.amount / divisor) : 0; };
+    switch (entry.type) {
+        case RewardType::Coins: return few(coinsDivisor);
+        case RewardType::Metals:
+        case RewardType::Prisms: return few(resourcesDivisor);
+        case RewardType::XP:
+        case RewardType::Gems:
+        case RewardType::Reputation:
+        case RewardType::AttributePoints: return entry.amount;
+        default: return 0;
+    }
+}
+
 Object* ResourceDistributorController::Find(const char* name) const {
     Object* screen = GetObject().Parent();
     return screen ? screen->FindDeep(name) : nullptr;
@@ -196,25 +210,16 @@ Task<> ResourceDistributorController::Distribute() {
     Object* iconTemplate = GetObject().FindDeep("Icon");
     Vec2 from = source ? source->WorldPosition() : GetObject().WorldPosition();
     for (const Reward& entry : std::vector<Reward>(rewards)) {
-        int icons = entry.amount;
+        int icons = IconCount(entry);
         switch (entry.type) {
             case RewardType::XP: gainedXp += entry.amount; break;
-            case RewardType::Coins:
-                gainedCoins += entry.amount;
-                icons = coinsDivisor > 0 ? std::min(maxResources, entry.amount / coinsDivisor) : 0;
-                break;
-            case RewardType::Metals:
-                gainedMetals += entry.amount;
-                icons = resourcesDivisor > 0 ? std::min(maxResources, entry.amount / resourcesDivisor) : 0;
-                break;
-            case RewardType::Prisms:
-                gainedPrisms += entry.amount;
-                icons = resourcesDivisor > 0 ? std::min(maxResources, entry.amount / resourcesDivisor) : 0;
-                break;
+            case RewardType::Coins: gainedCoins += entry.amount; break;
+            case RewardType::Metals: gainedMetals += entry.amount; break;
+            case RewardType::Prisms: gainedPrisms += entry.amount; break;
             case RewardType::Gems: gainedGems += entry.amount; break;
             case RewardType::Reputation: gainedRep += entry.amount; break;
             case RewardType::AttributePoints: gainedAttributes += entry.amount; break;
-            default: icons = 0; break;
+            default: break;
         }
         Kind kind = KindOf(entry.type);
         Object* target = Find(kind.target);

@@ -53,6 +53,9 @@ public:
     // Sums the list by kind and queues one entry per non-zero sum, in the order of the counters.
     static void Enqueue(const std::vector<Reward>& list);
     static bool IsDistributing() { return distributing_; }
+    // How many icons fly for a queue entry: one per point of experience, gems, reputation and
+    // attribute points; one per few coins, metals or prisms, and never more than maxResources.
+    int IconCount(const Reward& entry) const;
 
     int coinsDivisor = 5;
     int resourcesDivisor = 5;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/content.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -46,7 +47,7 @@ void CheckKeys(const nlohmann::json& json, const std::string& where) {
     std::set<std::string, std::less<>> known{"kind"};
     ForEachField<T>([&](const auto& field) { known.insert(std::string(field.key)); });
     for (const auto& [key, value] : json.items())
-        if (!known.contains(key)) throw std::runtime_error(where + " has no field \"" + key + "\"");
+        if (!known.contains(key)) throw std::runtime_error(fmt::format("{} has no field \"{}\"", where, key));
 }
 
 template <class T>

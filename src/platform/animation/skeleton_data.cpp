@@ -113,10 +113,10 @@ struct Reader {
     }
 
     void Events(const Json& events) {
-        for (const auto& [eventName, entry] : events.items()) {
-            SkeletonEvent event{.name = eventName, .string = Text(entry, "string")};
+        for (const auto& item : events.items()) {
+            SkeletonEvent event{.name = item.key(), .string = Text(item.value(), "string")};
             auto same = std::find_if(data.events.begin(), data.events.end(),
-                                     [&](const SkeletonEvent& e) { return e.name == eventName; });
+                                     [&](const SkeletonEvent& e) { return e.name == event.name; });
             if (same != data.events.end()) {
                 *same = std::move(event);
             } else {

@@ -77,7 +77,7 @@ public:
         return Connection(slot);
     }
 
-    void Emit(Args... args) const {
+    void Emit(const Args&... args) const {
         // A copy of the list keeps slots alive while they run; the shared list survives our owner.
         auto slots = slots_;
         std::vector<std::shared_ptr<Slot>> snapshot = *slots;

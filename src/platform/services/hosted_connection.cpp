@@ -7,6 +7,7 @@ Task<HttpResponse> HostedConnection::Post(std::string path, std::string body, Ht
     request.method = "POST";
     request.url = base_ + path;
     request.body = std::move(body);
+    request.timeout = kTimeoutSeconds;
     request.headers = {{"Content-Type", "application/json"}};
     if (!token_.empty()) request.headers.emplace_back("Authorization", "Bearer " + token_);
     for (auto& header : extra) request.headers.push_back(std::move(header));

@@ -27,6 +27,9 @@ private:
 // session token of the signed-in player, which goes in each request and never into the log.
 class HostedConnection {
 public:
+    // A backend that stops answering fails the call after this long instead of holding the game.
+    static constexpr double kTimeoutSeconds = 20;
+
     HostedConnection(HttpClient& http, std::string baseAddress) : http_(http), base_(std::move(baseAddress)) {}
 
     void SetSessionToken(std::string token) { token_ = std::move(token); }

@@ -10,6 +10,7 @@
 #include "platform/device/system_shell.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 
@@ -231,6 +232,31 @@ TEST_F(Widgets, AButtonFaceTakesOnlyKindsOfSoundThatExist) {
     face.SetSound("ButtonBackClick");
     EXPECT_EQ(face.sound, "ButtonBackClick");
     EXPECT_THROW(face.SetSound("Thunder"), std::invalid_argument);
+}
+
+TEST_F(Widgets, AButtonLabelGreysWhileDisabledAndComesBack) {
+    Object& object = Make("Button");
+    auto& button = object.AddComponent<Button>();
+    Object& text = object.CreateChild("Label");
+    auto& rect = text.AddComponent<RectTransform>();
+    auto& label = text.AddComponent<Label>();
+    label.color = Color::FromHex(0xFFC145);
+    label.outlineColor = Color::FromHex(0x1E1433);
+    rect.SetAnchoredPosition({0, 4});
+    object.AddComponent<ButtonFace>();  // as content adds it: after the children it drives
+    Engine::Frame(0);
+
+    button.SetInteractable(false);
+    Engine::Frame(0.016);
+    EXPECT_EQ(label.color, Color::FromHex(0xCFCADF));
+    EXPECT_EQ(label.outlineColor, Color::FromHex(0x453F5C));
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 4));
+
+    button.SetInteractable(true);
+    Engine::Frame(0.016);
+    EXPECT_EQ(label.color, Color::FromHex(0xFFC145));
+    EXPECT_EQ(label.outlineColor, Color::FromHex(0x1E1433));
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 4));
 }
 
 TEST(WithIndexTest, PairsEachItemWithItsPosition) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "backend/account/account_panels.h"
 #include "backend/ads/ads_manager.h"
 #include "backend/gateway/cloud_functions.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/settings/settings.h"
 #include "backend/startup/backend_stack.h"
+#include "backend/startup/service_overlays.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -59,6 +61,8 @@ protected:
         RegisterWidgetTypes();
         RegisterAudioTypes();
         RegisterLobbyTypes();
+        RegisterAccountTypes();
+        RegisterServiceOverlayTypes();
         Graphics::LoadContent();
         Localization::LoadFolder(Content::Path("text"));
         Localization::SetLanguage("English");

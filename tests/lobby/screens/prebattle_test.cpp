@@ -5,6 +5,8 @@
 #include "lobby_fixture.h"
 
 #include "foundation/overlays/panels.h"
+#include "platform/core/text_format.h"
+#include "platform/ui/label.h"
 
 namespace vashtel {
 namespace {
@@ -81,6 +83,32 @@ TEST_F(Prebattle, ALowLevelFighterFightsALocalBotAndTheFightIsUploadedOnce) {
     EXPECT_EQ(QuickMatchPrebattleController::rerollCounter, 0);
     ASSERT_TRUE(BattleNetworkResult::lastBattle);
     EXPECT_EQ(BattleNetworkResult::lastBattle->Fighter1Id, SharedFighter().Id);
+}
+
+TEST_F(Prebattle, BackInTheLobbyTheRewardsFlyAndThenTheAnswerIsApplied) {
+    OpenQuickMatch();
+    TapCard("QuickMatchCards", 0);
+    Tap("QuickMatchFight");
+    ASSERT_TRUE(Until([this] { return CombatRequested(); }));
+    const FighterData after = *LastCombatResult::Instance().fighter;
+    const DojoData house = *LastCombatResult::Instance().dojo;
+    ASSERT_FALSE(ResourceDistributorController::rewards.empty());
+    int finished = 0;
+    auto counted = ResourceDistributorController::OnFinish.Connect([&finished] { ++finished; });
+
+    OpenLobby();
+    EXPECT_TRUE(ResourceDistributorController::IsDistributing());
+    EXPECT_NE(SharedFighter().XP, after.XP) << "the models keep the values from before until the end";
+    ASSERT_TRUE(Until([] { return !ResourceDistributorController::IsDistributing(); }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(ResourceDistributorController::rewards.empty());
+    EXPECT_FALSE(LastCombatResult::Instance().hasData);
+    EXPECT_EQ(SharedFighter().XP, after.XP);
+    EXPECT_EQ(SharedFighter().DailyRewards.energy, after.DailyRewards.energy);
+    EXPECT_EQ(SharedDojo().Coins, house.Coins);
+    Frames(100);  // the counters have run to the same values
+    auto* coins = Find("Coins")->FindDeep("Amount")->GetComponent<Label>();
+    EXPECT_EQ(coins->Text(), FormatText("{0:N0}", house.Coins));
 }
 
 TEST_F(Prebattle, AFailedUploadTakesTheCoverDownAndStopsWaiting) {

@@ -1,0 +1,78 @@
+#include "app/drive/driver.h"
+
+#include "app/game_services.h"
+#include "backend/gateway/cloud_functions.h"
+#include "backend/models/scene_manager.h"
+#include "backend/models/shared_models.h"
+#include "platform/core/scheduler.h"
+#include "platform/device/localization.h"
+#include "platform/scene/engine.h"
+
+#include <fmt/format.h>
+
+namespace vashtel {
+
+namespace {
+
+using Days = std::chrono::sys_days;
+
+// A guest's house and first fighter, made through the calls the creation screens make: the house with
+// a banner, the server's stat options for the class, and the fighter on the first option.
+Task<std::string> FoundHouse(std::string fighterName) {
+    co_await CloudFunctions::InitializeServices();
+    if (CloudFunctions::IsError) co_return CloudFunctions::ErrorMessage;
+    co_await CloudFunctions::AnonymouslySignIn();
+    if (CloudFunctions::IsError) co_return CloudFunctions::ErrorMessage;
+    co_await CloudFunctions::InitializeModule();
+    if (!SharedDojo().Name) {
+        if (!co_await CloudFunctions::CreateDojo({0, 1, 2, 3, 4, 5}, Localization::LanguageCode()))
+            co_return "the house was not created: " + CloudFunctions::ErrorMessage;
+    }
+    if (FighterData::fighters.empty()) {
+        auto options = co_await CloudFunctions::GetNewFighterStats(0, 4);
+        if (!options || options->empty()) co_return "no stat options: " + CloudFunctions::ErrorMessage;
+        if (!co_await CloudFunctions::CreateFighter(fighterName, 0, 0, 0, 0, 0, options->front().seed))
+            co_return "the fighter was not created: " + CloudFunctions::ErrorMessage;
+    }
+    co_return "";
+}
+
+}  // namespace
+
+std::int64_t Driver::ClockOffsetMs() const {
+    auto real = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return (Now() - real).count();
+}
+
+void Driver::Advance(const std::string& span) {
+    DateTime now = Now();
+    if (span == "midnight") {
+        SetNow(std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1));
+    } else if (span == "monday") {
+        // The next Monday's start of day; on a Monday, the one a week later.
+        Days today = std::chrono::floor<std::chrono::days>(now);
+        auto ahead = std::chrono::Monday - std::chrono::weekday(today);
+        SetNow(today + (ahead.count() == 0 ? std::chrono::days(7) : std::chrono::days(ahead.count())));
+    } else {
+        SetNow(now + std::chrono::milliseconds(std::int64_t(ParseSpan(span) * 1000)));
+    }
+}
+
+void Driver::MakeHouse(const std::string& fighterName) {
+    // The splash's own start must have settled first: either it offers the two ways in, or it has
+    // already left for another scene with a saved session.
+    RunUntil(
+        [&] {
+            Object* guest = Find("Guest");
+            return Engine::ActiveScene().Name() != "SC_Splash" || (guest && IsShown(*guest));
+        },
+        30, "the splash to settle");
+    Task<std::string> founding = FoundHouse(fighterName);
+    RunUntil([&] { return founding.IsDone(); }, 60, "the house and its fighter");
+    if (std::string problem = founding.Result(); !problem.empty()) throw Failure{problem};
+    if (Engine::ActiveScene().Name() != "SC_Lobby") SceneManager::LoadGameScene(Scenes::SC_Lobby);
+    RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 5, "the lobby");
+    Frames(2);
+}
+
+}  // namespace vashtel
