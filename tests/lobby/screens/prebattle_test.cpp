@@ -145,6 +145,24 @@ TEST_F(Prebattle, EachDrawWaitsTenSecondsLongerUntilTheNextFight) {
     EXPECT_EQ(QuickMatchPrebattleController::rerollCounter, 4);
 }
 
+TEST_F(Prebattle, TheQuickScreenShowsTheFightersKeptAnswerAgain) {
+    MatchMakingResponse kept;
+    kept.hasData = true;
+    kept.items.emplace();
+    kept.items->push_back(MatchMakingItem{.playerId = "p", .fighter = FighterData{}, .dojo = DojoData{}});
+    kept.items->back().fighter->Name = "Kept";
+    OpponetsListData::SetResponse(SharedFighter().Idx, kept);
+    // What another screen left on show does not stay.
+    OpponetsListData::Instance().items->clear();
+    int draws = QuickMatchPrebattleController::rerollCounter;
+    Tap("Play");
+    ASSERT_TRUE(Until([] { return Shown("QuickMatch"); }));
+    Frames(30);
+    ASSERT_EQ(OpponetsListData::Instance().items->size(), 1u);
+    EXPECT_EQ(OpponetsListData::Instance().items->front().fighter->Name, std::optional<std::string>("Kept"));
+    EXPECT_EQ(QuickMatchPrebattleController::rerollCounter, draws) << "no search";
+}
+
 TEST_F(Prebattle, AnEmptyCardCannotBeChosen) {
     OpenQuickMatch();
     OpponetsListData::Instance().items->resize(2);
