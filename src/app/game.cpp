@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/game_services.h"
+#include "backend/catalogs/catalogs.h"
 #include "backend/startup/equipment_sync.h"
 
 #include "foundation/audio/audio_manager.h"
@@ -74,6 +75,8 @@ void Game::Start() {
     Graphics::LoadContent();
 
     Localization::LoadFolder(Content::Path("text"));
+    // The icons, weapons and spirits that every screen names by id.
+    LoadCatalogs(Content::Path("catalogs"));
     if (!options_.language.empty()) Localization::SetLanguage(options_.language);
 
     if (!options_.headless) {

@@ -5,6 +5,7 @@
 #include "backend/startup/debug_options.h"
 #include "backend/startup/splash_flow.h"
 #include "build_settings.h"
+#include "lobby/panels/news_friends.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/core/log.h"
 #include "platform/device/device_info.h"
@@ -17,6 +18,7 @@ GameServices::GameServices(const Options& options, const Folders& folders)
     : preferences_(folders.data / "preferences.json") {
     Settings::SetStore(&preferences_);
     TutorController::SetStore(&preferences_);
+    UINewsListController::SetStore(&preferences_);
     if (options.switchableNetwork) {
         reachability_ = std::make_unique<FixedReachability>(true);
     } else {
@@ -46,6 +48,7 @@ GameServices::~GameServices() {
     host_.reset();
     Settings::SetStore(nullptr);
     TutorController::SetStore(nullptr);
+    UINewsListController::SetStore(nullptr);
 }
 
 void GameServices::Frame(double seconds) {

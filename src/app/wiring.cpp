@@ -4,6 +4,7 @@
 #include "backend/models/shared_models.h"
 #include "backend/settings/settings.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "lobby/screens/prebattle.h"
 #include "lobby/screens/resource_distributor.h"
 #include "lobby/tutorial/tutor_controller.h"
@@ -40,6 +41,7 @@ void ConnectLayers() {
     connections += ResourceDistributorController::OnFinish.Connect([] {
         if (auto* tutor = TutorController::Instance()) tutor->StartTutorial();
     });
+    ConnectLootboxModel();
 }
 
 }  // namespace vashtel

@@ -133,6 +133,25 @@ TEST_F(CombatTest, EnergyRunsOutAndComesBackWithTime) {
     EXPECT_EQ(Fighter(0)["XP"], xp);
 }
 
+TEST_F(CombatTest, TheLogKeepsMatchesInTheOrderTheyHappenedAndDropsTheOldest) {
+    NewPlayer();
+    Patch([](PlayerState& state) { state.fighters[0]["DailyRewards"]["energy"] = 30; });
+    auto found = Call("MatchMaking", {{"Count", 4}});
+    const Json& opponent = found.json["items"][0];
+    std::vector<std::string> uploaded;
+    for (int i = 0; i < 32; ++i) {
+        // Energy is topped up before every fight, so the log is all that grows.
+        Patch([](PlayerState& state) { state.fighters[0]["DailyRewards"]["energy"] = 30; });
+        Json record = Combat(0, playerId_, Fighter(0), opponent["playerId"], opponent["fighter"], i % 2 == 0);
+        ASSERT_EQ(Call("UploadCombat", {{"json", record.dump()}}).status, 200);
+        uploaded.push_back(Protected({"BattleLog"})["BattleLog"].back()["battleId"]);
+    }
+    Json log = Protected({"BattleLog"})["BattleLog"];
+    ASSERT_EQ(log.size(), 30u);
+    EXPECT_EQ(log.front()["battleId"], uploaded[2]);
+    EXPECT_EQ(log.back()["battleId"], uploaded[31]);
+}
+
 TEST_F(CombatTest, ABattleAgainstAPlayerReachesTheirLog) {
     Json theirs = NewPlayer();
     std::string theirToken = token_, theirId = playerId_;

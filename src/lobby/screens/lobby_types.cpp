@@ -13,7 +13,7 @@ void RegisterLobbyTypes() {
     Types::Register<LobbyShowBehaviour, RootShowBehaviour>("LobbyShowBehaviour");
     Types::Register<MainScreenController, BaseControlModel<>>("MainScreenController");
     Types::Register<GameModesController, BaseControlModel<>>("GameModesController");
-    Types::Register<UIDojoHeaderController, BaseControlModel<>>("UIDojoHeaderController");
+    Types::Register<UIDojoCurrenciesController, BaseControlModel<>>("UIDojoCurrenciesController");
     Types::Register<UICurrentFighterInfoController, BaseControlModel<>>("UICurrentFighterInfoController");
     Types::Register<UIGameModePanelController, BaseControlModel<>>("UIGameModePanelController");
     Types::Register<UIGamemodeQuickMatchInfoPanelController, BaseControlModel<>>(

@@ -176,27 +176,13 @@ void MainScreenController::Describe(Type<MainScreenController>& type) {
         .Method("OnDiscord", &MainScreenController::OnDiscord);
 }
 
-// UIDojoHeaderController ---------------------------------------------------------------------------
+// UIDojoCurrenciesController ------------------------------------------------------------------------
 
-std::string UIDojoHeaderController::HouseName() const { return SharedDojo().Name.value_or(""); }
-std::string UIDojoHeaderController::HouseLevel() const { return std::to_string(SharedDojo().Level); }
-std::string UIDojoHeaderController::HouseXp() const {
-    return Fraction(SharedDojo().XP, tables::DojoNextLevelXP(SharedDojo()));
-}
-float UIDojoHeaderController::HouseProgress() const {
-    return std::clamp(tables::DojoLevelProgress(SharedDojo()), 0.0f, 1.0f);
-}
-std::string UIDojoHeaderController::Coins() const { return FormatText("{0:N0}", SharedDojo().Coins); }
-std::string UIDojoHeaderController::Gems() const { return FormatText("{0:N0}", SharedDojo().Gems); }
+std::string UIDojoCurrenciesController::Coins() const { return FormatText("{0:N0}", SharedDojo().Coins); }
+std::string UIDojoCurrenciesController::Gems() const { return FormatText("{0:N0}", SharedDojo().Gems); }
 
-void UIDojoHeaderController::Describe(Type<UIDojoHeaderController>& type) {
-    using Self = UIDojoHeaderController;
-    type.Property("HouseName", &Self::HouseName)
-        .Property("HouseLevel", &Self::HouseLevel)
-        .Property("HouseXp", &Self::HouseXp)
-        .Property("HouseProgress", &Self::HouseProgress)
-        .Property("Coins", &Self::Coins)
-        .Property("Gems", &Self::Gems);
+void UIDojoCurrenciesController::Describe(Type<UIDojoCurrenciesController>& type) {
+    type.Property("Coins", &UIDojoCurrenciesController::Coins).Property("Gems", &UIDojoCurrenciesController::Gems);
 }
 
 // GameModesController ----------------------------------------------------------------------------
@@ -287,6 +273,7 @@ void UICurrentFighterInfoController::Describe(Type<UICurrentFighterInfoControlle
         .Property("FighterRanking", &Self::FighterRanking)
         .Property("FighterXpProgress", &Self::FighterXpProgress)
         .Property("CurrentXp", &Self::CurrentXp)
+        .Property("characterData", &Self::characterData)
         .Property("leagueTickets", &Self::leagueTickets)
         .Property("isNotMaxTickets", &Self::isNotMaxTickets)
         .Property("isZeroTickets", &Self::isZeroTickets)

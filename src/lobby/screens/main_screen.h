@@ -2,6 +2,7 @@
 
 #include "backend/models/shared_models.h"
 #include "backend/settings/settings.h"
+#include "figures/menu_figures.h"
 #include "foundation/binding/control.h"
 #include "platform/core/task.h"
 
@@ -68,17 +69,13 @@ private:
     double nextUpdate = 0;
 };
 
-// The house header of the main screen: name, level, reputation and the currencies. It refreshes
-// only when the house changes, so the reward counters run undisturbed until the answer is applied.
-class UIDojoHeaderController : public BaseControlModel<CurrentDojoData> {
+// The house's coins and gems under the house header. They refresh only when the house changes, so
+// the reward counters run undisturbed until the answer is applied.
+class UIDojoCurrenciesController : public BaseControlModel<CurrentDojoData> {
 public:
-    std::string HouseName() const;
-    std::string HouseLevel() const;
-    std::string HouseXp() const;
-    float HouseProgress() const;
     std::string Coins() const;
     std::string Gems() const;
-    static void Describe(Type<UIDojoHeaderController>& type);
+    static void Describe(Type<UIDojoCurrenciesController>& type);
 };
 
 // The mode chooser's footer: as the main screen, but its play button first reminds a player with
@@ -97,6 +94,8 @@ public:
     std::string FighterRanking() const;
     float FighterXpProgress() const;
     std::string CurrentXp() const;
+    // The look that the pedestal's figure wears.
+    CharacterData characterData() const { return SharedFighter().CharacterData; }
     int leagueTickets() const;
     bool isNotMaxTickets() const { return isZeroTickets(); }
     bool isZeroTickets() const;

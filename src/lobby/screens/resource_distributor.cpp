@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/overlays/ui_blocker.h"
 #include "foundation/widgets/small_widgets.h"
+#include "lobby/house/house_level_up.h"
 #include "lobby/screens/game_modes.h"
 #include "lobby/screens/lobby_show_behaviour.h"
 #include "platform/animation/transform_tweens.h"
@@ -36,13 +37,13 @@ struct Kind {
 };
 Kind KindOf(RewardType type) {
     switch (type) {
-        case RewardType::XP: return {"FighterXp", "ui/badge/level"};
+        case RewardType::XP: return {"FighterXp", "icons/rewards/xp"};
         case RewardType::Coins: return {"Coins", "ui/currency/coin"};
         case RewardType::Gems: return {"Gems", "ui/currency/gem"};
-        case RewardType::Metals: return {"House", "ui/currency/metal"};
-        case RewardType::Prisms: return {"House", "ui/currency/prism"};
-        case RewardType::Reputation: return {"HouseXp", "ui/badge/league"};
-        default: return {"AttributeBadge", "ui/badge/count"};
+        case RewardType::Metals: return {"DojoHeader", "ui/currency/metal"};
+        case RewardType::Prisms: return {"DojoHeader", "ui/currency/prism"};
+        case RewardType::Reputation: return {"HouseXp", "icons/rewards/reputation"};
+        default: return {"AttributeBadge", "icons/rewards/attributepoints"};
     }
 }
 
@@ -65,9 +66,9 @@ void UpdateBarAndText(Object* bar, double cur, int init, int next) {
 // The level's own badge goes up by one and pops.
 void PopLevel(Object* badge) {
     if (!badge) return;
-    Object* text = badge->FindDeep("Text");
-    auto* label = text ? text->GetComponent<Label>() : nullptr;
+    auto* label = badge->GetComponentInChildren<Label>(true);
     if (!label) return;
+    Object* text = &label->GetObject();
     label->SetText(std::to_string(std::atoi(label->Text().c_str()) + 1));
     Tweens::Kill(*text);
     text->Local().scale = {1, 1};
@@ -320,7 +321,7 @@ void ResourceDistributorController::FillReputation(int gained) {
     DojoData house = SharedDojo();
     int init = tables::DojoLevelXP(house), next = tables::DojoNextLevelXP(house);
     Object* bar = Find("HouseXp");
-    Object* badge = Find("HouseLevel");
+    Object* badge = Find("LevelHex");
     TweenValue<double>(house.XP, house.XP + double(gained), 0.3,
                        [house, init, next, bar = Handle<Object>(bar), badge = Handle<Object>(badge)](double v) mutable {
                            while (v >= next && next > init) {
@@ -341,7 +342,7 @@ void ResourceDistributorController::Finally() {
     // Without the house level-up screen in the scene the finish comes at once rather than never.
     if (houseRose && LobbyShowBehaviour::HasScreen("HouseLevelUp")) {
         Handle<ResourceDistributorController> self(this);
-        levelUpClosed_ = UIDojoLevelUpEvents::onDojoLevelUpFinish.Connect([self] {
+        levelUpClosed_ = UIDojoLevelUpController::onDojoLevelUpFinish.Connect([self] {
             if (self) self->OnDojoLevelUpFinish();
         });
         ShowScreen("HouseLevelUp");

@@ -14,11 +14,6 @@ class Label;
 class BarFill;
 class Object;
 
-// The signal the house level-up screen raises when it closes.
-struct UIDojoLevelUpEvents {
-    static inline Signal<> onDojoLevelUpFinish;
-};
-
 // One flying reward icon: it springs out of the source in a random direction, slows down, then
 // speeds towards its counter and calls back on arrival.
 class ResourceItemController : public Component {

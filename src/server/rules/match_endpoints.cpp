@@ -57,9 +57,11 @@ Json LogRow(Context& ctx, const std::string& battleId, const CheckedCombat& comb
             {"phrase", 0}};
 }
 
+// Rows are kept oldest first, as they happened; the history lists them the other way round. The
+// oldest go once the log is full.
 void AppendLog(Json& log, Json row) {
-    log.insert(log.begin(), std::move(row));
-    while (log.size() > kBattleLogRows) log.erase(log.end() - 1);
+    log.push_back(std::move(row));
+    while (log.size() > kBattleLogRows) log.erase(log.begin());
 }
 
 // Spends what the mode costs, grants what the fight earns and keeps the battle for both sides.
@@ -102,11 +104,11 @@ Json Settle(Context& ctx, const CheckedCombat& combat, const std::string& text, 
                                      : coins.value("LossBase", 8) + coins.value("LossPerLevel", 2) * level;
         rewards.push_back(progression::GrantAmount(ctx, fighter, records::kCoins, coinsGained));
         progression::GrantReputation(ctx, tuning["FightReputation"].value(combat.won ? "Win" : "Loss", 0), rewards);
-        progression::GrantXp(ctx, fighter, gained, rewards);
-        if (combat.won && ctx.random.Unit() < tuning.value("FightChestChance", 0.0)) {
+        progression::GrantXp(ctx, fighter, gained, rewards, lootbox);
+        if (lootbox.is_null() && combat.won && ctx.random.Unit() < tuning.value("FightChestChance", 0.0)) {
             constexpr int kCombatChest = 4;
             lootbox = lootboxes::Open(ctx, fighter, kCombatChest);
-            rewards.push_back(records::Reward(records::kLootbox, "", 0, 1));
+            rewards.push_back(lootboxes::Line(kCombatChest));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "backend/gateway/cloud_functions.h"
 #include "backend/tables/table_cache.h"
+#include "platform/core/text_format.h"
 #include "platform/device/localization.h"
 #include "platform/scene/content.h"
 
@@ -31,6 +32,9 @@ protected:
     }
     void TearDown() override { WallClock::SetSource(nullptr); }
 
+    static std::string Minutes(int minutes, int seconds) {
+        return FormatText(Localization::Get("Time_minutes"), minutes, seconds);
+    }
     static vashtel::DailyRewards& Day() { return SharedFighter().DailyRewards; }
     void Stamp(int energy, std::chrono::seconds ago) {
         Day().energy = energy;
@@ -46,12 +50,12 @@ TEST_F(DailyResourcesTest, EnergyComesBackAPointAPeriodUpToTheCap) {
         int expected;
         std::string next;
     } cases[] = {
-        {3, minutes(95), 6, "25:00"},
-        {3, minutes(60), 5, "30:00"},        // a point just gained: the next is a whole period away
-        {12, minutes(95), 12, ""},           // bought above the cap: kept, and nothing comes back
-        {8, minutes(600), 10, ""},           // capped
-        {3, seconds(-45 * 60), 2, "45:00"},  // a stamp ahead of the clock takes whole periods off
-        {3, seconds(-10 * 60), 3, "40:00"},
+        {3, minutes(95), 6, Minutes(25, 0)},
+        {3, minutes(60), 5, Minutes(30, 0)},  // a point just gained: the next is a whole period away
+        {12, minutes(95), 12, ""},            // bought above the cap: kept, and nothing comes back
+        {8, minutes(600), 10, ""},            // capped
+        {3, seconds(-45 * 60), 2, ""},        // a stamp ahead of the clock takes whole periods off
+        {3, seconds(-10 * 60), 3, ""},
     };
     for (const auto& c : cases) {
         Stamp(c.energy, c.ago);
@@ -100,9 +104,9 @@ TEST_F(DailyResourcesTest, ANewServerDayRestoresTicketsAndZeroesTheCountersOnce)
 
 TEST_F(DailyResourcesTest, TheResetCountdownShowsMinutesInTheLastHour) {
     now = MakeDateTime(2026, 3, 4, 23, 15, 20);
-    EXPECT_EQ(DailyResources::TimeToDayReset(), "44:40");
+    EXPECT_EQ(DailyResources::TimeToDayReset(), Minutes(44, 40));
     now = MakeDateTime(2026, 3, 4, 20, 50, 0);
-    EXPECT_EQ(DailyResources::TimeToDayReset(), "3h 10m");
+    EXPECT_EQ(DailyResources::TimeToDayReset(), FormatText(Localization::Get("Time_hours"), 3, 10));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game.h"
 #include "backend/account/account_panels.h"
 #include "backend/ads/ads_manager.h"
 #include "backend/gateway/cloud_functions.h"
@@ -52,17 +53,8 @@ protected:
     }
 
     void SetUp() override {
-        Types::Register<Component>("Component");
-        RegisterGraphicsTypes();
-        RegisterInterfaceTypes();
-        RegisterBindingTypes();
-        RegisterNavigationTypes();
-        RegisterOverlayTypes();
-        RegisterWidgetTypes();
-        RegisterAudioTypes();
-        RegisterLobbyTypes();
-        RegisterAccountTypes();
-        RegisterServiceOverlayTypes();
+        // Every type of the game: the lobby's scene holds the screens of the whole lobby.
+        RegisterGameTypes();
         Graphics::LoadContent();
         Localization::LoadFolder(Content::Path("text"));
         Localization::SetLanguage("English");

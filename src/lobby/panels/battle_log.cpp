@@ -1,0 +1,218 @@
+#include "lobby/panels/battle_log.h"
+
+#include "backend/catalogs/catalogs.h"
+#include "backend/gateway/cloud_functions.h"
+#include "backend/models/scene_manager.h"
+#include "foundation/overlays/message_box.h"
+#include "foundation/overlays/panels.h"
+#include "lobby/leagues/ui_calls.h"
+#include "platform/core/text_format.h"
+#include "platform/device/localization.h"
+#include "platform/scene/object.h"
+
+namespace vashtel {
+
+namespace {
+
+std::string Coloured(const char* colour, const std::string& text) {
+    return "<color=" + std::string(colour) + ">" + text + "</color>";
+}
+
+std::string ClassIcon(const CharacterData& look) {
+    const auto& icons = CharacterManager::Instance().Data().typeIcons;
+    int index = static_cast<int>(look.ClassType);
+    return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)] : "";
+}
+
+const char* ModeName(GameMode mode) {
+    switch (mode) {
+        case GameMode::FriendlyMatch: return "FriendlyMatch";
+        case GameMode::LeagueMatch: return "LeagueMatch";
+        default: return "QuickMatch";
+    }
+}
+
+}  // namespace
+
+void UIBattleHistoryController::OnEnable() {
+    if (auto* list = GetObject().GetComponentInChildren<UIDojoBattleLogListController>(true)) {
+        Handle<UIBattleHistoryController> self(this);
+        list_ = list->onValueChange.Connect([self](ItemDataModel* item) {
+            if (self) Spawn(self->OnLogChangeSelection(item));
+        });
+    }
+    Spawn(ReadLog());
+}
+
+void UIBattleHistoryController::OnDisable() {
+    list_.Disconnect();
+    BaseControlModelNoDataModel::OnDisable();
+}
+
+Task<> UIBattleHistoryController::ReadLog() {
+    co_await CloudFunctions::GetBattleLog();
+    BaseControlModelNoDataModel::OnEnable();
+}
+
+Task<> UIBattleHistoryController::OnLogChangeSelection(ItemDataModel* item) {
+    auto* chosen = dynamic_cast<UIDojoBattleLogDataModel*>(item);
+    if (!chosen) co_return;
+    std::string battleId = chosen->row.battleId;
+    ui::Play(SoundType::ButtonClick);
+    UISceneTransition::Instance().Show();
+    std::optional<std::string> text = co_await CloudFunctions::ReadRemoteBattle(battleId);
+    std::shared_ptr<BattleNetworkResult> battle;
+    if (text) {
+        try {
+            battle = BattleNetworkResult::Parse(*text);
+        } catch (const std::exception& error) {
+            Log::Error("[ZVQ] The stored battle {} cannot be read: {}", battleId, error.what());
+        }
+    }
+    if (!battle || !battle->Result || !battle->Result->f1 || !battle->Result->f2) {
+        UISceneTransition::Instance().Hide();
+        MessageBox::ShowAccept("MSG_Warning", "UI_BattleLog_Unavailable", "UI_General_Accept");
+        co_return;
+    }
+    battle->isReplay = true;
+    BattleNetworkResult::lastBattle = battle;
+    LogFighter1Data::Instance().Override(*battle->Result->f1);
+    LogFighter2Data::Instance().Override(*battle->Result->f2);
+    SceneManager::LoadGameScene(Scenes::SC_Combat_Replay);
+}
+
+void UIBattleHistoryGamemodeController::Choose(GameMode mode) {
+    ui::Play(SoundType::ButtonClick);
+    BattleLogDataModel::Instance().selectedGamemode = mode;
+    BattleLogDataModel::Instance().Raise();
+}
+
+void UIBattleHistoryGamemodeController::Describe(Type<UIBattleHistoryGamemodeController>& type) {
+    using C = UIBattleHistoryGamemodeController;
+    type.Property("QuickSelected", &C::QuickSelected)
+        .Property("FriendlySelected", &C::FriendlySelected)
+        .Property("LeagueSelected", &C::LeagueSelected)
+        .Method("OnQuickButtonDown", &C::OnQuickButtonDown)
+        .Method("OnFriendlyButtonDown", &C::OnFriendlyButtonDown)
+        .Method("OnLeagueButtonDown", &C::OnLeagueButtonDown);
+}
+
+void UIDojoBattleLogListController::RefreshItems() {
+    const auto& log = BattleLogDataModel::Instance();
+    items_.Clear();
+    std::vector<const BattleLogItem*> shown;
+    for (const auto& row : log.items) {
+        if (row.gameMode == log.selectedGamemode) shown.insert(shown.begin(), &row);
+    }
+    for (const BattleLogItem* row : shown) items_.Add().row = *row;
+    ClearSelection(items_);
+}
+
+std::string UIDojoBattleLogItemController::currentPlayerId() const { return CloudFunctions::GetCurrentPlayerId(); }
+
+bool UIDojoBattleLogItemController::isCurrentPlayer() const {
+    return Row() && Row()->playerId == CloudFunctions::GetCurrentPlayerId();
+}
+
+bool UIDojoBattleLogItemController::isWinner() const {
+    if (!Row()) return false;
+    return isCurrentPlayer() ? Row()->isWinner : !Row()->isWinner;
+}
+
+std::string UIDojoBattleLogItemController::nameLocal() const {
+    if (!Row()) return "";
+    return Coloured("#00A1FFFF", isCurrentPlayer() ? Row()->localName : Row()->opponentName);
+}
+
+std::string UIDojoBattleLogItemController::nameOpponet() const {
+    if (!Row()) return "";
+    return Coloured("#FF1925FF", isCurrentPlayer() ? Row()->opponentName : Row()->localName);
+}
+
+std::string UIDojoBattleLogItemController::versus() const {
+    if (!Row()) return "";
+    std::string pattern = Localization::Get(isCurrentPlayer() ? "UI_BattleLog_Chall_You" : "UI_BattleLog_Chall_Other");
+    return FormatText(Localization::CurrentCulture(), pattern, nameOpponet());
+}
+
+std::string UIDojoBattleLogItemController::body() const {
+    if (!Row()) return "";
+    std::string pattern = Localization::Get(FormatText("UI_Dojo_BattleLog_{0}", Row()->phrase));
+    return FormatText(Localization::CurrentCulture(), pattern, winner(), looser());
+}
+
+std::string UIDojoBattleLogItemController::gameModeIcon() const {
+    if (!Row()) return "";
+    const auto& icons = CharacterManager::Instance().Data().gameModeIcons;
+    int index = static_cast<int>(Row()->gameMode);
+    return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)] : "";
+}
+
+std::string UIDojoBattleLogItemController::gameModeText() const {
+    return Row() ? Localization::Get(std::string("GameMode_") + ModeName(Row()->gameMode)) : "";
+}
+
+std::string UIDojoBattleLogItemController::localClassIcon() const {
+    if (!Row()) return "";
+    return ClassIcon(isCurrentPlayer() ? Row()->localCharacterData : Row()->opponentCharacterData);
+}
+
+std::string UIDojoBattleLogItemController::opponentClassIcon() const {
+    if (!Row()) return "";
+    return ClassIcon(isCurrentPlayer() ? Row()->opponentCharacterData : Row()->localCharacterData);
+}
+
+bool UIDojoBattleLogItemController::isLeague() const { return Row() && Row()->gameMode == GameMode::LeagueMatch; }
+
+int UIDojoBattleLogItemController::eloScore() const {
+    if (!Row()) return 0;
+    return isCurrentPlayer() ? Row()->localEloPoints : Row()->opponentEloPoints;
+}
+
+std::string UIDojoBattleLogItemController::elo() const {
+    int score = eloScore();
+    return std::string("<color=") + (score < 0 ? "#FF1925FF" : "#00FF00FF") + ">" + (score < 0 ? "" : "+") +
+           std::to_string(score) + "</color>";
+}
+
+void UIDojoBattleLogItemController::Raise() {
+    date.clear();
+    if (Row()) {
+        if (auto when = ParseIso8601(Row()->dateUTC)) date = FormatDate(*when, Localization::Get("Date_Format"));
+    }
+    BaseItemControlModel<UIDojoBattleLogDataModel>::Raise();
+}
+
+void UIDojoBattleLogItemController::OnSelectItem() {
+    ui::Play(SoundType::ButtonClick);
+    BaseItemControlModel<UIDojoBattleLogDataModel>::OnSelectItem();
+}
+
+void UIDojoBattleLogItemController::Describe(Type<UIDojoBattleLogItemController>& type) {
+    using C = UIDojoBattleLogItemController;
+    DescribeItem(type);
+    type.Property("currentPlayerId", &C::currentPlayerId)
+        .Property("isCurrentPlayer", &C::isCurrentPlayer)
+        .Property("isWinner", &C::isWinner)
+        .Property("isLooser", &C::isLooser)
+        .Property("nameLocal", &C::nameLocal)
+        .Property("nameOpponet", &C::nameOpponet)
+        .Property("winner", &C::winner)
+        .Property("looser", &C::looser)
+        .Property("versus", &C::versus)
+        .Property("body", &C::body)
+        .Property("gameModeIcon", &C::gameModeIcon)
+        .Property("gameModeText", &C::gameModeText)
+        .Property("background", &C::background)
+        .Property("winColor", &C::winColor)
+        .Property("loseColor", &C::loseColor)
+        .Property("localClassIcon", &C::localClassIcon)
+        .Property("opponentClassIcon", &C::opponentClassIcon)
+        .Property("date", &C::date)
+        .Property("isLeague", &C::isLeague)
+        .Property("eloScore", &C::eloScore)
+        .Property("elo", &C::elo)
+        .Property("selected", &C::selected);
+}
+
+}  // namespace vashtel
