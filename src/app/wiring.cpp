@@ -3,10 +3,12 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/shared_models.h"
+#include "backend/settings/settings.h"
 #include "fighters/notifications.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "lobby/rewards/lootbox_model.h"
-#include "lobby/screens/lobby_model.h"
+#include "lobby/screens/prebattle.h"
+#include "lobby/screens/resource_distributor.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/device/localization.h"
 #include "platform/scene/content.h"
@@ -28,11 +30,20 @@ void ConnectLayers() {
     connections += Localization::LanguageChanged.Connect([] {
         SharedDojo().Raise();
         SharedFighter().Raise();
-        Lobby().Raise();
+        Settings::Instance().Raise();
     });
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
+    // The rewards of an upload wait for the lobby's distributor; a fight done resets the quick draws.
+    GatewayHooks::enqueueRewards = [](const RewardList& rewards) {
+        if (rewards) ResourceDistributorController::Enqueue(*rewards);
+    };
+    GatewayHooks::resetReroll = [] { QuickMatchPrebattleController::ResetReroll(); };
+    // Once the rewards are handed out, the tutorial picks its next step.
+    connections += ResourceDistributorController::OnFinish.Connect([] {
+        if (auto* tutor = TutorController::Instance()) tutor->StartTutorial();
+    });
     ConnectLootboxModel();
     // The catalogs that screens draw items with, and the new-item marks that answers bring.
     LoadCatalogs(Content::Path("catalogs"));

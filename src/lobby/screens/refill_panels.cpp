@@ -1,99 +1,172 @@
 #include "lobby/screens/refill_panels.h"
 
-#include "foundation/navigation/show_behaviour.h"
+#include "backend/ads/ads_manager.h"
+#include "backend/gateway/cloud_functions.h"
+#include "backend/records/rest_records.h"
+#include "backend/tables/table_cache.h"
+#include "lobby/screens/daily_resources.h"
+#include "lobby/screens/game_modes.h"
 #include "platform/core/log.h"
 #include "platform/core/text_format.h"
 #include "platform/device/localization.h"
 
 namespace vashtel {
+namespace {
 
-template <bool Energy>
-RefillState RefillPanelController<Energy>::State() const {
-    const LobbyModel& lobby = Lobby();
-    return {.adReady = lobby.adReady,
-            .gems = lobby.gems,
-            .adsToday = Energy ? lobby.energyAds : lobby.ticketAds,
-            .boughtToday = Energy ? lobby.energyBought : lobby.ticketsBought,
-            .ticketsHeld = lobby.tickets};
+bool AdReady() {
+    auto* ads = AdsManager::Instance();
+    return ads && ads->IsAdReady();
 }
 
-template <bool Energy>
-std::string RefillPanelController<Energy>::maxAds() const {
-    return FormatText(Localization::CurrentCulture(), Localization::Get("Refill_Max"), State().adsToday,
-                      Rule().MaxAdsPerDay);
+std::string Max(int done, int of) {
+    return FormatText(Localization::CurrentCulture(), Localization::Get("Refill_Max"), done, of);
 }
 
-template <bool Energy>
-std::string RefillPanelController<Energy>::maxBuy() const {
-    return FormatText(Localization::CurrentCulture(), Localization::Get("Refill_Max"), State().boughtToday,
-                      Rule().MaxBuysPerDay);
+Listener RaiseOf(BaseControlModel<>& control) { return Listener::Of<&BaseControlModel<>::Raise>(control); }
+
+}  // namespace
+
+template <BuyableItem Item>
+const Statics::BuyResource& RefillPanelController<Item>::Rule() {
+    const Statics& table = CacheableData<Statics>::Instance();
+    return kEnergy ? table.BuyEnergy : table.BuyTickets;
 }
 
-template <bool Energy>
-void RefillPanelController<Energy>::OnBuy() {
-    RefillOffer offer = Offer();
-    if (!offer.canBuyByGems) return;
-    // The house pays and the fighter gets the refill in one step, as the server's answer would.
-    LobbyModel& lobby = Lobby();
-    lobby.gems -= offer.price;
-    if (Energy) {
-        ++lobby.energyBought;
-        lobby.energy += Rule().AmountByBuy;
-    } else {
-        ++lobby.ticketsBought;
-        lobby.tickets += Rule().AmountByBuy;
+template <BuyableItem Item>
+int RefillPanelController<Item>::AdsToday() {
+    return kEnergy ? DailyResources::GetEnergyAds() : DailyResources::GetTicketsAds();
+}
+
+template <BuyableItem Item>
+int RefillPanelController<Item>::BoughtToday() {
+    return kEnergy ? DailyResources::GetEnergyBought() : DailyResources::GetTicketsBought();
+}
+
+template <BuyableItem Item>
+int RefillPanelController<Item>::Price() {
+    return kEnergy ? Rule().BuyCost * (BoughtToday() + 1) : Rule().BuyCost;
+}
+
+template <BuyableItem Item>
+bool RefillPanelController<Item>::isAdsActive() const {
+    return BuildConfig::current.ads;
+}
+
+template <BuyableItem Item>
+bool RefillPanelController<Item>::haveTickes() const {
+    return SharedFighter().DailyRewards.leagueTickets != 0;
+}
+
+template <BuyableItem Item>
+bool RefillPanelController<Item>::canPlayAd() const {
+    if (!kEnergy && haveTickes()) return false;
+    return BuildConfig::current.ads && AdsToday() < Rule().MaxAdsPerDay && AdReady();
+}
+
+template <BuyableItem Item>
+bool RefillPanelController<Item>::canBuyByGems() const {
+    if (!kEnergy && haveTickes()) return false;
+    return BuildConfig::current.hard && BoughtToday() < Rule().MaxBuysPerDay && Gems() >= Price();
+}
+
+template <BuyableItem Item>
+bool RefillPanelController<Item>::showWarning() const {
+    // The player holds the base price but can use neither way now; a build with both limits at zero
+    // never warns, since nothing could ever be offered.
+    const auto& rule = Rule();
+    return !canBuyByGems() && !canPlayAd() && Gems() >= rule.BuyCost &&
+           (rule.MaxBuysPerDay != 0 || rule.MaxAdsPerDay != 0);
+}
+
+template <BuyableItem Item>
+std::string RefillPanelController<Item>::timeToNextReset() const {
+    return DailyResources::TimeToDayReset();
+}
+
+template <BuyableItem Item>
+std::string RefillPanelController<Item>::maxAds() const {
+    return Max(AdsToday(), Rule().MaxAdsPerDay);
+}
+
+template <BuyableItem Item>
+std::string RefillPanelController<Item>::maxBuy() const {
+    return Max(BoughtToday(), Rule().MaxBuysPerDay);
+}
+
+template <BuyableItem Item>
+Task<> RefillPanelController<Item>::OnBuy() {
+    // A greyed-out button that is still tapped asks the server for nothing.
+    if (!canBuyByGems()) co_return;
+    co_await CloudFunctions::BuyHard(Item);
+    if (CloudFunctions::IsError) {
+        Log::Error("[ZVQ] BuyHard {}: {}", static_cast<int>(Item), CloudFunctions::ErrorMessage);
+        co_return;
     }
-    if (auto* root = RootShowBehaviour::Instance()) root->Hide(Path());
-    lobby.Raise();
+    HideScreen(Path());
 }
 
-template <bool Energy>
-void RefillPanelController<Energy>::OnPlayAd() {
-    if (!canPlayAd()) return;
-    // The house video plays to its end in this build, so the reward arrives at once.
-    OnAdReward(Energy ? "Energy" : "LeagueTicket", Rule().AmountByAd);
-    if (auto* root = RootShowBehaviour::Instance()) root->Hide(Path());
+template <BuyableItem Item>
+Task<> RefillPanelController<Item>::OnPlayAd() {
+    auto* ads = AdsManager::Instance();
+    if (!ads || !canPlayAd()) co_return;
+    // The reward call runs on by itself; the panel closes with the video.
+    co_await ads->ShowRewarded(
+        [](const std::string& name, int amount) { Spawn(RefillPanelController::Reward(name, amount)); });
+    HideScreen(Path());
 }
 
-template <bool Energy>
-void RefillPanelController<Energy>::OnAdReward(const std::string& name, int amount) {
-    Log::Debug("Refill video reward: {} {}", name, amount);
-    if (!AdEarnedReward(name)) return;
-    LobbyModel& lobby = Lobby();
-    if (Energy) {
-        ++lobby.energyAds;
-        lobby.energy += Rule().AmountByAd;
-    } else {
-        ++lobby.ticketAds;
-        lobby.tickets += Rule().AmountByAd;
-    }
-    lobby.Raise();
+template <BuyableItem Item>
+Task<> RefillPanelController<Item>::OnAdReward(std::string name, int amount) {
+    return Reward(std::move(name), amount);
 }
 
-template <bool Energy>
-void RefillPanelController<Energy>::OnClose() {
-    if (auto* root = RootShowBehaviour::Instance()) root->Hide(Path());
+template <BuyableItem Item>
+Task<> RefillPanelController<Item>::Reward(std::string name, int amount) {
+    Log::Debug("[ZVQ] {} Name: {} Amount: {}", kEnergy ? "GetEnergyController" : "GetTicketsController", name, amount);
+    if (name == kAdUnavailable) co_return;
+    co_await CloudFunctions::PlayAds(Item);
+    if (CloudFunctions::IsError)
+        Log::Error("[ZVQ] PlayAds {}: {}", static_cast<int>(Item), CloudFunctions::ErrorMessage);
 }
 
-template <bool Energy>
-void RefillPanelController<Energy>::Describe(Type<RefillPanelController>& type) {
+template <BuyableItem Item>
+void RefillPanelController<Item>::OnClose() {
+    HideScreen(Path());
+}
+
+template <BuyableItem Item>
+void RefillPanelController<Item>::OnEnable() {
+    // The price and the offers depend on the house's gems as much as on the fighter's day.
+    SharedDojo().RegisterListener(RaiseOf(*this));
+    BaseControlModel<CurrentFighterData>::OnEnable();
+}
+
+template <BuyableItem Item>
+void RefillPanelController<Item>::OnDisable() {
+    SharedDojo().UnregisterListener(RaiseOf(*this));
+    BaseControlModel<CurrentFighterData>::OnDisable();
+}
+
+template <BuyableItem Item>
+void RefillPanelController<Item>::Describe(Type<RefillPanelController>& type) {
     using Self = RefillPanelController;
     type.Property("isAdsActive", &Self::isAdsActive)
+        .Property("haveTickes", &Self::haveTickes)
         .Property("canPlayAd", &Self::canPlayAd)
         .Property("canBuyByGems", &Self::canBuyByGems)
         .Property("showWarning", &Self::showWarning)
-        .Property("haveTickes", &Self::haveTickes)
         .Property("gemsAmount", &Self::gemsAmount)
-        .Property("byAds", &Self::byAds)
-        .Property("byGems", &Self::byGems)
+        .Property("timeToNextReset", &Self::timeToNextReset)
+        .Property(kEnergy ? "energyByAds" : "ticketsByAds", &Self::byAds)
+        .Property(kEnergy ? "energyByGems" : "ticketsByGems", &Self::byGems)
         .Property("maxAds", &Self::maxAds)
         .Property("maxBuy", &Self::maxBuy)
-        .Method("OnBuy", &Self::OnBuy)
+        .Method(kEnergy ? "OnBuyEnergy" : "OnBuyTickets", &Self::OnBuy)
         .Method("OnPlayAd", &Self::OnPlayAd)
         .Method("OnClose", &Self::OnClose);
 }
 
-template class RefillPanelController<true>;
-template class RefillPanelController<false>;
+template class RefillPanelController<BuyableItem::Energy>;
+template class RefillPanelController<BuyableItem::LeagueTicket>;
 
 }  // namespace vashtel

@@ -1,4 +1,5 @@
 #include "lobby/screens/lobby_show_behaviour.h"
+#include "backend/models/shared_models.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -23,6 +24,38 @@ TEST(LobbyRoot, StartsTheLobbyMusicAndKeepsItAcrossLobbies) {
     Engine::Frame(1 / 60.0);
     EXPECT_EQ(audio.QueuedMusic(), 0u);
     Engine::Shutdown();
+}
+
+// A root with the main screen and, when asked, the level-up steps, woken after a combat whose
+// answer carries the fighter at the given level.
+std::string FirstScreen(int levelAfter, bool hasData, bool withLevelUp) {
+    SharedFighter().Level = 3;
+    auto& result = LastCombatResult::Instance();
+    result.hasData = hasData;
+    result.fighter.emplace().Level = levelAfter;
+    Object& object = Engine::ActiveScene().CreateObject("Root");
+    object.SetActive(false);
+    for (const char* command : {"MainScreen", "LevelUp"}) {
+        if (!withLevelUp && std::string(command) == "LevelUp") continue;
+        object.CreateChild(command).AddComponent<ScreenShowBehaviour>().command = command;
+    }
+    auto& root = object.AddComponent<LobbyShowBehaviour>();
+    root.defaultElement = "MainScreen";
+    BaseShowBehaviour::screenStack().push_back("Fighter");
+    object.SetActive(true);
+    Engine::Frame(1 / 60.0);
+    EXPECT_TRUE(BaseShowBehaviour::screenStack().empty());
+    EXPECT_EQ(BaseShowBehaviour::lastScreen(), std::optional<std::string>("MainScreen"));
+    std::string first = root.defaultElement;
+    Engine::Shutdown();
+    return first;
+}
+
+TEST(LobbyRoot, OpensOnTheLevelUpStepsOnlyAfterALevelGained) {
+    EXPECT_EQ(FirstScreen(5, true, true), "LevelUp") << "two levels open the steps once";
+    EXPECT_EQ(FirstScreen(3, true, true), "MainScreen");
+    EXPECT_EQ(FirstScreen(4, false, true), "MainScreen") << "no combat since start";
+    EXPECT_EQ(FirstScreen(4, true, false), "MainScreen") << "a scene without the steps keeps its default";
 }
 
 }  // namespace

@@ -1,98 +1,115 @@
-#include "lobby/screens/main_screen.h"
-
-#include "app/game.h"
-#include "foundation/audio/audio_manager.h"
-#include "foundation/binding/content_binding.h"
-#include "foundation/navigation/show_behaviour.h"
-#include "foundation/overlays/overlay_types.h"
-#include "foundation/widgets/widget_types.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scene/content_loader.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/button.h"
-#include "platform/ui/label.h"
-#include "platform/ui/ui_system.h"
-
-#include <gtest/gtest.h>
+#include "backend/tables/table_cache.h"
+#include "lobby/screens/game_modes.h"
+#include "lobby/screens/refill_panels.h"
+#include "lobby_fixture.h"
+#include "platform/core/text_format.h"
 
 namespace vashtel {
 namespace {
 
-// The real lobby scene over the baked content, driven by its buttons.
-class MainScreen : public ::testing::Test {
+// The main screen, the mode chooser and the refills of a new guest's lobby.
+class MainScreen : public LobbyTest {
 protected:
     void SetUp() override {
-        // Every screen of the house stands in the lobby scene, so every type of the game is known.
-        RegisterGameTypes();
-        Graphics::LoadContent();
-        Engine::SetSceneBuilder(ContentLoader::BuildScene);
-        ContentBinding::Install();
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
-        Lobby() = LobbyModel{};
-        Engine::LoadScene("SC_Lobby");
-        Frames(3);
+        LobbyTest::SetUp();
+        OpenLobby();
     }
-    void TearDown() override {
-        Log::SetListener(nullptr);
-        Engine::Shutdown();
-        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    template <class T>
+    static T& Control(const char* name) {
+        return *Find(name)->GetComponent<T>();
     }
-
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) Engine::Frame(0.05);
-    }
-    static Button& ButtonOf(const char* name) {
-        Object* found = Engine::ActiveScene().Root().FindDeep(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found->GetComponentInChildren<Button>(true);
-    }
-    static void Tap(const char* name) {
-        ButtonOf(name).Click();
-        Frames(2);
-    }
-    static bool Shown(const char* path) { return RootShowBehaviour::Instance()->IsActive(path); }
-
-    std::vector<std::string> problems;
 };
-
-TEST_F(MainScreen, PlayIsOfferedOnlyWithTheEnergyOfOneBattle) {
-    Lobby().energy = Lobby().statics.EnergyPerBattle;
-    Lobby().Raise();
-    Frames(1);
-    EXPECT_TRUE(ButtonOf("Play").Interactable());
-    Lobby().energy -= 1;
-    Lobby().Raise();
-    Frames(1);
-    EXPECT_FALSE(ButtonOf("Play").Interactable());
-}
 
 TEST_F(MainScreen, TheModeChooserSetsTheModeAndEachInfoClosesItsOwnPath) {
     Tap("GameMode");
     ASSERT_TRUE(Shown("MainScreen.GameMode"));
-    Tap("LeagueInfo");
-    EXPECT_TRUE(Shown("MainScreen.GameMode.LeagueInfo"));
-    ButtonOf("LeagueInfoPopup").Click();  // the popup's close button is its first button
+    Tap("FriendlyInfo");
+    EXPECT_TRUE(Shown("MainScreen.GameMode.FriendlyMatchInfo"));
+    ButtonOf("FriendlyInfoPopup").Click();  // the popup's close button is its first button
     Frames(2);
-    EXPECT_FALSE(Shown("MainScreen.GameMode.LeagueInfo"));
+    EXPECT_FALSE(Shown("MainScreen.GameMode.FriendlyMatchInfo"));
     EXPECT_TRUE(Shown("MainScreen.GameMode"));
 
-    Tap("League");
-    EXPECT_EQ(Lobby().mode, GameMode::LeagueMatch);
+    Tap("Friendly");
+    EXPECT_EQ(Settings::Instance().GameMode(), GameMode::FriendlyMatch);
     EXPECT_FALSE(Shown("MainScreen.GameMode"));
+    Tap("Play");
+    EXPECT_TRUE(Shown("FriendlyMatch.Search"));
 }
 
 TEST_F(MainScreen, AFighterWithoutLeagueFallsBackToQuickMatches) {
-    Lobby().mode = GameMode::LeagueMatch;
-    Lobby().hasLeague = false;
-    Lobby().Raise();
+    ASSERT_FALSE(SharedFighter().league) << "a new fighter is in no league";
+    Settings::Instance().GameMode(GameMode::LeagueMatch);
+    Settings::Instance().Raise();
     Frames(1);
-    EXPECT_EQ(Lobby().mode, GameMode::QuickMatch);
+    EXPECT_EQ(Settings::Instance().GameMode(), GameMode::QuickMatch);
     Tap("GameMode");
+    EXPECT_FALSE(ButtonOf("League").Interactable());
     Tap("League");
-    EXPECT_EQ(Lobby().mode, GameMode::QuickMatch);
+    EXPECT_EQ(Settings::Instance().GameMode(), GameMode::QuickMatch);
+}
+
+TEST_F(MainScreen, WithoutTheEnergyOfOneBattlePlayOpensNothing) {
+    auto& day = SharedFighter().DailyRewards;
+    day.energy = CacheableData<Statics>::Instance().EnergyPerBattle - 1;
+    day.energyDateTime = FormatDate(CloudFunctions::GetCurrentServerTime(), "yyyy-MM-ddTHH:mm:ssZ");
+    SharedFighter().Raise();
+    Frames(60);  // the periodic refresh
+    EXPECT_FALSE(ButtonOf("Play").Interactable());
+    ButtonOf("Play").Click();
+    Frames(3);
+    EXPECT_FALSE(Shown("QuickMatch"));
+    EXPECT_TRUE(Shown("MainScreen"));
+}
+
+TEST_F(MainScreen, GemsBuyEnergyAtARisingPriceUntilTheDaysLimit) {
+    const auto& rule = CacheableData<Statics>::Instance().BuyEnergy;
+    ASSERT_GT(rule.MaxBuysPerDay, 1);
+    auto& panel = Control<GetEnergyController>("EnergyPanel");
+    Tap("GetEnergy");
+    ASSERT_TRUE(Shown("MainScreen.GetEnergy"));
+    EXPECT_EQ(panel.gemsAmount(), std::to_string(rule.BuyCost));
+    int gems = SharedDojo().Gems;
+    int energy = SharedFighter().DailyRewards.energy;
+    Tap("BuyGems");
+    ASSERT_TRUE(Until([] { return !Shown("MainScreen.GetEnergy"); }));
+    EXPECT_EQ(SharedDojo().Gems, gems - rule.BuyCost);
+    EXPECT_EQ(SharedFighter().DailyRewards.energy, std::max(energy, 0) + rule.AmountByBuy);
+    EXPECT_EQ(panel.gemsAmount(), std::to_string(2 * rule.BuyCost)) << "the second costs twice";
+    EXPECT_EQ(panel.maxBuy(), FormatText(Localization::Get("Refill_Max"), 1, rule.MaxBuysPerDay));
+
+    // With fewer gems than the next price and no video ready, the warning tells why.
+    SharedDojo().Gems = 2 * rule.BuyCost - 1;
+    stack->ads.FailNextLoad();
+    EXPECT_FALSE(panel.canBuyByGems());
+}
+
+TEST_F(MainScreen, AVideoThatWasNotShownEarnsNoEnergy) {
+    auto& panel = Control<GetEnergyController>("EnergyPanel");
+    int energy = SharedFighter().DailyRewards.energy;
+    int ads = SharedFighter().DailyRewards.adsEnergy;
+    Run(panel.OnAdReward(std::string(kAdUnavailable), 0));
+    EXPECT_EQ(SharedFighter().DailyRewards.energy, energy);
+    EXPECT_EQ(SharedFighter().DailyRewards.adsEnergy, ads);
+    Run(panel.OnAdReward("Energy", 5));
+    EXPECT_FALSE(CloudFunctions::IsError) << CloudFunctions::ErrorMessage;
+    EXPECT_EQ(SharedFighter().DailyRewards.adsEnergy, ads + 1);
+}
+
+TEST_F(MainScreen, TicketsAreOfferedOnlyOnceNoneIsLeft) {
+    auto& panel = Control<GetTicketsController>("TicketsPanel");
+    auto& day = SharedFighter().DailyRewards;
+    day.leagueTickets = 1;
+    SharedDojo().Gems = 1000;
+    EXPECT_FALSE(panel.canBuyByGems());
+    EXPECT_FALSE(panel.canPlayAd());
+    EXPECT_TRUE(panel.showWarning());
+    day.leagueTickets = 0;
+    EXPECT_TRUE(panel.canBuyByGems());
+    EXPECT_FALSE(panel.showWarning());
+    BuildConfig::current.ads = false;
+    EXPECT_FALSE(panel.canPlayAd());
+    BuildConfig::current.ads = true;
 }
 
 }  // namespace

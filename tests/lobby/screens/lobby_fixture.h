@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/game.h"
+#include "backend/account/account_panels.h"
+#include "backend/ads/ads_manager.h"
+#include "backend/gateway/cloud_functions.h"
+#include "backend/gateway/gateway_hooks.h"
+#include "backend/settings/settings.h"
+#include "backend/startup/backend_stack.h"
+#include "backend/startup/service_overlays.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/binding/content_binding.h"
+#include "foundation/navigation/show_behaviour.h"
+#include "foundation/overlays/overlay_types.h"
+#include "foundation/widgets/widget_types.h"
+#include "lobby/screens/main_screen.h"
+#include "platform/core/log.h"
+#include "platform/device/curl_http_client.h"
+#include "platform/device/localization.h"
+#include "platform/device/preferences.h"
+#include "platform/graphics/graphics.h"
+#include "platform/scene/content.h"
+#include "platform/scene/content_loader.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
+#include "server/embedded_server.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace vashtel {
+
+// The real lobby scene over a fresh stand-in backend on a loopback port: a guest with a house and
+// one fighter, the gateway's whole stack, the rewarded ads, and the scene's buttons to press.
+class LobbyTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("vashtel-lobby-{:x}", std::random_device()());
+    std::unique_ptr<server::EmbeddedServer> backend;
+    CurlHttpClient http;
+    std::unique_ptr<BackendStack> stack;
+    std::unique_ptr<AdsManager> ads;
+    std::unique_ptr<Preferences> preferences;
+    std::vector<std::string> problems, restartBoxes, events, scenesLoaded;
+
+    static std::filesystem::path Root() {
+        const char* root = std::getenv("VASHTEL_ROOT");
+        return root ? root : ".";
+    }
+
+    void SetUp() override {
+        // Every type of the game: the lobby's scene holds the screens of the whole lobby.
+        RegisterGameTypes();
+        Graphics::LoadContent();
+        Localization::LoadFolder(Content::Path("text"));
+        Localization::SetLanguage("English");
+        Engine::SetSceneBuilder(ContentLoader::BuildScene);
+        ContentBinding::Install();
+        preferences = std::make_unique<Preferences>(folder / "preferences.json");
+        Settings::SetStore(preferences.get());
+        Log::SetConsole(false);
+        Log::SetListener([this](LogLevel level, std::string_view line) {
+            if (level >= LogLevel::Warning) problems.emplace_back(line);
+        });
+        GatewayHooks::showRestartBox = [this](std::string text) { restartBoxes.push_back(std::move(text)); };
+        GatewayHooks::analytics = [this](const std::string& name, const nlohmann::ordered_json&) {
+            events.push_back(name);
+        };
+
+        std::filesystem::create_directories(folder / "server");
+        backend = std::make_unique<server::EmbeddedServer>((folder / "server").string(),
+                                                           (Root() / "content" / "tables").string());
+        stack = std::make_unique<BackendStack>(http, Folders::Under(folder / "client"), backend->Address());
+        ads = std::make_unique<AdsManager>(stack->ads, "key", "key", "unit", "player");
+        Run(CloudFunctions::InitializeServices());
+        Run(CloudFunctions::AnonymouslySignIn());
+        Run(CloudFunctions::InitializeModule());
+        ASSERT_TRUE(Run(CloudFunctions::CreateDojo({0, 1, 2, 3, 4, 5}, "en"))) << CloudFunctions::ErrorMessage;
+        auto stats = Run(CloudFunctions::GetNewFighterStats(0, 4));
+        ASSERT_TRUE(stats && !stats->empty()) << CloudFunctions::ErrorMessage;
+        ASSERT_TRUE(Run(CloudFunctions::CreateFighter("Tovrin", 0, 0, 0, 0, 0, stats->front().seed)))
+            << CloudFunctions::ErrorMessage;
+    }
+
+    void TearDown() override {
+        Engine::Shutdown();
+        Log::SetListener(nullptr);
+        GatewayHooks::showRestartBox = nullptr;
+        GatewayHooks::analytics = nullptr;
+        ads.reset();
+        stack.reset();
+        backend.reset();
+        std::filesystem::remove_all(folder);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    }
+
+    void OpenLobby() {
+        Engine::LoadScene("SC_Lobby");
+        Frames(3);
+    }
+
+    // Lets the game run: frames of a fiftieth of a second, with the HTTP client polled between.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            http.Poll(2);
+            Engine::Frame(0.02);
+        }
+    }
+
+    template <class T>
+    T Run(Task<T> task) {
+        for (int i = 0; i < 3000 && !task.IsDone(); ++i) Frames(1);
+        EXPECT_TRUE(task.IsDone());
+        return task.Result();
+    }
+    void Run(Task<> task) {
+        for (int i = 0; i < 3000 && !task.IsDone(); ++i) Frames(1);
+        EXPECT_TRUE(task.IsDone());
+        task.Result();
+    }
+
+    // Runs until the condition holds, at most the given seconds of game time.
+    template <class Condition>
+    bool Until(Condition condition, double seconds = 20) {
+        for (int i = 0; i < seconds * 50 && !condition(); ++i) Frames(1);
+        return condition();
+    }
+
+    static Object* Find(const char* name) { return Engine::ActiveScene().Root().FindDeep(name); }
+    static Button& ButtonOf(const char* name) {
+        Object* found = Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found->GetComponentInChildren<Button>(true);
+    }
+    void Tap(const char* name) {
+        ButtonOf(name).Click();
+        Frames(3);
+    }
+    static bool Shown(const char* path) {
+        auto* root = RootShowBehaviour::Instance();
+        return root && root->IsActive(path);
+    }
+};
+
+}  // namespace vashtel
