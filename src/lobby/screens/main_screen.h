@@ -95,7 +95,13 @@ public:
     float FighterXpProgress() const;
     std::string CurrentXp() const;
     // The look that the pedestal's figure wears.
-    CharacterData characterData() const { return SharedFighter().CharacterData; }
+    // Nobody stands on the pedestal before the house has its first fighter.
+    CharacterData characterData() const {
+        if (SharedFighter().Id) return SharedFighter().CharacterData;
+        CharacterData nobody;
+        nobody.SpecieIdx = -1;
+        return nobody;
+    }
     int leagueTickets() const;
     bool isNotMaxTickets() const { return isZeroTickets(); }
     bool isZeroTickets() const;
