@@ -4,17 +4,25 @@
 #include "backend/startup/service_overlays.h"
 #include "backend/startup/splash_flow.h"
 #include "combat/bench/test_combat_manager.h"
+#include "combat/presentation/combat_screen_types.h"
 #include "combat/presentation/combat_stage.h"
 #include "combat/presentation/combat_visualizer.h"
+#include "fighters/creation/creation_panels.h"
 #include "fighters/fighter_types.h"
+#include "figures/menu_figures.h"
+#include "figures/banner.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/sample/kit_sample.h"
 #include "foundation/widgets/widget_types.h"
+#include "lobby/house/house_editor.h"
+#include "lobby/onboarding/leon_dialogues.h"
 #include "lobby/leagues/league_types.h"
 #include "lobby/panels/panel_types.h"
+#include "lobby/house/house_types.h"
+#include "lobby/rewards/reward_types.h"
 #include "lobby/screens/main_screen.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/animation/bone_follower.h"
@@ -53,9 +61,17 @@ void RegisterGameTypes() {
     RegisterFighterTypes();
     RegisterLobbyTypes();
     RegisterTutorialTypes();
+    RegisterCombatScreenTypes();
+    RegisterRewardTypes();
+    RegisterHouseTypes();
     RegisterStartupTypes();
     RegisterAccountTypes();
     RegisterServiceOverlayTypes();
+    RegisterFigureTypes();
+    RegisterBannerTypes();
+    RegisterCreationTypes();
+    RegisterHouseEditorTypes();
+    RegisterOnboardingTypes();
     RegisterLeagueTypes();
     RegisterLobbyPanelTypes();
 }

@@ -3,7 +3,7 @@
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/shared_models.h"
 #include "foundation/navigation/show_behaviour.h"
-#include "lobby/leagues/lootbox_rewards.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "lobby/screens/lobby_model.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/device/localization.h"
@@ -30,16 +30,7 @@ void ConnectLayers() {
     // What the player does by himself stands for the tutorial that would teach it.
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
-    // The lootbox opening and the reward panels show the last reward result the backend answered.
-    GatewayHooks::overrideLootbox = [](const RewardList& rewards, const RewardList& lootbox,
-                                       const std::optional<FighterData>& fighter, const std::optional<DojoData>& dojo) {
-        LootboxRewardsDataModel result;
-        result.rewards = rewards;
-        result.lootbox = lootbox;
-        result.fighter = fighter;
-        result.dojo = dojo;
-        LastLootbox::Instance().Override(result);
-    };
+    ConnectLootboxModel();
 }
 
 }  // namespace vashtel

@@ -119,8 +119,9 @@ void UICurrentFighterStatsController::Describe(Type<UICurrentFighterStatsControl
     type.Property("classsType", &UICurrentFighterStatsController::ClasssType);
 }
 
-void UISelectedFighterStatsController::Raise() {
-    const FighterData& record = fighter();
+template <class Model>
+void BoostedStatsPanel<Model>::Raise() {
+    const FighterData& record = this->fighter();
     classType = At(CharacterManager::Instance().Data().typeIcons, static_cast<int>(record.CharacterData.ClassType));
     classTypeString = Localization::Get(fmt::format("UI_Class_{}", ClassName(record.CharacterData.ClassType)));
     boosts.fill(0);
@@ -132,30 +133,43 @@ void UISelectedFighterStatsController::Raise() {
             if (b >= 0 && b < 6) boosts[b] = level->BoostValueB;
         }
     }
-    FighterStatsPanel<SelectedFighterData>::Raise();
+    FighterStatsPanel<Model>::Raise();
 }
 
-void UISelectedFighterStatsController::Describe(Type<UISelectedFighterStatsController>& type) {
-    using C = UISelectedFighterStatsController;
-    DescribePanel(type);
-    type.Property("classType", &C::ClassType)
-        .Property("classTypeString", &C::ClassTypeString)
-        .Property("attributePoints", &C::AttributePoints)
-        .Property("isHPBoosted", &C::IsBoosted<0>)
-        .Property("isSTRBoosted", &C::IsBoosted<1>)
-        .Property("isTOUBoosted", &C::IsBoosted<2>)
-        .Property("isAGIBoosted", &C::IsBoosted<3>)
-        .Property("isACCBoosted", &C::IsBoosted<4>)
-        .Property("isSPEBoosted", &C::IsBoosted<5>)
-        .Property("HPBoostedValue", &C::BoostedValue<0>)
-        .Property("STRBoostedValue", &C::BoostedValue<1>)
-        .Property("TOUBoostedValue", &C::BoostedValue<2>)
-        .Property("AGIBoostedValue", &C::BoostedValue<3>)
-        .Property("ACCBoostedValue", &C::BoostedValue<4>)
-        .Property("SPEBoostedValue", &C::BoostedValue<5>);
+template <class Model>
+template <class Self>
+void BoostedStatsPanel<Model>::DescribeBoosted(Type<Self>& type) {
+    using C = BoostedStatsPanel<Model>;
+    C::DescribePanel(type);
+    BoundKey(type, "classType", &C::ClassType);
+    BoundKey(type, "classTypeString", &C::ClassTypeString);
+    BoundKey(type, "attributePoints", &C::AttributePoints);
+    BoundKey(type, "isHPBoosted", &C::template IsBoosted<0>);
+    BoundKey(type, "isSTRBoosted", &C::template IsBoosted<1>);
+    BoundKey(type, "isTOUBoosted", &C::template IsBoosted<2>);
+    BoundKey(type, "isAGIBoosted", &C::template IsBoosted<3>);
+    BoundKey(type, "isACCBoosted", &C::template IsBoosted<4>);
+    BoundKey(type, "isSPEBoosted", &C::template IsBoosted<5>);
+    BoundKey(type, "HPBoostedValue", &C::template BoostedValue<0>);
+    BoundKey(type, "STRBoostedValue", &C::template BoostedValue<1>);
+    BoundKey(type, "TOUBoostedValue", &C::template BoostedValue<2>);
+    BoundKey(type, "AGIBoostedValue", &C::template BoostedValue<3>);
+    BoundKey(type, "ACCBoostedValue", &C::template BoostedValue<4>);
+    BoundKey(type, "SPEBoostedValue", &C::template BoostedValue<5>);
 }
+
+void UISelectedFighterStatsController::Describe(Type<UISelectedFighterStatsController>& type) { DescribeBoosted(type); }
+
+void UILogF1StatsController::Describe(Type<UILogF1StatsController>& type) { DescribeBoosted(type); }
+
+void UILogF2StatsController::Describe(Type<UILogF2StatsController>& type) { DescribeBoosted(type); }
 
 template class FighterStatsPanel<CurrentFighterData>;
 template class FighterStatsPanel<SelectedFighterData>;
+template class FighterStatsPanel<LogFighter1Data>;
+template class FighterStatsPanel<LogFighter2Data>;
+template class BoostedStatsPanel<SelectedFighterData>;
+template class BoostedStatsPanel<LogFighter1Data>;
+template class BoostedStatsPanel<LogFighter2Data>;
 
 }  // namespace vashtel

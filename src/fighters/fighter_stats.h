@@ -59,11 +59,12 @@ public:
     static void Describe(Type<UICurrentFighterStatsController>& type);
 };
 
-// The panel of the fighter open in the fighter screens: it adds the equipped spirit's boosts, the
-// class as icon and name, and the points left for the stat roll.
-class UISelectedFighterStatsController : public FighterStatsPanel<SelectedFighterData> {
+// A panel over a fighter record that adds the equipped spirit's boosts, the class as icon and name,
+// and the points left for the stat roll: the fighter screens' panel and both combat-log panels.
+template <class Model>
+class BoostedStatsPanel : public FighterStatsPanel<Model> {
 public:
-    UISelectedFighterStatsController() { boosts.fill(0); }
+    BoostedStatsPanel() { boosts.fill(0); }
 
     template <int S>
     bool IsBoosted() const {
@@ -75,13 +76,31 @@ public:
     }
     std::string ClassType() const { return classType; }
     std::string ClassTypeString() const { return classTypeString; }
-    std::string AttributePoints() const { return std::to_string(fighter().AttributePoints); }
+    std::string AttributePoints() const { return std::to_string(this->fighter().AttributePoints); }
 
     void Raise() override;
-    static void Describe(Type<UISelectedFighterStatsController>& type);
+    template <class Self>
+    static void DescribeBoosted(Type<Self>& type);
 
     std::array<int, 6> boosts{};
     std::string classType, classTypeString;
+};
+
+// The panel of the fighter open in the fighter screens.
+class UISelectedFighterStatsController : public BoostedStatsPanel<SelectedFighterData> {
+public:
+    static void Describe(Type<UISelectedFighterStatsController>& type);
+};
+
+// The combat log's stat panels of the fight's first and second fighter.
+class UILogF1StatsController : public BoostedStatsPanel<LogFighter1Data> {
+public:
+    static void Describe(Type<UILogF1StatsController>& type);
+};
+
+class UILogF2StatsController : public BoostedStatsPanel<LogFighter2Data> {
+public:
+    static void Describe(Type<UILogF2StatsController>& type);
 };
 
 }  // namespace vashtel

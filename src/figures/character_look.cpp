@@ -1,5 +1,8 @@
 #include "figures/character_look.h"
 
+#include "backend/catalogs/catalogs.h"
+#include "backend/models/table_lookups.h"
+
 #include "platform/animation/skeleton.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/animation/skeleton_instance.h"
@@ -28,6 +31,16 @@ std::size_t Wrap(int index, std::size_t size) { return static_cast<std::size_t>(
 
 }  // namespace
 
+std::string CharacterLookController::AttireOf(const CharacterData& data) const {
+    const std::string id = data.EquippedSkin.value_or("");
+    if (id.empty() || std::ranges::find(look.attires, id) != look.attires.end()) return id;
+    // A wardrobe id names its skin through the species' wardrobe; one it does not know wears nothing.
+    const Species::Specie* row = tables::SpeciesByIdx(data.SpecieIdx);
+    const FightersScriptableData* looks = row ? SpeciesLooks(row->FileName) : nullptr;
+    const FightersScriptableData::ExtraSkin* skin = looks ? looks->GetSkinById(id) : nullptr;
+    return skin ? skin->skin.name : std::string();
+}
+
 SpeciesLook SpeciesLook::FromSkeletonJson(const nlohmann::json& file) {
     SpeciesLook look;
     for (const auto& overlay : file.value("overlays", nlohmann::json::array())) {
@@ -44,12 +57,12 @@ SpeciesLook SpeciesLook::FromSkeletonJson(const nlohmann::json& file) {
 
 void CharacterLookController::SetCharacterData(SkeletonInstance& figure, const CharacterData& data) {
     ApplyCharacterData(figure, static_cast<int>(data.EditablePartIdx), static_cast<int>(data.Color1Idx),
-                       static_cast<int>(data.Color2Idx), data.EquippedSkin.value_or(""), false);
+                       static_cast<int>(data.Color2Idx), AttireOf(data), false);
 }
 
 void CharacterLookController::SetPortraitData(SkeletonInstance& figure, const CharacterData& data) {
     ApplyCharacterData(figure, static_cast<int>(data.EditablePartIdx), static_cast<int>(data.Color1Idx),
-                       static_cast<int>(data.Color2Idx), data.EquippedSkin.value_or(""), true);
+                       static_cast<int>(data.Color2Idx), AttireOf(data), true);
 }
 
 void CharacterLookController::ApplyCharacterData(SkeletonInstance& figure, int index, int colorIndex1, int colorIndex2,

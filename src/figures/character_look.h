@@ -51,6 +51,8 @@ public:
     void SetHurtedSkin(SkeletonInstance& figure, bool isHurted);
     // Puts a skin on the figure, keeps its pose in the running animation and recolours it.
     void SetSkin(SkeletonInstance& figure, const std::shared_ptr<Skin>& skin);
+    // The attire a look wears, by its skin name: the worn wardrobe id through the species' wardrobe.
+    std::string AttireOf(const CharacterData& data) const;
 };
 
 }  // namespace vashtel

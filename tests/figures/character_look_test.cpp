@@ -1,5 +1,10 @@
 #include "figures/character_look.h"
 
+#include "backend/catalogs/catalogs.h"
+#include "backend/tables/content_tables.h"
+#include "backend/tables/table_cache.h"
+#include "platform/scene/content.h"
+
 #include "platform/animation/skeleton.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/animation/skeleton_instance.h"
@@ -95,6 +100,21 @@ TEST_F(Look, ComposesBasePartAndAttireAndAddsHurtMarksToTheSecondSkin) {
     data.EquippedSkin = std::string("Crown");
     builder.SetCharacterData(figure, data);
     EXPECT_FALSE(Holds(*builder.combinedSkin, "Attire/Armor"));
+}
+
+TEST_F(Look, AWardrobeIdWearsItsSkinThroughTheSpeciesWardrobe) {
+    CacheableData<Species>::Instance().FromJson(Content::ReadText("tables/Species.json"));
+    LoadCatalogs(Content::Path("catalogs"));
+    CharacterData data;
+    data.SpecieIdx = 3;
+    data.EquippedSkin = std::string("human_noble");
+    builder.SetCharacterData(figure, data);
+    EXPECT_TRUE(Holds(*builder.combinedSkin, "Attire/StrawHat"));
+    // Another species' wardrobe id is not this species' to wear.
+    data.EquippedSkin = std::string("bull_plate");
+    builder.SetCharacterData(figure, data);
+    EXPECT_FALSE(Holds(*builder.combinedSkin, "Attire/Armor"));
+    EXPECT_FALSE(Holds(*builder.combinedSkin, "Attire/StrawHat"));
 }
 
 }  // namespace

@@ -52,10 +52,16 @@ TEST_F(ProgressionTest, BoxesPayDuplicatesInCurrency) {
     const Json& box = claim.json["lootbox"];
     ASSERT_GE(box.size(), 2u);
     long long metals = 0, prisms = 0, coins = 0;
-    for (const auto& line : box) {
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const Json& line = box[i];
         int type = line["type"];
-        EXPECT_NE(type, 4) << "a weapon already owned was given again";
-        EXPECT_NE(type, 5) << "a spirit already owned was given again";
+        // An owned item still shows as itself, marked, with its payment right after it.
+        if (type == 4 || type == 5) {
+            EXPECT_TRUE(line["repeated"].get<bool>()) << "an item already owned was given again";
+            ASSERT_LT(i + 1, box.size());
+            EXPECT_EQ(box[i + 1]["type"], type == 4 ? 25 : 26);
+            EXPECT_EQ(box[i + 1]["id"], line["id"]);
+        }
         if (type == 25 || type == 26) EXPECT_TRUE(line["repeated"].get<bool>());
         if (type == 2 || type == 25) metals += line["amount"].get<int>();
         if (type == 3 || type == 26) prisms += line["amount"].get<int>();
@@ -65,6 +71,41 @@ TEST_F(ProgressionTest, BoxesPayDuplicatesInCurrency) {
     EXPECT_EQ(claim.json["dojo"]["Prisms"], before["Prisms"].get<long long>() + prisms);
     EXPECT_EQ(claim.json["dojo"]["Coins"], before["Coins"].get<long long>() + coins);
     EXPECT_EQ(Fighter(0)["Weapons"].size(), 40u);
+}
+
+// Each of the first five level-ups brings a chest one rarity above the last, announced by a line
+// whose amount is the chest's number; its first item has the chest's rarity.
+TEST_F(ProgressionTest, TheFirstFiveLevelsEachBringAChestOfTheNextRarity) {
+    NewPlayer();
+    std::vector<int> rarities;
+    for (int fight = 0; Fighter(0)["Level"] < 6 && fight < 60; ++fight) {
+        int before = Fighter(0)["Level"];
+        auto answer = QuickMatch(0, true);
+        ASSERT_EQ(answer.status, 200) << answer.text;
+        clock_.Advance(std::chrono::hours(1));
+        if (answer.json["fighter"]["Level"] == before) continue;
+        const Json* line = nullptr;
+        for (const auto& reward : answer.json["rewards"])
+            if (reward["type"] == 17) line = &reward;
+        ASSERT_NE(line, nullptr) << answer.json["rewards"].dump();
+        int box = (*line)["amount"];
+        EXPECT_EQ(box, 6 + static_cast<int>(rarities.size()));
+        ASSERT_TRUE(answer.json["lootbox"].is_array() && !answer.json["lootbox"].empty());
+        rarities.push_back(answer.json["lootbox"][0]["rarity"]);
+    }
+    EXPECT_EQ(rarities, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(ProgressionTest, AHouseChestIsAnnouncedByItsNumber) {
+    NewPlayer();
+    Patch([](PlayerState& state) {
+        state.dojo["Level"] = 5;
+        state.dojo["ClaimedLevel"] = 4;
+    });
+    auto claim = Call("ClaimDojo", {{"fighterIdx", 0}});
+    ASSERT_EQ(claim.status, 200) << claim.text;
+    EXPECT_EQ(claim.json["rewards"][0]["type"], 17);
+    EXPECT_EQ(claim.json["rewards"][0]["amount"], 5);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "combat/presentation/combat_stage.h"
 
+#include "backend/catalogs/catalogs.h"
+#include "backend/settings/settings.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/core/log.h"
@@ -44,6 +46,21 @@ std::string Tail(const std::vector<LogSingleton::Line>& lines, std::size_t count
     return text;
 }
 
+// Whether the player's setting shows a kind of floating text: numbers unless nothing is shown, words
+// only when everything is.
+bool Shows(StageCue::Kind kind) {
+    const TextInConmbat setting = Settings::Instance().TextInCombat();
+    if (setting == TextInConmbat::None) return false;
+    const bool number = kind == StageCue::Kind::Damage || kind == StageCue::Kind::Crit ||
+                        kind == StageCue::Kind::SpiritDamage || kind == StageCue::Kind::Heal;
+    return number || setting == TextInConmbat::All;
+}
+
+constexpr float kChest = 3.3f;
+// How far the feet of the gaits carry a figure in a second of their animation, in skeleton pixels: a
+// gait plays at the pace that keeps its planted foot still on the floor as the fighter moves.
+constexpr float kRunStride = 720, kWalkStride = 300;
+
 }  // namespace
 
 void CombatStage::Describe(Type<CombatStage>& type) {
@@ -56,12 +73,24 @@ void CombatStage::Describe(Type<CombatStage>& type) {
 
 void CombatStage::Awake() {
     RegisterCombatTypes();
+    if (WeaponManager::Instance().Data().GetAllWeapons().empty()) LoadCatalogs(Content::Path("catalogs"));
     tables_ = std::make_unique<CombatTables>(CombatTables::Load(Content::Path("tables")));
     skills_ = std::make_unique<SkillManager>();
     skills_->LoadFile(Content::Path("catalogs/skill_registry.json"));
     visualizer_ = std::make_unique<CombatVisualizer>(
         *tables_, *skills_, BehaviorTree::LoadText(Content::ReadText("trees/playback.xml"), "trees/playback.xml"));
-    visualizer_->Log().translate = [](const std::string& key) { return Localization::Get(key); };
+    visualizer_->Log().translate = [](const std::string& key) {
+        if (Localization::Has(key) || !key.starts_with("Skill_")) return Localization::Get(key);
+        // A skill without a name in the texts shows its id as words: "PerfectLunge" as "Perfect Lunge".
+        std::string words;
+        for (const char c : key.substr(6)) {
+            if (std::isupper(static_cast<unsigned char>(c)) && !words.empty()) words += ' ';
+            words += c;
+        }
+        return words;
+    };
+    connections_ += visualizer_->OnFailure.Connect([this](const std::string& reason) { OnRefused.Emit(reason); });
+    connections_ += visualizer_->OnDramaticEffect.Connect([this](bool shown) { darknessTarget_ = shown ? 0.5f : 0; });
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
     Object* root = &GetObject();
     while (root->Parent()) root = root->Parent();
@@ -69,6 +98,7 @@ void CombatStage::Awake() {
     if (camera_) cameraHome_ = camera_->Position();
     if (Object* log = root->FindDeep("Log")) log_ = log->GetComponent<TextRenderer>();
     if (Object* result = root->FindDeep("Result")) result_ = result->GetComponent<TextRenderer>();
+    if (Object* darkness = root->FindDeep("Darkness")) darkness_ = darkness->GetComponent<SpriteRenderer>();
 }
 
 void CombatStage::Bind(Side& side, int index) {
@@ -80,10 +110,12 @@ void CombatStage::Bind(Side& side, int index) {
         side.figure = side.object->GetComponent<SkeletonAnimation>();
         side.floor = side.object->Position().y;
         side.scale = std::abs(side.object->Local().scale.x);
+        if (side.figure) side.sortingOrder = side.figure->sortingOrder;
     }
     side.spiritObject = root->FindDeep("Spirit" + n);
     if (side.spiritObject) {
         side.spiritFigure = side.spiritObject->GetComponent<SkeletonAnimation>();
+        side.spiritScale = std::abs(side.spiritObject->Local().scale.x);
         side.spiritObject->SetActive(false);
     }
     if (Object* hud = root->FindDeep("Hud" + n)) {
@@ -112,17 +144,14 @@ void CombatStage::Bind(Side& side, int index) {
 }
 
 void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
-    if (!battle) {
-        OnRefused.Emit("there is no fight to show");
-        return;
-    }
-    const int species = static_cast<int>(Split(skeletons).size());
-    if (auto error = CombatVisualizer::Validate(*battle, *tables_, *skills_, species)) {
-        Log::Error("The fight cannot be shown: {}", *error);
-        OnRefused.Emit(*error);
-        return;
-    }
     const auto names = Split(skeletons);
+    visualizer_->speciesCount = static_cast<int>(names.size());
+    visualizer_->Camera().moveDistance = moveDistance;
+    if (!battle || CombatVisualizer::Validate(*battle, *tables_, *skills_, visualizer_->speciesCount)) {
+        // The visualizer says why, and the scene hears it.
+        visualizer_->StartBattle(std::move(battle), sides_[0].fighter, sides_[1].fighter);
+        return;
+    }
     for (std::size_t i = 0; i < 2; ++i) {
         Side& side = sides_[i];
         const FighterData& data = i == 0 ? *battle->Result->f1 : *battle->Result->f2;
@@ -143,36 +172,87 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
             side.spiritFigure->SetSkeletonPath("spirits/" + name);
         }
         side.connections.Clear();
-        side.connections += side.fighter.OnHealthChanged.Connect([this, &side] {
-            const int before = side.shownHealth;
-            if (before > side.fighter.CurrentHealth) {
-                const std::string& reaction = side.fighter.Animation();
-                const CameraShakeConfig& preset = reaction == "receiveSpiritualDamage"  ? CameraShake::hard
-                                                  : reaction == "receiveCriticalDamage" ? CameraShake::medium
-                                                                                        : CameraShake::low;
-                shake_.Start(preset);
-                if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
-            }
-            if (before >= 0 && side.object && before != side.fighter.CurrentHealth) {
-                const int change = side.fighter.CurrentHealth - before;
-                Vec2 at = side.object->WorldPosition() + Vec2{0, 3.3f};
-                FloatingNumber::Spawn(change < 0 ? "DamageNumber" : "HealNumber", *side.object->Parent(), at,
-                                      change < 0 ? std::to_string(-change) : "+" + std::to_string(change));
-            }
-            side.shownHealth = side.fighter.CurrentHealth;
-        });
+        side.connections += side.fighter.OnCue.Connect([this, &side](const StageCue& cue) { ShowCue(side, cue); });
     }
-    visualizer_->StartBattle(std::move(battle), sides_[0].fighter, sides_[1].fighter);
+    if (!visualizer_->StartBattle(std::move(battle), sides_[0].fighter, sides_[1].fighter)) return;
     for (Side& side : sides_) {
         side.shownHealth = side.fighter.CurrentHealth;
         if (side.name) side.name->SetText(side.fighter.characterName);
+        if (SpiritBehaviour* spirit = side.fighter.Spirit()) {
+            side.connections += spirit->OnStep.Connect([this](const std::string& step) {
+                const CameraShakeConfig& preset = step == "Stomp" ? CameraShake::hard : CameraShake::medium;
+                shake_.Start(preset);
+            });
+        }
     }
+}
+
+void CombatStage::ShowCue(Side& side, const StageCue& cue) {
+    using Kind = StageCue::Kind;
+    if (!side.object) return;
+    const Vec2 feet = side.object->WorldPosition();
+    const Vec2 chest = feet + Vec2{0, kChest};
+    const Vec2 other = (&side == &sides_[0] ? sides_[1] : sides_[0]).object
+                           ? (&side == &sides_[0] ? sides_[1] : sides_[0]).object->WorldPosition() + Vec2{0, 2.2f}
+                           : chest;
+    auto text = [&](const char* number, std::string value) {
+        if (!Shows(cue.kind) || !side.object->Parent()) return;
+        // Words float above the numbers, so that a skill's name and its heal both read.
+        const bool word = cue.kind == Kind::Skill || cue.kind == Kind::Miss || cue.kind == Kind::Block;
+        FloatingNumber::Spawn(number, *side.object->Parent(), chest + Vec2{0, word ? 0.9f : 0.0f}, std::move(value));
+    };
+    switch (cue.kind) {
+        case Kind::Damage: text("DamageNumber", cue.text); break;
+        case Kind::Crit: text("DamageNumber", cue.text + "!"); break;
+        case Kind::SpiritDamage: text("DamageNumber", cue.text); break;
+        case Kind::Heal: text("HealNumber", "+" + cue.text); break;
+        case Kind::Skill: text("HealNumber", cue.text); break;
+        case Kind::Miss:
+        case Kind::Block: text("HealNumber", Localization::Get(cue.text)); break;
+        case Kind::ShakeLow: shake_.Start(CameraShake::low); break;
+        case Kind::ShakeMedium:
+        case Kind::ShakeHard: {
+            const CameraShakeConfig& preset = cue.kind == Kind::ShakeHard ? CameraShake::hard : CameraShake::medium;
+            shake_.Start(preset);
+            if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
+            break;
+        }
+        // A striker's effects burst where its blow meets the other fighter.
+        case Kind::Hit: Spawn("EffectHit", other, 0.8f); break;
+        case Kind::CritHit: Spawn("EffectCritical", other, 1.0f); break;
+        case Kind::BlockSpark: Spawn("EffectBlock", chest - Vec2{0, 0.8f}, 0.8f); break;
+        case Kind::Early: Spawn("EffectSkill", feet, 0.9f, {{"color", "#FFD27AC0"}, {"fade", "#FF9A3D00"}}); break;
+        case Kind::Landing: Spawn("EffectDust", feet, 0.8f); break;
+        case Kind::DustOn:
+            if (!side.dust && ContentLoader::HasTemplate("EffectDust")) {
+                side.dust = &ContentLoader::Instantiate("EffectDust", *side.object->Parent());
+            }
+            break;
+        case Kind::DustOff:
+            if (side.dust) side.dust->Destroy();
+            side.dust = nullptr;
+            break;
+        case Kind::SkillEffect:
+            if (cue.text.starts_with("Spirit:")) {
+                Spawn("EffectSummon", feet + Vec2{1.2f * static_cast<float>(side.fighter.LocalDirecction), 0}, 1.2f);
+            } else if (!cue.text.ends_with(":Trail")) {
+                Spawn("EffectSkill", feet, 1.1f);
+            }
+            break;
+    }
+}
+
+void CombatStage::Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters) {
+    if (!ContentLoader::HasTemplate(effect)) return;
+    Object& object = ContentLoader::Instantiate(effect, GetObject(), parameters);
+    object.SetWorldPosition(at);
+    passing_.push_back({&object, life});
 }
 
 void CombatStage::Update() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     visualizer_->Update(static_cast<float>(Engine::DeltaTime()));
-    hitStop_.SetSpeed(visualizer_->IsFinished() ? 1 : speed);
+    hitStop_.SetSpeed(visualizer_->IsFinished() || visualizer_->HasFailed() ? 1 : speed);
     Engine::SetTimeScale(hitStop_.Update(static_cast<float>(Engine::UnscaledDeltaTime())));
 }
 
@@ -185,17 +265,19 @@ void CombatStage::ShowWeapons(Side& side) {
 }
 
 void CombatStage::ShowWeaponInHand(Side& side) {
-    const std::string held = side.fighter.HoldsWeapon() ? side.fighter.currentWeapon.id.value_or("") : "";
+    // A weapon reaches the hand at the draw's event, not when the draw begins.
+    const std::string held = side.fighter.WeaponInHand() ? side.fighter.currentWeapon.id.value_or("") : "";
     if (!side.weapon || held == side.shownWeapon) return;
-    if (!side.shownWeapon.empty() && side.weapon->IsActiveSelf()) {
-        // The lost weapon leaves the hand and flies; a stolen one goes with it to the thief at once.
+    if (!side.shownWeapon.empty() && side.weapon->IsActiveSelf() && side.fighter.LastLossFlies() &&
+        !side.fighter.HoldsWeapon()) {
+        // A broken or knocked-away weapon leaves the hand and flies; a stolen one goes to the thief at once.
         Object& flying = side.weapon->Parent()->CreateChild("LostWeapon");
         auto& sprite = flying.AddComponent<SpriteRenderer>();
         sprite.SetSprite(side.weaponSprite->GetSprite());
         sprite.sortingOrder = side.weaponSprite->sortingOrder;
         flying.Local() = side.weapon->Local();
         flights_.push_back({&flying, &sprite, flying.Position(), flying.Local().rotation,
-                            static_cast<float>(-side.fighter.LocalDirecction), 0});
+                            static_cast<float>(-side.fighter.Facing()), 0});
     }
     side.shownWeapon = held;
     const Sprite* sprite = held.empty() ? nullptr : Sprites::TryFind("items/weapons/" + held);
@@ -216,30 +298,44 @@ void CombatStage::Fly(float dt) {
         if (t >= 1) flight.object->Destroy();
     }
     std::erase_if(flights_, [](const Flight& flight) { return flight.time >= kAirTime; });
+    for (Passing& effect : passing_) {
+        effect.life -= dt;
+        if (effect.life <= 0) effect.object->Destroy();
+    }
+    std::erase_if(passing_, [](const Passing& effect) { return effect.life <= 0; });
 }
 
-void CombatStage::ShowSpirit(Side& side, Side& other, float dt) {
-    if (!side.spiritObject || !side.spiritFigure) return;
-    constexpr float kAside = 1.6f, kFlight = 0.6f, kLinger = 0.35f;
-    const float dir = static_cast<float>(side.fighter.LocalDirecction);
-    if (side.spiritTime < 0) {
-        if (side.fighter.Animation() != "summonSpirit") return;
-        side.spiritTime = 0;
-        side.spiritObject->SetActive(true);
+void CombatStage::ShowSpirit(Side& side) {
+    const SpiritBehaviour* spirit = side.fighter.Spirit();
+    if (!side.spiritObject || !side.spiritFigure || !spirit) return;
+    if (side.spiritObject->IsActiveSelf() != spirit->IsActive()) side.spiritObject->SetActive(spirit->IsActive());
+    if (!spirit->IsActive()) return;
+    // Spirits float a little above the floor, bobbing as they go.
+    spiritBob_ += static_cast<float>(Engine::DeltaTime());
+    side.spiritObject->SetPosition({spirit->Position(), side.floor + 1.1f + 0.15f * std::sin(spiritBob_ * 6)});
+    side.spiritObject->Local().scale.x = side.spiritScale * static_cast<float>(side.fighter.LocalDirecction);
+    if (spirit->Animation() != side.shownSpiritAnimation) {
+        side.shownSpiritAnimation = spirit->Animation();
+        const auto& data = side.spiritFigure->Figure().Data();
+        if (data && data->FindAnimation(side.shownSpiritAnimation)) {
+            side.spiritFigure->SetLoop(side.shownSpiritAnimation == "Idle" || side.shownSpiritAnimation == "Walk");
+            side.spiritFigure->SetAnimationName(side.shownSpiritAnimation);
+        }
     }
-    side.spiritTime += dt;
-    // Beside its fighter while it is called, then across to the other fighter with the strike.
-    const float from = side.fighter.CurrentPos + dir * kAside;
-    const float to = other.fighter.CurrentPos - dir * kAside;
-    const bool summoning = side.fighter.Animation() == "summonSpirit";
-    if (summoning) side.spiritTime = std::min(side.spiritTime, 0.0f + dt);
-    const float t = summoning ? 0 : std::clamp((side.spiritTime - dt) / kFlight, 0.0f, 1.0f);
-    side.spiritObject->SetPosition({from + (to - from) * t, side.floor + 1.1f + 0.2f * std::sin(side.spiritTime * 9)});
-    side.spiritObject->Local().scale.x = std::abs(side.spiritObject->Local().scale.x) * dir;
-    // It stays a moment after its strike lands, then goes.
-    if (!summoning && side.spiritTime - dt > kFlight + kLinger) {
-        side.spiritObject->SetActive(false);
-        side.spiritTime = -1;
+    // A ranged spirit's shot arcs to the other fighter.
+    if (spirit->IsShooting()) {
+        if (!side.shot && ContentLoader::HasTemplate("EffectSkill")) {
+            side.shot = &ContentLoader::Instantiate("EffectSkill", GetObject(),
+                                                    {{"color", "#C59BFFE0"}, {"fade", "#6A3DE000"}});
+        }
+        if (side.shot) {
+            const float t = spirit->ShotProgress();
+            const float x = spirit->ShotFrom() + (spirit->ShotTo() - spirit->ShotFrom()) * t;
+            side.shot->SetWorldPosition({x, side.floor + 1.2f + spirit->ShotHeight() * 4 * t * (1 - t)});
+        }
+    } else if (side.shot) {
+        side.shot->Destroy();
+        side.shot = nullptr;
     }
 }
 
@@ -248,41 +344,63 @@ void CombatStage::Show(Side& side) {
     CharacterBehaviour& fighter = side.fighter;
     if (side.object) {
         side.object->SetPosition({fighter.CurrentPos, side.floor});
-        side.object->Local().scale.x = side.scale * static_cast<float>(fighter.LocalDirecction);
+        side.object->Local().scale.x = side.scale * static_cast<float>(fighter.Facing());
+        if (side.dust) side.dust->SetWorldPosition(side.object->WorldPosition());
+    }
+    if (side.figure) {
+        // The striker draws in front of the other fighter, its weapon just above it.
+        side.figure->sortingOrder = side.sortingOrder + (fighter.InFront() ? 2 : 0);
+        if (side.weaponSprite) side.weaponSprite->sortingOrder = side.figure->sortingOrder + 1;
     }
     if (side.figure && fighter.IsHurt() != side.shownHurt) {
         side.shownHurt = fighter.IsHurt();
         side.look.SetHurtedSkin(side.figure->Figure(), side.shownHurt);
+    }
+    if (side.figure) {
+        const bool runs = fighter.Animation().starts_with("run"), walks = fighter.Animation().starts_with("walk");
+        float pace = 1;
+        if ((runs || walks) && side.scale > 0) {
+            pace = std::clamp(fighter.Speed() / ((runs ? kRunStride : kWalkStride) * side.scale), 0.35f, 2.5f);
+        }
+        side.figure->SetTimeScale(pace);
     }
     if (side.figure && fighter.Animation() != side.shownAnimation) {
         side.shownAnimation = fighter.Animation();
         // Figures play the stage's animations that their skeleton has, and keep their pose otherwise.
         const auto& data = side.figure->Figure().Data();
         if (data && data->FindAnimation(side.shownAnimation)) {
-            side.figure->SetLoop(side.shownAnimation.starts_with("idle") || side.shownAnimation.starts_with("run"));
+            side.figure->SetLoop(side.shownAnimation.starts_with("idle") || side.shownAnimation.starts_with("run") ||
+                                 side.shownAnimation.starts_with("walk") || side.shownAnimation.ends_with("Pose"));
             side.figure->SetAnimationName(side.shownAnimation);
         }
     }
-    SetIfChanged(side.health, fmt::format("{} / {}", fighter.CurrentHealth, fighter.MaxHealth));
-    if (side.fill)
-        side.fill->fillAmount = fighter.MaxHealth > 0 ? float(fighter.CurrentHealth) / float(fighter.MaxHealth) : 0;
-    SetIfChanged(side.spirit, fighter.HasSpirit ? fmt::format("Spirit x{}", fighter.SpiritAttacks) : "");
+    // The HUD shows health between none and full.
+    const int shown = std::clamp(fighter.CurrentHealth, 0, fighter.MaxHealth);
+    SetIfChanged(side.health, fmt::format("{} / {}", shown, fighter.MaxHealth));
+    if (side.fill) side.fill->fillAmount = fighter.MaxHealth > 0 ? float(shown) / float(fighter.MaxHealth) : 0;
+    SetIfChanged(side.spirit, fighter.HasSpirit ? fmt::format("Spirit x{}", std::max(0, fighter.SpiritAttacks)) : "");
     ShowWeapons(side);
+}
+
+void CombatStage::Darken(float dt) {
+    if (!darkness_) return;
+    const float step = dt * 0.5f;
+    float& alpha = darkness_->color.a;
+    alpha = alpha < darknessTarget_ ? std::min(darknessTarget_, alpha + step) : std::max(darknessTarget_, alpha - step);
 }
 
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
-    for (Side& side : sides_) Show(side);
-    ShowSpirit(sides_[0], sides_[1], static_cast<float>(Engine::DeltaTime()));
-    ShowSpirit(sides_[1], sides_[0], static_cast<float>(Engine::DeltaTime()));
-    Fly(static_cast<float>(Engine::DeltaTime()));
+    const float dt = static_cast<float>(Engine::DeltaTime());
+    for (Side& side : sides_) {
+        Show(side);
+        ShowSpirit(side);
+    }
+    Fly(dt);
+    Darken(dt);
     if (camera_) {
-        // The camera leans toward where the fighters meet, eased, and shakes around that place.
-        const float middle = (sides_[0].fighter.CurrentPos + sides_[1].fighter.CurrentPos) / 2;
-        const float target = std::clamp(middle, -moveDistance, moveDistance);
-        cameraX_ += (target - cameraX_) * std::min(1.0f, static_cast<float>(Engine::DeltaTime()) * 3);
-        shake_.Update(static_cast<float>(Engine::DeltaTime()));
-        camera_->SetPosition(cameraHome_ + Vec2{cameraX_, 0} + shake_.Offset());
+        shake_.Update(dt);
+        camera_->SetPosition(cameraHome_ + Vec2{visualizer_->Camera().X(), 0} + shake_.Offset());
     }
     const auto& lines = visualizer_->Log().Lines();
     if (log_ && lines.size() != shownLines_) {

@@ -6,6 +6,7 @@
 #include "combat/presentation/stage_effects.h"
 #include "figures/character_look.h"
 #include "platform/scene/component.h"
+#include "platform/scene/content_loader.h"
 
 #include <array>
 #include <memory>
@@ -34,7 +35,8 @@ public:
     float speed = 1;
     float moveDistance = 2;
 
-    // Checks and plays a record; a record that cannot be played is refused with its reason.
+    // Checks and plays a record; a record that cannot be played, or stops on its way, is refused with
+    // its reason.
     void Play(std::shared_ptr<BattleNetworkResult> battle);
     Signal<const std::string&> OnRefused;
     CombatVisualizer* Visualizer() const { return visualizer_.get(); }
@@ -65,10 +67,14 @@ private:
         std::string shownWeapon;
         std::string shownAnimation;
         int shownHealth = -1;
-        // The spirit: called up beside its fighter, then flying at the other to strike.
+        // The spirit, shown where its stage spirit stands, and the shot of a ranged one.
         Object* spiritObject = nullptr;
         SkeletonAnimation* spiritFigure = nullptr;
-        float spiritTime = -1;
+        std::string shownSpiritAnimation;
+        float spiritScale = 1;
+        Object* shot = nullptr;
+        Object* dust = nullptr;
+        int sortingOrder = 0;
         CharacterLookController look;
         bool shownHurt = false;
         Connections connections;
@@ -77,8 +83,11 @@ private:
     void Show(Side& side);
     void ShowWeapons(Side& side);
     void ShowWeaponInHand(Side& side);
-    void ShowSpirit(Side& side, Side& other, float dt);
+    void ShowSpirit(Side& side);
+    void ShowCue(Side& side, const StageCue& cue);
+    void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {});
     void Fly(float dt);
+    void Darken(float dt);
 
     // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
     struct Flight {
@@ -90,6 +99,15 @@ private:
         float time = 0;
     };
     std::vector<Flight> flights_;
+    // Effects made for a moment, removed after their life.
+    struct Passing {
+        Object* object = nullptr;
+        float life = 0;
+    };
+    std::vector<Passing> passing_;
+    SpriteRenderer* darkness_ = nullptr;
+    float darknessTarget_ = 0;
+    float spiritBob_ = 0;
     std::unique_ptr<CombatTables> tables_;
     std::unique_ptr<SkillManager> skills_;
     std::unique_ptr<CombatVisualizer> visualizer_;
@@ -102,6 +120,7 @@ private:
     TextRenderer* log_ = nullptr;
     TextRenderer* result_ = nullptr;
     std::size_t shownLines_ = 0;
+    Connections connections_;
 };
 
 }  // namespace vashtel

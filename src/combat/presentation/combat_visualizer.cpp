@@ -1,6 +1,7 @@
 #include "combat/presentation/combat_visualizer.h"
 
 #include "combat/engine/skill_manager.h"
+#include "platform/core/log.h"
 
 #include <fmt/format.h>
 
@@ -60,6 +61,9 @@ std::optional<std::string> CombatVisualizer::Validate(const BattleNetworkResult&
             if (auto error = checkUses(turn.eHit->ski)) return error;
         }
         if (turn.sAtk && turn.hits.size() != 1) return fmt::format("spirit turn {} has no single strike", turn.tNum);
+        const FighterData& attacker = turn.att.id == ids[0] ? *combat.f1 : *combat.f2;
+        if (turn.sAtk && attacker.EquippedSpirit.IsEmpty())
+            return fmt::format("spirit turn {} has no spirit", turn.tNum);
         for (const SerializedHit& hit : turn.hits) {
             if (auto error = checkUses(hit.ski)) return error;
             if (hit.cou) {
@@ -71,8 +75,17 @@ std::optional<std::string> CombatVisualizer::Validate(const BattleNetworkResult&
     return std::nullopt;
 }
 
-void CombatVisualizer::StartBattle(std::shared_ptr<BattleNetworkResult> battle, CharacterBehaviour& char1,
+bool CombatVisualizer::StartBattle(std::shared_ptr<BattleNetworkResult> battle, CharacterBehaviour& char1,
                                    CharacterBehaviour& char2) {
+    finished_ = failed_ = false;
+    if (!battle) {
+        Fail("there is no fight to show");
+        return false;
+    }
+    if (auto error = Validate(*battle, tables_, skills_, speciesCount)) {
+        Fail(*error);
+        return false;
+    }
     battle_ = std::move(battle);
     char1.InitCharacter(*battle_->Result->f1, tables_);
     char2.InitCharacter(*battle_->Result->f2, tables_);
@@ -95,16 +108,39 @@ void CombatVisualizer::StartBattle(std::shared_ptr<BattleNetworkResult> battle, 
                   std::make_move_iterator(battle_->Result->t.end()));
     battle_->Result->t.clear();
     hits_ = nullptr;
-    finished_ = false;
+    sinceProgress_ = 0;
+    // The camera starts in the middle, with the reach its scene gave it.
+    CameraController camera;
+    camera.moveDistance = camera_.moveDistance;
+    camera.moveDuration = camera_.moveDuration;
+    camera_ = camera;
     tree_->Variables().Reset();
     tree_->Start();
+    return true;
+}
+
+void CombatVisualizer::Fail(const std::string& reason) {
+    if (failed_) return;
+    failed_ = true;
+    tree_->Stop();
+    Log::Error("The fight cannot be shown: {}", reason);
+    OnFailure.Emit(reason);
 }
 
 void CombatVisualizer::Update(float dt) {
     dt_ = dt;
+    if (failed_) return;
     if (char1_) char1_->Update(dt);
     if (char2_) char2_->Update(dt);
-    if (tree_->IsEnabled()) tree_->Tick();
+    camera_.Update(dt);
+    if (!tree_->IsEnabled() || finished_) return;
+    // A step that waits for an event which never comes would hold the fight for ever.
+    sinceProgress_ += dt;
+    if (sinceProgress_ > stallSeconds) {
+        Fail(fmt::format("playback stopped in turn {}", currentTurn_.tNum));
+        return;
+    }
+    if (tree_->Tick() != TaskStatus::Running && !finished_) Fail("the playback tree ended before the fight");
 }
 
 CharacterBehaviour* CombatVisualizer::FighterOf(const std::string& id) const {
@@ -114,6 +150,7 @@ CharacterBehaviour* CombatVisualizer::FighterOf(const std::string& id) const {
 }
 
 void CombatVisualizer::NextTurn() {
+    sinceProgress_ = 0;
     hits_ = nullptr;
     if (turns_.empty()) return;
     currentTurn_ = std::move(turns_.front());
@@ -125,12 +162,14 @@ void CombatVisualizer::NextTurn() {
 }
 
 void CombatVisualizer::NextHit() {
+    sinceProgress_ = 0;
     if (hits_) return;
     turnHits_.assign(currentTurn_.hits.begin(), currentTurn_.hits.end());
     hits_ = &turnHits_;
 }
 
 void CombatVisualizer::RemoveLastHit() {
+    sinceProgress_ = 0;
     if (hits_ && !hits_->empty()) hits_->pop_front();
 }
 

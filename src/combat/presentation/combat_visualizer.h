@@ -3,6 +3,7 @@
 #include "backend/records/combat_record.h"
 #include "combat/engine/combat_tables.h"
 #include "combat/presentation/combat_log.h"
+#include "combat/presentation/stage_effects.h"
 #include "combat/presentation/stage_fighter.h"
 #include "platform/behavior/behavior_tree.h"
 #include "platform/core/signal.h"
@@ -32,8 +33,13 @@ public:
     static std::optional<std::string> Validate(const BattleNetworkResult& battle, const CombatTables& tables,
                                                const SkillManager& skills, int speciesCount);
 
-    // Sets both fighters up from the record and starts playback; the record is consumed as it plays.
-    void StartBattle(std::shared_ptr<BattleNetworkResult> battle, CharacterBehaviour& char1, CharacterBehaviour& char2);
+    // Checks the record, sets both fighters up from it and starts playback; the record is consumed as
+    // it plays. A record that cannot be played raises OnFailure instead, and false comes back.
+    bool StartBattle(std::shared_ptr<BattleNetworkResult> battle, CharacterBehaviour& char1, CharacterBehaviour& char2);
+    // The species the stage can show, for the check of a record.
+    int speciesCount = 9;
+    // Game seconds without a step of the record after which playback gives up.
+    float stallSeconds = 30;
     // Moves the fighters' time on and ticks the tree.
     void Update(float dt);
     // The game time of the frame being played, for tasks that wait.
@@ -59,6 +65,9 @@ public:
     std::string GetWinner() const { return battle_->Winner.value_or(""); }
     void FinishBattle();
     bool IsFinished() const { return finished_; }
+    bool HasFailed() const { return failed_; }
+    // Stops playback and tells the scene why.
+    void Fail(const std::string& reason);
 
     CharacterBehaviour* Char1() const { return char1_; }
     CharacterBehaviour* Char2() const { return char2_; }
@@ -69,10 +78,16 @@ public:
     CharacterBehaviour* FighterOf(const std::string& id) const;
 
     const SkillManager& Skills() const { return skills_; }
+    CameraController& Camera() { return camera_; }
+    // The backdrop darkens while a spirit is called, and brightens when it is dismissed.
+    void ShowDramaticEffect(bool shown) { OnDramaticEffect.Emit(shown); }
+    Signal<bool> OnDramaticEffect;
     BehaviorTree& Tree() { return *tree_; }
     LogSingleton& Log() { return log_; }
 
     Signal<const std::string&> OnFinishBattle;
+    // Raised once, with the reason, when a record cannot be played to its end.
+    Signal<const std::string&> OnFailure;
     Signal<> OnCriticalHitEvent;
     // Raised when a turn has been shown to its end, before the next one begins.
     Signal<const SerializedTurn&> OnTurnShown;
@@ -93,7 +108,10 @@ private:
     LogSingleton log_;
     Connections connections_;
     bool finished_ = false;
+    bool failed_ = false;
     float dt_ = 0;
+    float sinceProgress_ = 0;
+    CameraController camera_;
 };
 
 // Registers the playback tasks under their content names.

@@ -1,35 +1,14 @@
 #include "combat/presentation/playback_task.h"
 
-#include <algorithm>
-
 namespace vashtel {
 
 namespace {
-
-// The strike skill whose own hit this is, or None for a plain hit.
-SkillEnum StrikeSkillOf(const SerializedHit& hit) {
-    for (const SerializedSkill& use : hit.ski) {
-        SkillEnum skill = SkillFromName(use.id);
-        if (skill == SkillEnum::PerfectLunge || skill == SkillEnum::TreacherousBlow ||
-            skill == SkillEnum::BrutalOnslaught) {
-            return skill;
-        }
-    }
-    return SkillEnum::None;
-}
 
 class ShouldTakeNewWeapon : public PlaybackCondition {
 public:
     void OnStart() override { result_ = V().IsTakingNewWeapon(); }
 };
-class IsSpiritualAttack : public PlaybackCondition {
-public:
-    void OnStart() override {
-        result_ = V().IsSpiritualAttack();
-        if (result_)
-            V().Log().FillAction({ActionTypeHighlight::SpiritualAttack, V().CurrentAttacker().objectId, "", ""});
-    }
-};
+
 class IsEarlyHit : public PlaybackCondition {
 public:
     void OnStart() override {
@@ -37,11 +16,35 @@ public:
         if (result_) V().Log().FillAction({ActionTypeHighlight::EarlyHit, V().CurrentDefender().objectId, "", ""});
     }
 };
+
+class IsMultiHit : public PlaybackCondition {
+public:
+    void OnStart() override {
+        result_ = V().IsMultiHit();
+        if (result_)
+            V().Log().FillAction({ActionTypeHighlight::ConsecutiveHit, V().CurrentAttacker().objectId, "", ""});
+    }
+};
+
 class IsSuccessCounterHit : public PlaybackCondition {
 public:
     void OnStart() override {
         result_ = V().HasHit() && V().IsSuccessCounterHit();
         if (result_) V().Log().FillAction({ActionTypeHighlight::CounterAttack, V().CurrentDefender().objectId, "", ""});
+    }
+};
+
+// The hit outcomes that the tree branches on, kept in the tree's shared flags as well.
+template <bool Blocked>
+class HitOutcome : public PlaybackCondition {
+public:
+    Shared<bool> flag;
+    void OnStart() override {
+        result_ = V().HasHit() && (Blocked ? V().IsBlockedHit() : V().IsDodgedHit());
+        flag = result_;
+    }
+    static void Describe(Type<HitOutcome>& type) {
+        type.Property(Blocked ? "isBlocked" : "isDodgedHit", &HitOutcome::flag);
     }
 };
 
@@ -70,26 +73,24 @@ private:
     std::string animation_;
 };
 
-// Starts the strike: the attacker's hit, the defender's counter or the defender's early blow.
+// Starts the strike: the attacker's hit, the defender's counter or the defender's early blow. A
+// counter strikes with its own critical flag, so that its swing matches the number it shows.
 class DoAttackAnimation : public PlaybackTask {
 public:
     bool isCounterHit = false;
     bool isEarlyHit = false;
     void OnStart() override {
         CombatVisualizer& v = V();
+        CharacterBehaviour& striker = isCounterHit ? v.CurrentDefender() : v.CurrentAttacker();
         if (isEarlyHit) {
-            v.CurrentDefender().AttackAnimation(false, false);
+            striker.AttackAnimation(false, false);
         } else if (isCounterHit) {
-            v.CurrentDefender().AttackAnimation(false, v.GetHitInfo().cou->crit);
+            striker.AttackAnimation(false, v.HasHit() && v.GetHitInfo().cou && v.GetHitInfo().cou->crit);
         } else {
             const SerializedHit& hit = v.GetHitInfo();
-            if (SkillEnum strike = StrikeSkillOf(hit); strike != SkillEnum::None) {
-                v.CurrentAttacker().SetSkillStrike(strike);
-            } else {
-                v.CurrentAttacker().AttackAnimation(hit.multiHit, hit.crit);
-            }
-            if (hit.crit) v.CurrentAttacker().OnCriticalHit.Emit();
+            striker.AttackAnimation(hit.multiHit, hit.crit);
         }
+        striker.SetLayerPriority(true);
     }
     static void Describe(Type<DoAttackAnimation>& type) {
         type.Property("isCounterHit", &DoAttackAnimation::isCounterHit)
@@ -97,156 +98,203 @@ public:
     }
 };
 
-// What a blow does when it lands, and the wait for the strike to end. A strike that another
-// animation cuts short still lands, so that no blow is ever lost.
-class BlowFeedback : public PlaybackTask {
+// The attacker's blow lands: knockback, effect, number, reaction, the weapons it breaks or knocks
+// away, and the health it costs.
+class DamageFeedback : public BlowTask {
 public:
-    void OnStart() override {
-        Begin();
-        landed_ = false;
-        striker_ = &Striker();
-        animation_ = striker_->Animation();
-        handlers_ += striker_->OnHitAttackAnimation.Connect([this] { Land(); });
-        handlers_ += striker_->OnEndAttackAnimation.Connect([this] { finished_ = landed_; });
-    }
-    TaskStatus OnUpdate() override {
-        if (!finished_ && striker_->Animation() != animation_) {
-            Land();
-            finished_ = true;
-        }
-        return Finished();
+    float knockbackDistance = 1, knockbackCriticalDistance = 2, knockbackDuration = 0.25f;
+    static void Describe(Type<DamageFeedback>& type) {
+        type.Property("knockbackDistance", &DamageFeedback::knockbackDistance)
+            .Property("knockbackCriticalDistance", &DamageFeedback::knockbackCriticalDistance)
+            .Property("knockbackDuration", &DamageFeedback::knockbackDuration);
     }
 
-protected:
-    virtual CharacterBehaviour& Striker() = 0;
-    virtual void Apply() = 0;
-    // The blow of dmg on a fighter, with its reaction and its log line.
-    void Hurt(CharacterBehaviour& target, int damage, bool critical) {
-        if (critical) {
-            target.SetCriticalDamagedAnim();
-        } else {
-            target.SetDamagedAnim();
-        }
-        target.LoseLife(damage);
-        V().Log().FillAction({critical ? ActionTypeHighlight::DamageCritic : ActionTypeHighlight::Damage, "",
-                              target.objectId, std::to_string(damage)});
-    }
-
-private:
-    void Land() {
-        if (landed_) return;
-        landed_ = true;
-        Apply();
-    }
-
-    CharacterBehaviour* striker_ = nullptr;
-    std::string animation_;
-    bool landed_ = false;
-};
-
-class DamageFeedback : public BlowFeedback {
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentAttacker(); }
-    void Apply() override {
-        CombatVisualizer& v = V();
-        const SerializedHit& hit = v.GetHitInfo();
-        CharacterBehaviour& attacker = v.CurrentAttacker();
-        CharacterBehaviour& defender = v.CurrentDefender();
-        if (hit.dodg) {
-            defender.SetDodge();
-            v.Log().FillAction({ActionTypeHighlight::MissHit, "", defender.objectId, ""});
-            return;
-        }
-        if (hit.bloc) {
-            defender.SetBlockRecoil();
-            v.Log().FillAction({ActionTypeHighlight::BlockedHit, "", defender.objectId, ""});
-            defender.LoseLife(hit.dmg);
-        } else {
-            Hurt(defender, hit.dmg, hit.crit);
-        }
-        if (hit.brok) attacker.UnequipWeapon(true);
-        // A blocked blow disarms as well as a clean one.
-        if (hit.disa) defender.UnequipWeapon(false);
+    void Land() override {
+        const SerializedHit& hit = V().GetHitInfo();
+        CharacterBehaviour& attacker = V().CurrentAttacker();
+        CharacterBehaviour& defender = V().CurrentDefender();
+        defender.Knockback(attacker, hit.crit ? knockbackCriticalDistance : knockbackDistance, knockbackDuration);
+        StrikeLands(attacker, defender, hit.dmg, hit.crit, hit.brok, hit.disa, true);
     }
 };
 
-class DamageCounterFeedback : public BlowFeedback {
+// The defender's counter lands on the attacker; a counter never disarms.
+class DamageCounterFeedback : public BlowTask {
+public:
+    float knockbackDistance = 1, knockbackCriticalDistance = 2, knockbackDuration = 0.25f;
+    static void Describe(Type<DamageCounterFeedback>& type) {
+        type.Property("knockbackDistance", &DamageCounterFeedback::knockbackDistance)
+            .Property("knockbackCriticalDistance", &DamageCounterFeedback::knockbackCriticalDistance)
+            .Property("knockbackDuration", &DamageCounterFeedback::knockbackDuration);
+    }
+
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
-    void Apply() override {
+    void Land() override {
         const SerializedCounterHit& counter = *V().GetHitInfo().cou;
-        Hurt(V().CurrentAttacker(), counter.dmg, counter.crit);
-        if (counter.brok) V().CurrentDefender().UnequipWeapon(true);
+        CharacterBehaviour& attacker = V().CurrentAttacker();
+        CharacterBehaviour& defender = V().CurrentDefender();
+        attacker.Knockback(defender, counter.crit ? knockbackCriticalDistance : knockbackDistance, knockbackDuration);
+        StrikeLands(defender, attacker, counter.dmg, counter.crit, counter.brok, false, true);
     }
 };
 
-class EarlyHitFeedback : public BlowFeedback {
-protected:
-    CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
-    void Apply() override {
-        const SerializedEarlyHit& early = *V().GetTurnInfo().eHit;
-        Hurt(V().CurrentAttacker(), early.dmg, false);
-        if (early.brok) V().CurrentDefender().UnequipWeapon(true);
-    }
-};
-
-// The attacker calls its spirit; the task ends with the summoning animation.
-class DoFighterSummonAnimation : public PlaybackTask {
+// The defender strikes first, as the attacker arrives.
+class EarlyHitFeedback : public BlowTask {
 public:
     void OnStart() override {
-        Begin();
-        CharacterBehaviour& fighter = V().CurrentAttacker();
-        handlers_ += fighter.OnEndSummonAnimation.Connect([this] { finished_ = true; });
-        fighter.SetSummonSpirit();
-        fighter_ = &fighter;
-    }
-    TaskStatus OnUpdate() override {
-        if (!finished_ && fighter_->Animation() != "summonSpirit") finished_ = true;
-        return Finished();
+        BlowTask::OnStart();
+        V().CurrentDefender().ShowEarlyVFX();
+        V().CurrentAttacker().PlayEarlyHitSound();
     }
 
-private:
-    CharacterBehaviour* fighter_ = nullptr;
+protected:
+    CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
+    void Land() override {
+        const SerializedEarlyHit& early = *V().GetTurnInfo().eHit;
+        StrikeLands(V().CurrentDefender(), V().CurrentAttacker(), early.dmg, false, early.brok, false, true);
+    }
 };
 
-// The spirit's strike reaches the defender after its flight; one strike of the spirit is spent.
-class SpiritualAttackFeedback : public PlaybackTask {
+// The defender blocks: the guard goes up at the charge, and the blow still costs the recorded damage
+// and may break the attacker's weapon or knock the defender's away.
+class BlockedHitAnimation : public BlowTask {
 public:
-    float flightTime = 0.6f;
-    void OnStart() override { timer_ = 0; }
-    TaskStatus OnUpdate() override {
-        timer_ += V().DeltaTime();
-        if (timer_ < flightTime) return TaskStatus::Running;
-        CombatVisualizer& v = V();
-        const int damage = v.HasHit() ? v.GetHitInfo().dmg : 0;
-        v.CurrentDefender().SetSpiritualDamagedAnim();
-        v.CurrentDefender().LoseLife(damage);
-        v.Log().FillAction({ActionTypeHighlight::Damage, "", v.CurrentDefender().objectId, std::to_string(damage)});
-        v.CurrentAttacker().UpdateSpiritCounter(-1);
-        return TaskStatus::Success;
-    }
-    static void Describe(Type<SpiritualAttackFeedback>& type) {
-        type.Property("flightTime", &SpiritualAttackFeedback::flightTime);
+    void OnStart() override {
+        BlowTask::OnStart();
+        CharacterBehaviour& defender = V().CurrentDefender();
+        V().Log().FillAction({ActionTypeHighlight::BlockedHit, "", defender.objectId, ""});
+        handlers_ += V().CurrentAttacker().OnChargedAttackAnimation.Connect([&defender] { defender.SetBlockPose(); });
     }
 
-private:
-    float timer_ = 0;
+protected:
+    CharacterBehaviour& Striker() override { return V().CurrentAttacker(); }
+    void Land() override {
+        const SerializedHit& hit = V().GetHitInfo();
+        CharacterBehaviour& attacker = V().CurrentAttacker();
+        CharacterBehaviour& defender = V().CurrentDefender();
+        if (hit.crit) {
+            defender.SetDamageCriticalBehaviour(hit.dmg);
+        } else {
+            defender.SetDamageBehaviour(hit.dmg);
+        }
+        if (hit.brok) attacker.UnequipWeapon(true);
+        defender.SetBlock();
+        defender.SetBlockRecoil();
+        defender.OnBlockAnimation(attacker);
+        defender.LoseLife(hit.dmg);
+        // The blocked blow knocks the weapon away all the same; the figure shows the loss.
+        if (hit.disa) defender.UnequipWeapon(false);
+        attacker.SetLayerPriority(false);
+    }
+};
+
+// The defender steps aside as the blow comes.
+class MissHitAnimation : public BlowTask {
+public:
+    float xDistance = -2, jumpHeight = 2;
+    void OnStart() override {
+        BlowTask::OnStart();
+        V().Log().FillAction({ActionTypeHighlight::MissHit, "", V().CurrentDefender().objectId, ""});
+    }
+    static void Describe(Type<MissHitAnimation>& type) {
+        type.Property("xDistance", &MissHitAnimation::xDistance).Property("jumpHeight", &MissHitAnimation::jumpHeight);
+    }
+
+protected:
+    bool LandsOnCharge() const override { return true; }
+    CharacterBehaviour& Striker() override { return V().CurrentAttacker(); }
+    void Land() override {
+        const SerializedHit& hit = V().GetHitInfo();
+        CharacterBehaviour& defender = V().CurrentDefender();
+        defender.SetMiss();
+        defender.SetDodge();
+        defender.PlayMissSound();
+        // A record that breaks or disarms on a dodge keeps the stage with the fight.
+        if (hit.brok) V().CurrentAttacker().UnequipWeapon(true);
+        if (hit.disa) defender.UnequipWeapon(false);
+        V().CurrentAttacker().SetLayerPriority(false);
+    }
+};
+
+// The end of the record: the winner's pose, the loser's, and the finish event first.
+class BattleFinish : public PlaybackTask {
+public:
+    void OnStart() override {
+        CombatVisualizer& v = V();
+        v.FinishBattle();
+        CharacterBehaviour* winner = v.Char1();
+        CharacterBehaviour* loser = v.Char2();
+        if (v.GetWinner() == v.Char2()->objectId) std::swap(winner, loser);
+        winner->SetVictory();
+        loser->SetDefeat();
+        v.Log().FillAction({ActionTypeHighlight::Death, winner->objectId, "", ""});
+    }
 };
 
 }  // namespace
 
+void BlowTask::OnStart() {
+    Begin();
+    landed_ = false;
+    striker_ = &Striker();
+    animation_ = striker_->Animation();
+    handlers_ += striker_->OnHitAttackAnimation.Connect([this] { LandOnce(); });
+    if (LandsOnCharge()) handlers_ += striker_->OnChargedAttackAnimation.Connect([this] { LandOnce(); });
+    handlers_ += striker_->OnEndAttackAnimation.Connect([this] { finished_ = landed_; });
+}
+
+TaskStatus BlowTask::OnUpdate() {
+    // A strike that another animation cuts short still lands, so that no blow is ever lost.
+    if (!finished_ && striker_->Animation() != animation_) {
+        LandOnce();
+        finished_ = true;
+    }
+    if (landed_ && LandsOnCharge()) finished_ = true;
+    return Finished();
+}
+
+void BlowTask::LandOnce() {
+    if (landed_) return;
+    landed_ = true;
+    Land();
+}
+
+void StrikeLands(CharacterBehaviour& striker, CharacterBehaviour& target, int damage, bool critical, bool broken,
+                 bool disarms, bool reacts) {
+    if (critical) {
+        striker.ShowCritVFXAndSound();
+        target.SetDamageCriticalBehaviour(damage);
+        if (reacts) target.SetCriticalDamagedAnim();
+    } else {
+        striker.ShowHitVFXAndSound();
+        target.SetDamageBehaviour(damage);
+        if (reacts) target.SetDamagedAnim();
+    }
+    if (reacts) target.PlayHurtSound();
+    if (broken) striker.UnequipWeapon(true);
+    if (disarms) target.UnequipWeapon(false);
+    target.LoseLife(damage);
+    striker.SetLayerPriority(false);
+}
+
 void RegisterBlowTasks() {
     Types::Register<ShouldTakeNewWeapon, BehaviorTask>("ShouldTakeNewWeapon");
-    Types::Register<IsSpiritualAttack, BehaviorTask>("IsSpiritualAttack");
     Types::Register<IsEarlyHit, BehaviorTask>("IsEarlyHit");
+    Types::Register<IsMultiHit, BehaviorTask>("IsMultiHit");
     Types::Register<IsSuccessCounterHit, BehaviorTask>("IsSuccessCounterHit");
+    Types::Register<HitOutcome<true>, BehaviorTask>("IsBlockedHit");
+    Types::Register<HitOutcome<false>, BehaviorTask>("IsDodgedHit");
     Types::Register<TakeNewWeapon, BehaviorTask>("TakeNewWeapon");
     Types::Register<DoAttackAnimation, BehaviorTask>("DoAttackAnimation");
     Types::Register<DamageFeedback, BehaviorTask>("DamageFeedback");
     Types::Register<DamageCounterFeedback, BehaviorTask>("DamageCounterFeedback");
     Types::Register<EarlyHitFeedback, BehaviorTask>("EarlyHitFeedback");
-    Types::Register<DoFighterSummonAnimation, BehaviorTask>("DoFighterSummonAnimation");
-    Types::Register<SpiritualAttackFeedback, BehaviorTask>("SpiritualAttackFeedback");
+    Types::Register<BlockedHitAnimation, BehaviorTask>("BlockedHitAnimation");
+    Types::Register<MissHitAnimation, BehaviorTask>("MissHitAnimation");
+    Types::Register<BattleFinish, BehaviorTask>("BattleFinish");
 }
 
 }  // namespace vashtel

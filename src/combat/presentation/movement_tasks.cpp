@@ -1,25 +1,26 @@
 #include "combat/presentation/playback_task.h"
+#include "platform/core/random.h"
 
 #include <cmath>
 
 namespace vashtel {
 
-namespace {
-
-// Runs a fighter to x over the given time with the run animation, idle on arrival; a fighter already
-// there finishes at once.
 void RunTo(CharacterBehaviour& fighter, float x, float seconds, bool& finished) {
     if (std::abs(fighter.CurrentPos - x) < 1e-5f) {
         finished = true;
         return;
     }
     fighter.SetRun();
+    fighter.EnableDust();
     fighter.MoveTo(x, seconds, [&fighter, &finished] {
+        fighter.StopDust();
         // A fighter struck or striking on its way keeps that animation.
         if (fighter.IsRunning()) fighter.SetIdle();
         finished = true;
     });
 }
+
+namespace {
 
 class PrepareNextTurn : public PlaybackTask {
 public:
@@ -63,23 +64,6 @@ public:
     void OnStart() override { V().OnTurnShown.Emit(V().GetTurnInfo()); }
 };
 
-class BattleFinish : public PlaybackTask {
-public:
-    void OnStart() override {
-        CombatVisualizer& v = V();
-        const std::string winner = v.GetWinner();
-        for (CharacterBehaviour* fighter : {v.Char1(), v.Char2()}) {
-            if (fighter->objectId == winner) {
-                fighter->SetVictory();
-            } else {
-                fighter->SetDefeat();
-            }
-        }
-        v.Log().FillAction({ActionTypeHighlight::Death, winner, "", ""});
-        v.FinishBattle();
-    }
-};
-
 // Both fighters run in from outside the stage to their places.
 class FighterPresentation : public PlaybackTask {
 public:
@@ -97,20 +81,37 @@ private:
     bool one_ = false, two_ = false;
 };
 
-// The attacker runs at the defender; with an early hit coming the task ends before arrival, so that
-// the defender's blow meets the attacker on its way.
-class GoToEnemy : public PlaybackTask {
+// A movement with the shared time of the tree's moves.
+class TimedMove : public PlaybackTask {
 public:
     Shared<float> secondsToGo;
-    float earlyFinishTime = 0.3f;
     void OnAwake() override {
         if (!secondsToGo.IsBound() && secondsToGo.Get() == 0) secondsToGo = 0.5f;
     }
+    TaskStatus OnUpdate() override { return Finished(); }
+
+protected:
+    template <class T>
+    static Type<T>& DescribeMove(Type<T>& type) {
+        return type.Property("secondsToGo", static_cast<Shared<float> T::*>(&TimedMove::secondsToGo));
+    }
+};
+
+// The attacker runs at the defender, and the camera leans its way; with an early hit coming the task
+// ends before arrival, so that the defender's blow meets the attacker on its way.
+class GoToEnemy : public TimedMove {
+public:
+    float earlyFinishTime = 0.3f;
     void OnStart() override {
         Begin();
         timer_ = 0;
         early_ = V().IsEarlyHit();
         CharacterBehaviour& attacker = V().CurrentAttacker();
+        if (V().IsChar1CurrentAttacker()) {
+            V().Camera().MoveCameraRight();
+        } else {
+            V().Camera().MoveCameraLeft();
+        }
         RunTo(attacker, attacker.GetPositionToAttack(V().CurrentDefender().CurrentPos), secondsToGo, finished_);
     }
     TaskStatus OnUpdate() override {
@@ -121,7 +122,7 @@ public:
         return Finished();
     }
     static void Describe(Type<GoToEnemy>& type) {
-        type.Property("secondsToGo", &GoToEnemy::secondsToGo).Property("earlyFinishTime", &GoToEnemy::earlyFinishTime);
+        DescribeMove(type).Property("earlyFinishTime", &GoToEnemy::earlyFinishTime);
     }
 
 private:
@@ -130,48 +131,63 @@ private:
 };
 
 // The attacker (or the defender) closes to striking distance of the other.
-class CheckDistance : public PlaybackTask {
+class CheckDistance : public TimedMove {
 public:
-    Shared<float> secondsToGo;
     bool isAttacker = true;
-    void OnAwake() override {
-        if (!secondsToGo.IsBound() && secondsToGo.Get() == 0) secondsToGo = 0.5f;
-    }
     void OnStart() override {
         Begin();
         CharacterBehaviour& mover = isAttacker ? V().CurrentAttacker() : V().CurrentDefender();
         CharacterBehaviour& target = isAttacker ? V().CurrentDefender() : V().CurrentAttacker();
         // Only ever closer: a fighter within reach keeps its place.
-        const float x = mover.GetPositionToAttack(target.CurrentPos);
         const float gap = std::abs(target.CurrentPos - mover.CurrentPos);
         if (gap <= mover.Reach() + 1e-3f) {
             finished_ = true;
             return;
         }
-        RunTo(mover, x, secondsToGo, finished_);
+        RunTo(mover, mover.GetPositionToAttack(target.CurrentPos), secondsToGo, finished_);
     }
-    TaskStatus OnUpdate() override { return Finished(); }
     static void Describe(Type<CheckDistance>& type) {
-        type.Property("secondsToGo", &CheckDistance::secondsToGo).Property("isAttacker", &CheckDistance::isAttacker);
+        DescribeMove(type).Property("isAttacker", &CheckDistance::isAttacker);
     }
 };
 
-// A fighter back to its place: the attacker with ComeBackAnimation, the defender with
-// CheckDistanceComeBack.
-template <bool Attacker>
-class ReturnHome : public PlaybackTask {
+// The defender back to its place.
+class CheckDistanceComeBack : public TimedMove {
 public:
-    Shared<float> secondsToGo;
-    void OnAwake() override {
-        if (!secondsToGo.IsBound() && secondsToGo.Get() == 0) secondsToGo = 0.5f;
-    }
     void OnStart() override {
         Begin();
-        CharacterBehaviour& fighter = Attacker ? V().CurrentAttacker() : V().CurrentDefender();
+        CharacterBehaviour& fighter = V().CurrentDefender();
         RunTo(fighter, fighter.InitPos, secondsToGo, finished_);
     }
-    TaskStatus OnUpdate() override { return Finished(); }
-    static void Describe(Type<ReturnHome>& type) { type.Property("secondsToGo", &ReturnHome::secondsToGo); }
+    static void Describe(Type<CheckDistanceComeBack>& type) { DescribeMove(type); }
+};
+
+// The attacker turns and runs back to a point near its place, and the camera comes back to the middle.
+class ComeBackAnimation : public TimedMove {
+public:
+    void OnStart() override {
+        Begin();
+        CharacterBehaviour& fighter = V().CurrentAttacker();
+        const float angle = Random::Shared().Range(0.0f, 6.2831853f);
+        const float distance = Random::Shared().Range(0.0f, 2.0f);
+        // The floor is one line: the point's place along it.
+        const float target = fighter.InitPos + distance * std::cos(angle);
+        V().Camera().ResetCameraPosition();
+        if (std::abs(fighter.CurrentPos - target) < 1e-5f) {
+            finished_ = true;
+            return;
+        }
+        fighter.DoFlip();
+        fighter.SetRun();
+        fighter.EnableDust();
+        fighter.MoveTo(target, secondsToGo, [this, &fighter] {
+            fighter.StopDust();
+            if (fighter.IsRunning()) fighter.SetIdle();
+            fighter.DoFlip();
+            finished_ = true;
+        });
+    }
+    static void Describe(Type<ComeBackAnimation>& type) { DescribeMove(type); }
 };
 
 }  // namespace
@@ -183,12 +199,11 @@ void RegisterStageMovementTasks() {
     Types::Register<IsThereNextHit, BehaviorTask>("IsThereNextHit");
     Types::Register<IsBattleFinish, BehaviorTask>("IsBattleFinish");
     Types::Register<TurnShown, BehaviorTask>("TurnShown");
-    Types::Register<BattleFinish, BehaviorTask>("BattleFinish");
     Types::Register<FighterPresentation, BehaviorTask>("FighterPresentation");
     Types::Register<GoToEnemy, BehaviorTask>("GoToEnemy");
     Types::Register<CheckDistance, BehaviorTask>("CheckDistance");
-    Types::Register<ReturnHome<true>, BehaviorTask>("ComeBackAnimation");
-    Types::Register<ReturnHome<false>, BehaviorTask>("CheckDistanceComeBack");
+    Types::Register<ComeBackAnimation, BehaviorTask>("ComeBackAnimation");
+    Types::Register<CheckDistanceComeBack, BehaviorTask>("CheckDistanceComeBack");
 }
 
 }  // namespace vashtel

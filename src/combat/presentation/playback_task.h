@@ -25,14 +25,46 @@ protected:
     bool finished_ = false;
 };
 
+// A step that waits for a striker's blow to land and then shows what it does. The blow lands on the
+// striker's hit event (or its charge, for a dodge); a strike that another animation cuts short lands
+// then, so that no blow is ever lost and no step waits for an event that will not come. The step ends
+// with the strike.
+class BlowTask : public PlaybackTask {
+public:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+
+protected:
+    virtual CharacterBehaviour& Striker() = 0;
+    virtual void Land() = 0;
+    virtual bool LandsOnCharge() const { return false; }
+    bool Landed() const { return landed_; }
+
+private:
+    void LandOnce();
+    CharacterBehaviour* striker_ = nullptr;
+    std::string animation_;
+    bool landed_ = false;
+};
+
+// What a blow of damage does when it lands: the striker's effect and sound, the target's number,
+// reaction and cry (when it reacts), the weapons broken or knocked away, and the health lost.
+void StrikeLands(CharacterBehaviour& striker, CharacterBehaviour& target, int damage, bool critical, bool broken,
+                 bool disarms, bool reacts);
+
 // A playback condition: decides when it starts, from the visualizer.
 class PlaybackCondition : public ConditionTask {
 protected:
     CombatVisualizer& V() const { return Context<CombatVisualizer>(); }
 };
 
+// Runs a fighter to x over the given time with the run animation and the dust, idle on arrival; a
+// fighter already there sets finished at once.
+void RunTo(CharacterBehaviour& fighter, float x, float seconds, bool& finished);
+
 void RegisterStageMovementTasks();
 void RegisterBlowTasks();
+void RegisterSpiritTasks();
 void RegisterSkillDisplayTasks();
 
 }  // namespace vashtel

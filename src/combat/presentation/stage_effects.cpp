@@ -28,6 +28,21 @@ void CameraShake::Update(float dt) {
     }
 }
 
+void CameraController::MoveTo(float x, bool eased) {
+    from_ = x_;
+    to_ = x;
+    time_ = 0;
+    eased_ = eased;
+}
+
+void CameraController::Update(float dt) {
+    if (x_ == to_) return;
+    time_ = std::min(moveDuration, time_ + dt);
+    const float t = moveDuration > 0 ? time_ / moveDuration : 1;
+    const float k = eased_ ? (t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t)) : t;
+    x_ = t >= 1 ? to_ : from_ + (to_ - from_) * k;
+}
+
 void HitStop::Stop(float seconds, float scale) {
     // The deepest and longest of overlapping freezes holds; the saved speed stays the one from before.
     scale_ = remaining_ > 0 ? std::min(scale_, scale) : scale;

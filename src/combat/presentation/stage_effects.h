@@ -40,6 +40,26 @@ private:
     std::uint32_t noise_ = 0x2545F491u;
 };
 
+// Where the combat camera leans: toward the side the attacker runs to, and back to the middle when the
+// fighters go home. The targets are absolute, so that moves in a row never add up.
+class CameraController {
+public:
+    float moveDuration = 1;
+    float moveDistance = 2;
+
+    void MoveCameraLeft() { MoveTo(-moveDistance, true); }
+    void MoveCameraRight() { MoveTo(moveDistance, true); }
+    void ResetCameraPosition() { MoveTo(0, false); }
+    void Update(float dt);
+    float X() const { return x_; }
+    float Target() const { return to_; }
+
+private:
+    void MoveTo(float x, bool eased);
+    float x_ = 0, from_ = 0, to_ = 0, time_ = 0;
+    bool eased_ = false;
+};
+
 // Freezes of the game on heavy blows. Freezes that overlap share one saved speed, the speed in force
 // before the first of them (or set while they run), and give it back when the last one ends.
 class HitStop {

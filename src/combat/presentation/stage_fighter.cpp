@@ -1,22 +1,25 @@
 #include "combat/presentation/stage_fighter.h"
 
+#include "backend/catalogs/catalogs.h"
 #include "combat/presentation/combat_log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace vashtel {
 
 namespace {
 
-// The stage's timing of each body animation: length, and the events on the way (seconds of game time).
+// The stage's fallback timing of each body animation, for one the animation set lacks: length, and
+// the events on the way (seconds of game time).
 constexpr float kAttack = 0.55f, kAttackHit = 0.28f, kAttackEnd = 0.5f;
 constexpr float kCritic = 0.8f, kCriticCharge = 0.25f, kCriticHit = 0.5f, kCriticEnd = 0.75f;
 constexpr float kNewWeapon = 0.5f, kNewWeaponEvent = 0.25f;
 constexpr float kReaction = 0.4f;
-constexpr float kSkillMove = 0.15f, kSkillHit = 0.45f, kSkillEnd = 0.7f;
 constexpr float kSummon = 0.6f;
 constexpr float kIdleLoop = 1.2f, kRunLoop = 0.5f;
+constexpr float kSkill = 0.8f, kSkillApply = 0.4f;
 
 // The family of strike animations a weapon of each family plays.
 std::string_view StrikeFamily(const Weapons::Weapon* weapon) {
@@ -33,16 +36,28 @@ std::string_view StrikeFamily(const Weapons::Weapon* weapon) {
     }
 }
 
-// Reach of each family, in world units between the two fighters' places.
+bool TwoHanded(const Weapons::Weapon* weapon) {
+    return weapon && (weapon->Family == Family::Greatsword || weapon->Family == Family::Axe);
+}
+
+// Reach of each family, in world units between the two fighters' places: the striking hand's reach
+// plus the weapon's length, so that the blow meets the other's body on its hit frame and the two
+// figures' heads stay apart.
 float FamilyReach(const Weapons::Weapon* weapon) {
-    if (!weapon) return 2.5f;
+    if (!weapon) return 2.9f;
     switch (weapon->Family) {
-        case Family::Knife: return 2.7f;
-        case Family::Polearm: return 3.6f;
+        case Family::Knife: return 3.1f;
+        case Family::Polearm: return 4.1f;
         case Family::Greatsword:
-        case Family::Axe: return 3.3f;
-        default: return 3.0f;
+        case Family::Axe: return 3.8f;
+        default: return 3.5f;
     }
+}
+
+// The spirit's figure name, from its table name ("Goblin" is "goblin").
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 }  // namespace
@@ -54,10 +69,15 @@ LeveledItem CharacterBehaviour::Knuckles() {
     return knuckles;
 }
 
+CharacterBehaviour::CharacterBehaviour() : motion_(&StageTimings::Fighter()) {}
+CharacterBehaviour::~CharacterBehaviour() = default;
+
 void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatTables& tables) {
     tables_ = &tables;
     objectId = fighter.Id.value_or("");
     characterName = fighter.Name.value_or("");
+    characterType = fighter.CharacterData.ClassType;
+    specie = fighter.CharacterData.SpecieIdx;
     skills = fighter.Skills;
     const auto* spirit =
         fighter.EquippedSpirit.IsEmpty() ? nullptr : tables.spirits.GetLevelByIdAndLvl(fighter.EquippedSpirit);
@@ -66,6 +86,7 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
     if (spirit && spirit->BoostA == static_cast<int>(Stat::HP)) MaxHealth += spirit->BoostValueA;
     if (spirit && spirit->BoostB == static_cast<int>(Stat::HP)) MaxHealth += spirit->BoostValueB;
     CurrentHealth = MaxHealth;
+    hurt_ = false;
     equippedWeapons.clear();
     for (const LeveledItem& weapon : fighter.EquippedWeapons) {
         if (tables.weapons.GetLevelByIdAndLvl(weapon)) equippedWeapons.push_back(weapon);
@@ -75,18 +96,31 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
     firstDisarmedWeapon.reset();
     HasSpirit = spirit != nullptr;
     SpiritAttacks = spirit ? spirit->NumAttacks : 0;
+    spirit_.reset();
+    if (spirit) {
+        const std::string& id = *fighter.EquippedSpirit.id;
+        const auto* row = tables.spirits.GetById(id);
+        spirit_ = std::make_unique<SpiritBehaviour>(Lower(row ? row->Name : id),
+                                                    SpiritsManager::Instance().Data().GetSpiritById(id));
+        spirit_->SetPosition(SpiritHome());
+    }
     for (int i = 0; i < totalWeapons; ++i) OnWeaponSlot.Emit(i, UIWeaponsStatesEnum::NotUsed);
     SetIdle();
 }
 
 void CharacterBehaviour::LoseLife(int damage) {
-    CurrentHealth = std::max(0, CurrentHealth - damage);
+    const bool wasAbove = CurrentHealth * 4 > MaxHealth;
+    CurrentHealth -= damage;
+    if (wasAbove && CurrentHealth * 4 <= MaxHealth) hurt_ = true;
     OnHealthChanged.Emit();
 }
 
 void CharacterBehaviour::GainLife(int amount) {
-    CurrentHealth = std::min(MaxHealth, CurrentHealth + amount);
-    OnLog.Emit(static_cast<int>(ActionTypeHighlight::Heal), objectId, std::to_string(amount));
+    const bool wasBelow = CurrentHealth * 2 < MaxHealth;
+    CurrentHealth += amount;
+    if (wasBelow && CurrentHealth * 2 >= MaxHealth) hurt_ = false;
+    Cue(StageCue::Kind::Heal, std::to_string(amount));
+    Log(static_cast<int>(ActionTypeHighlight::Heal), std::to_string(amount));
     OnHealthChanged.Emit();
 }
 
@@ -95,14 +129,22 @@ const Weapons::Weapon* CharacterBehaviour::HeldWeapon() const {
     return tables_->weapons.GetById(*currentWeapon.id);
 }
 
+const WeaponItem* CharacterBehaviour::CurrentWeaponItem() const {
+    if (!HoldsWeapon() || !currentWeapon.id) return nullptr;
+    return WeaponManager::Instance().Data().GetWeaponById(*currentWeapon.id);
+}
+
 void CharacterBehaviour::TakeNewWeapon() {
     if (equippedWeapons.empty()) return;
     OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()), UIWeaponsStatesEnum::Using);
     currentWeapon = equippedWeapons.front();
     drawPending_ = true;
     SetNewWeapon();
+    const auto* item = CurrentWeaponItem();
     const auto* weapon = HeldWeapon();
-    OnLog.Emit(static_cast<int>(ActionTypeHighlight::TakeNewWeapon), objectId, weapon ? weapon->Name : "");
+    Log(static_cast<int>(ActionTypeHighlight::TakeNewWeapon), item     ? item->WeaponNameTranslated()
+                                                              : weapon ? weapon->Name
+                                                                       : "");
 }
 
 void CharacterBehaviour::UnequipWeapon(bool isBroken) {
@@ -110,11 +152,12 @@ void CharacterBehaviour::UnequipWeapon(bool isBroken) {
     if (!isBroken && !firstDisarmedWeapon && std::ranges::find(skills, "Recycling") != skills.end()) {
         firstDisarmedWeapon = currentWeapon;
     }
-    OnLog.Emit(static_cast<int>(isBroken ? ActionTypeHighlight::BrokenWeapon : ActionTypeHighlight::DisarmamentSuccess),
-               objectId, "");
+    Log(static_cast<int>(isBroken ? ActionTypeHighlight::BrokenWeapon : ActionTypeHighlight::DisarmamentSuccess));
+    PlayDisarmSound(isBroken);
     if (!equippedWeapons.empty()) equippedWeapons.erase(equippedWeapons.begin());
     currentWeapon = Knuckles();
     drawPending_ = false;
+    lossFlies_ = true;
     OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()) - 1, UIWeaponsStatesEnum::Used);
     SetLooseWeapon();
 }
@@ -123,7 +166,10 @@ void CharacterBehaviour::RemoveEquipedWeapon() {
     if (!HoldsWeapon()) return;
     if (!equippedWeapons.empty()) equippedWeapons.erase(equippedWeapons.begin());
     currentWeapon = Knuckles();
+    drawPending_ = false;
+    lossFlies_ = false;
     OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()) - 1, UIWeaponsStatesEnum::Used);
+    QueueIdle();
 }
 
 void CharacterBehaviour::AddStolenWeapon(const LeveledItem& weapon) {
@@ -131,6 +177,7 @@ void CharacterBehaviour::AddStolenWeapon(const LeveledItem& weapon) {
     totalWeapons = static_cast<int>(equippedWeapons.size());
     OnWeaponSlot.Emit(0, UIWeaponsStatesEnum::Using);
     currentWeapon = equippedWeapons.front();
+    drawPending_ = false;
     QueueIdle();
 }
 
@@ -145,24 +192,48 @@ void CharacterBehaviour::UpdateSpiritCounter(int delta) {
     OnSpiritCounter.Emit(SpiritAttacks);
 }
 
+float CharacterBehaviour::SpiritHome() const {
+    return InitPos + (spirit_ ? spirit_->summonOffset : 0) * static_cast<float>(LocalDirecction);
+}
+
 float CharacterBehaviour::Reach() const { return FamilyReach(HeldWeapon()); }
 
 float CharacterBehaviour::GetPositionToAttack(float target) const {
     return target - static_cast<float>(LocalDirecction) * Reach();
 }
 
-void CharacterBehaviour::MoveTo(float x, float seconds, std::function<void()> done) {
+void CharacterBehaviour::MoveTo(float x, float seconds, std::function<void()> done, bool easeOut) {
     moveFrom_ = CurrentPos;
     moveTo_ = x;
     moveTime_ = 0;
     moveDuration_ = std::max(seconds, 1e-4f);
+    moveEaseOut_ = easeOut;
     moveDone_ = std::move(done);
 }
 
-void CharacterBehaviour::QueueIdle() { motion_.Queue(HoldsWeapon() ? "idleWeapon" : "idleNoWeapon", kIdleLoop); }
+void CharacterBehaviour::Knockback(const CharacterBehaviour& striker, float distance, float seconds) {
+    const float away = CurrentPos - striker.CurrentPos;
+    const float direction = std::abs(away) > 1e-5f ? (away > 0 ? 1.0f : -1.0f) : 0.0f;
+    MoveTo(std::clamp(CurrentPos + distance * direction, -kStageEdge, kStageEdge), seconds, {}, true);
+}
 
-void CharacterBehaviour::SetIdle() { motion_.Play(HoldsWeapon() ? "idleWeapon" : "idleNoWeapon", kIdleLoop, {}, true); }
-void CharacterBehaviour::SetRun() { motion_.Play(HoldsWeapon() ? "runWeapon" : "runNoWeapon", kRunLoop, {}, true); }
+void CharacterBehaviour::QueueIdle() {
+    const auto* weapon = HeldWeapon();
+    motion_.Queue(!weapon ? "idleNoWeapon" : TwoHanded(weapon) ? "idleWeapon2Hands" : "idleWeapon", kIdleLoop);
+}
+
+void CharacterBehaviour::SetIdle() {
+    const auto* weapon = HeldWeapon();
+    motion_.Play(!weapon ? "idleNoWeapon" : TwoHanded(weapon) ? "idleWeapon2Hands" : "idleWeapon", kIdleLoop, {}, true);
+}
+void CharacterBehaviour::SetRun() {
+    const auto* weapon = HeldWeapon();
+    motion_.Play(!weapon ? "runNoWeapon" : TwoHanded(weapon) ? "runWeapon2Hands" : "runWeapon", kRunLoop, {}, true);
+}
+void CharacterBehaviour::SetWalk() {
+    const auto* weapon = HeldWeapon();
+    motion_.Play(!weapon ? "walkNoWeapon" : TwoHanded(weapon) ? "walkWeapon2Hands" : "walkWeapon", 0.9f, {}, true);
+}
 
 void CharacterBehaviour::AttackAnimation(bool multiHit, bool isCriticalHit) {
     if (multiHit) {
@@ -174,18 +245,12 @@ void CharacterBehaviour::AttackAnimation(bool multiHit, bool isCriticalHit) {
     static constexpr const char* kStrikes[] = {"Attack1st", "Attack2nd", "Attack3rd"};
     if (isCriticalHit) {
         motion_.Play(family + "CriticAttack", kCritic,
-                     {{kCriticCharge, "charge"}, {kCriticHit, "attack"}, {kCriticEnd, "attackEnd"}});
+                     {{kCriticCharge, "charge"}, {kCriticHit, "hit"}, {kCriticEnd, "attackEnd"}});
     } else {
-        motion_.Play(family + kStrikes[currentMultiHits], kAttack, {{kAttackHit, "attack"}, {kAttackEnd, "attackEnd"}});
+        motion_.Play(family + kStrikes[currentMultiHits], kAttack,
+                     {{kAttackHit * 0.5f, "charge"}, {kAttackHit, "hit"}, {kAttackEnd, "attackEnd"}});
     }
-    QueueIdle();
-}
-
-void CharacterBehaviour::SetSkillStrike(SkillEnum skill) {
-    std::string name(SkillName(skill));
-    std::string move = name;
-    move[0] = static_cast<char>(std::tolower(move[0]));
-    motion_.Play(name, kSkillEnd, {{kSkillMove, move}, {kSkillHit, "attack"}, {kSkillEnd, "attackEnd"}});
+    PlayAttackSound(isCriticalHit);
     QueueIdle();
 }
 
@@ -218,12 +283,17 @@ void CharacterBehaviour::SetNewWeapon() {
     motion_.Play("newWeapon", kNewWeapon, {{kNewWeaponEvent, "newWeapon"}});
     QueueIdle();
 }
-void CharacterBehaviour::SetSummonSpirit() {
-    motion_.Play("summonSpirit", kSummon, {{kSummon, "summonEnd"}});
+void CharacterBehaviour::SetSummonSpirit() { motion_.Play("summonSpirit", kSummon); }
+void CharacterBehaviour::SetJumpIn() {
+    motion_.Play("jumpIn", kReaction);
+    QueueIdle();
+}
+void CharacterBehaviour::SetJumpOff() {
+    motion_.Play("jumpOut", kReaction);
     QueueIdle();
 }
 void CharacterBehaviour::SetCustomAnimation(std::string_view animation) {
-    motion_.Play(std::string(animation), 0.8f, {{0.4f, "Apply"}});
+    motion_.Play(std::string(animation), kSkill, {{kSkillApply, "Apply"}});
     QueueIdle();
 }
 void CharacterBehaviour::SetVictory() {
@@ -235,11 +305,47 @@ void CharacterBehaviour::SetDefeat() {
     motion_.Queue("defeatPose", kIdleLoop);
 }
 
+void CharacterBehaviour::SetDamageBehaviour(int damage) {
+    Cue(StageCue::Kind::ShakeLow);
+    Cue(StageCue::Kind::Damage, std::to_string(damage));
+    OnLog.Emit(static_cast<int>(ActionTypeHighlight::Damage), objectId, std::to_string(damage));
+}
+
+void CharacterBehaviour::SetDamageCriticalBehaviour(int damage) {
+    Cue(StageCue::Kind::ShakeMedium);
+    OnCriticalHit.Emit();
+    Cue(StageCue::Kind::Crit, std::to_string(damage));
+    OnLog.Emit(static_cast<int>(ActionTypeHighlight::DamageCritic), objectId, std::to_string(damage));
+}
+
+void CharacterBehaviour::SetDamageSpiritualBehaviour(int damage) {
+    Cue(StageCue::Kind::ShakeHard);
+    Cue(StageCue::Kind::SpiritDamage, std::to_string(damage));
+    OnLog.Emit(static_cast<int>(ActionTypeHighlight::Damage), objectId, std::to_string(damage));
+}
+
+void CharacterBehaviour::SetMiss() { Cue(StageCue::Kind::Miss, "Combat_Miss"); }
+void CharacterBehaviour::SetBlock() { Cue(StageCue::Kind::Block, "Combat_Block"); }
+void CharacterBehaviour::SetSkill(const std::string& skillName) { Cue(StageCue::Kind::Skill, skillName); }
+
+void CharacterBehaviour::ShowHitVFXAndSound() {
+    Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
+    PlaySkillSound(ImpactSound(false));
+}
+
+void CharacterBehaviour::ShowCritVFXAndSound() {
+    Cue(StageCue::Kind::CritHit);
+    PlaySkillSound(ImpactSound(true));
+}
+
+void CharacterBehaviour::EnableDust() { Cue(StageCue::Kind::DustOn); }
+
 void CharacterBehaviour::ShowSkill(const SkillBehavior& skill, const SkillVisualizationParams& params) {
     skill_ = skill.Skill();
     skillParams_ = params;
     skillApplied_ = false;
-    skillTime_ = std::max(skill.TimeVisualEffect, 0.5f);
+    // The display holds the next step for its own time; the animation may play on beyond it.
+    skillTime_ = std::max(skill.TimeVisualEffect, 0.3f);
     SetCustomAnimation(skill.animation.empty() ? std::string(SkillName(skill_)) : skill.animation);
 }
 
@@ -281,7 +387,7 @@ void CharacterBehaviour::ApplySkillEffect(SkillEnum skill, const SkillVisualizat
 }
 
 void CharacterBehaviour::Fire(const std::string& event) {
-    if (event == "attack") {
+    if (event == "hit") {
         OnHitAttackAnimation.Emit();
     } else if (event == "charge") {
         OnChargedAttackAnimation.Emit();
@@ -289,30 +395,39 @@ void CharacterBehaviour::Fire(const std::string& event) {
         OnEndAttackAnimation.Emit();
     } else if (event == "newWeapon") {
         drawPending_ = false;
+        PlayDrawSound();
         OnNewWeapon.Emit();
-    } else if (event == "summonEnd") {
-        OnEndSummonAnimation.Emit();
-    } else if (event == "perfectLunge") {
+    } else if (event == StageMotion::kComplete) {
+        if (motion_.Current() == "summonSpirit") OnEndSummonAnimation.Emit();
+    } else if (event == "PerfectLunge") {
         OnPerfectLunge.Emit();
-    } else if (event == "treacherousBlow") {
+    } else if (event == "TreacherousBlow") {
         OnTreacherousBlow.Emit();
-    } else if (event == "brutalOnslaught") {
+    } else if (event == "BrutalOnslaught") {
         OnBrutalOnslaught.Emit();
     } else if (event == "Apply") {
         ApplySkill();
+    } else if (event == "walkStep" || event == "runStep") {
+        PlayStepSound(event == "runStep");
+    } else if (event.find(':') != std::string::npos) {
+        Cue(StageCue::Kind::SkillEffect, event);
     }
 }
 
 void CharacterBehaviour::Update(float dt) {
+    const float before = CurrentPos;
     if (moveTime_ < moveDuration_) {
         moveTime_ = std::min(moveDuration_, moveTime_ + dt);
-        CurrentPos = moveFrom_ + (moveTo_ - moveFrom_) * (moveTime_ / moveDuration_);
+        const float t = moveTime_ / moveDuration_;
+        const float eased = moveEaseOut_ ? std::sin(t * 1.5707963f) : t;
+        CurrentPos = moveFrom_ + (moveTo_ - moveFrom_) * eased;
         if (moveTime_ >= moveDuration_) {
             moveDuration_ = 0;
             moveTime_ = 0;
             if (auto done = std::move(moveDone_)) done();
         }
     }
+    speed_ = dt > 0 ? std::abs(CurrentPos - before) / dt : 0;
     motion_.Advance(dt, [this](const std::string& event) { Fire(event); });
     if (skillTime_ > 0) {
         skillTime_ -= dt;
@@ -322,6 +437,7 @@ void CharacterBehaviour::Update(float dt) {
             ApplySkill();
         }
     }
+    if (spirit_) spirit_->Update(dt);
 }
 
 }  // namespace vashtel

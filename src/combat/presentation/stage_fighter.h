@@ -4,17 +4,49 @@
 #include "combat/engine/combat_tables.h"
 #include "combat/engine/skill_types.h"
 #include "combat/presentation/stage_clock.h"
+#include "combat/presentation/stage_spirit.h"
+#include "foundation/audio/sound_type.h"
 #include "platform/core/signal.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vashtel {
 
+struct WeaponItem;
+
 // States of a weapon slot on a fighter's HUD.
 enum class UIWeaponsStatesEnum : int { Used = 0, Using = 1, NotUsed = 2 };
+
+// What a stage fighter asks the scene to show beside its body: floating texts, camera shakes and
+// effects. The fighter itself never draws.
+struct StageCue {
+    enum class Kind {
+        Damage,
+        Crit,
+        SpiritDamage,
+        Heal,
+        Skill,
+        Miss,
+        Block,  // floating texts at the chest
+        ShakeLow,
+        ShakeMedium,
+        ShakeHard,  // the camera
+        Hit,
+        CritHit,
+        BlockSpark,
+        Early,
+        Landing,
+        DustOn,
+        DustOff,     // effects
+        SkillEffect  // text: "<skill>:<effect>"
+    };
+    Kind kind = Kind::Damage;
+    std::string text;
+};
 
 // A fighter on the combat stage: what the player sees of it (health, the weapon in hand, the weapons
 // still to draw, the spirit's strikes left, where it stands and what its body plays) and the events
@@ -23,6 +55,11 @@ class CharacterBehaviour : public Trackable, public SkillStage {
 public:
     // Bare hands, as every fighter holds them when no weapon is drawn.
     static LeveledItem Knuckles();
+    // How far from the middle of the stage a fighter may stand, so that nobody leaves the screen.
+    static constexpr float kStageEdge = 6.5f;
+
+    CharacterBehaviour();
+    ~CharacterBehaviour() override;
 
     // Takes identity, health, weapons and spirit from the record; weapons and spirits the tables lack
     // are left out, as the fight leaves them out.
@@ -30,16 +67,23 @@ public:
 
     std::string objectId;
     std::string characterName;
+    ClassType characterType = ClassType::None;
+    int specie = 0;
     std::vector<std::string> skills;
     // 1 for the fighter on the left, facing right; -1 for the other.
     int LocalDirecction = 1;
+    // Where the figure looks: its facing, turned while it runs back home.
+    int Facing() const { return flipped_ ? -LocalDirecction : LocalDirecction; }
+    void DoFlip() { flipped_ = !flipped_; }
 
-    // Health.
+    // Health, never clamped; the HUD shows it between 0 and the maximum.
     int MaxHealth = 0;
     int CurrentHealth = 0;
     void LoseLife(int damage);
     void GainLife(int amount);
-    bool IsHurt() const { return CurrentHealth * 2 < MaxHealth; }
+    bool IsDead() const { return CurrentHealth <= 0; }
+    // The hurt look, taken when health falls to a quarter and left when it climbs back to half.
+    bool IsHurt() const { return hurt_; }
 
     // Weapons: the held one first while one is held, then those still to draw.
     std::vector<LeveledItem> equippedWeapons;
@@ -49,31 +93,45 @@ public:
     bool HoldsWeapon() const { return currentWeapon.id != Knuckles().id; }
     // Draws the next weapon: the animation starts now, the weapon reaches the hand at its event.
     void TakeNewWeapon();
+    bool WeaponInHand() const { return HoldsWeapon() && !drawPending_; }
     void UnequipWeapon(bool isBroken);
     void AddStolenWeapon(const LeveledItem& weapon);
     void RemoveEquipedWeapon();
     // Puts the first weapon lost to a disarm back at the head of the weapons to draw; the turn's draw
     // then takes it, so that it is drawn once.
     void AddRecycledWeapon();
+    // Whether the last weapon to leave the hand flew off (broken or disarmed) rather than being taken.
+    bool LastLossFlies() const { return lossFlies_; }
 
-    // Spirit.
+    // Spirit: its strikes left, and its figure on the stage when the fighter has one.
     bool HasSpirit = false;
     int SpiritAttacks = 0;
     void UpdateSpiritCounter(int delta);
+    SpiritBehaviour* Spirit() const { return spirit_.get(); }
 
     // Place on the stage, in world units along the floor.
     float InitPos = 0;
     float CurrentPos = 0;
+    // Where the fighter steps back to (times its facing) before its spirit strikes.
+    float RetreatPosition = -5.2f;
+    // Where its spirit waits, beside its place.
+    float SpiritHome() const;
     // Where this fighter stands to strike one standing at target, by its weapon's reach.
     float GetPositionToAttack(float target) const;
     float Reach() const;
-    // Walks or runs to x in the given time; done runs on arrival.
-    void MoveTo(float x, float seconds, std::function<void()> done = {});
+    // Moves to x in the given time, eased; done runs on arrival.
+    void MoveTo(float x, float seconds, std::function<void()> done = {}, bool easeOut = false);
     bool IsMoving() const { return moveTime_ < moveDuration_; }
+    // How fast the fighter moves along the floor now, in world units a second.
+    float Speed() const { return speed_; }
+    // Pushed away from a striker by distance, eased out, never past the stage's edge.
+    void Knockback(const CharacterBehaviour& striker, float distance, float seconds);
 
-    // Body animations, by their names in the skeletons.
+    // Body animations, by their names in the animation set.
     void SetIdle();
     void SetRun();
+    void SetWalk();
+    void AddIdle() { QueueIdle(); }
     void AttackAnimation(bool multiHit, bool isCriticalHit);
     void SetDodge();
     void SetBlockPose();
@@ -84,13 +142,41 @@ public:
     void SetLooseWeapon();
     void SetNewWeapon();
     void SetSummonSpirit();
+    void SetJumpIn();
+    void SetJumpOff();
     void SetCustomAnimation(std::string_view animation);
-    // The strikes of the three lunge skills, which raise their move event before the blow.
-    void SetSkillStrike(SkillEnum skill);
     void SetVictory();
     void SetDefeat();
     const std::string& Animation() const { return motion_.Current(); }
     int currentMultiHits = 0;
+    // The striker is drawn in front of the other fighter.
+    void SetLayerPriority(bool onHit) { inFront_ = onHit; }
+    bool InFront() const { return inFront_; }
+
+    // Feedback: the damage numbers, shakes, effects, sounds and log lines of a blow.
+    void SetDamageBehaviour(int damage);
+    void SetDamageCriticalBehaviour(int damage);
+    void SetDamageSpiritualBehaviour(int damage);
+    void SetMiss();
+    void SetBlock();
+    void SetSkill(const std::string& skillName);
+    void ShowHitVFXAndSound();
+    void ShowCritVFXAndSound();
+    void ShowEarlyVFX() { Cue(StageCue::Kind::Early); }
+    void ShowLandingVFX() { Cue(StageCue::Kind::Landing); }
+    void EnableDust();
+    void StopDust() { Cue(StageCue::Kind::DustOff); }
+    void OnBlockAnimation(const CharacterBehaviour& attacker);
+
+    // Sounds.
+    void PlayHurtSound();
+    void PlayAttackSound(bool isCriticalHit);
+    void PlayMissSound();
+    void PlayDisarmSound(bool isBroken);
+    void PlaySkillSound(SoundType sound);
+    void PlayEarlyHitSound();
+    void PlayDrawSound();
+    void PlayStepSound(bool running);
 
     Signal<> OnHitAttackAnimation;
     Signal<> OnChargedAttackAnimation;
@@ -107,6 +193,7 @@ public:
     Signal<int> OnSpiritCounter;
     // A log line: its kind, the fighter it names and its extra text.
     Signal<int, const std::string&, const std::string&> OnLog;
+    Signal<const StageCue&> OnCue;
 
     // Skill displays: the skill's animation, its effect at the animation's apply event, and the
     // display time before the next step.
@@ -117,24 +204,37 @@ public:
     static void ApplySkillEffect(SkillEnum skill, const SkillVisualizationParams& params);
     bool IsRunning() const { return motion_.Current().starts_with("run"); }
 
-    // Moves the fighter's time on: movement, body animation and its events, skill display.
+    // Moves the fighter's time on: movement, body animation and its events, skill display, spirit.
     void Update(float dt);
+
+    // The held weapon's catalog entry, when the catalog has it.
+    const WeaponItem* CurrentWeaponItem() const;
 
 private:
     void Fire(const std::string& event);
     void ApplySkill();
     void QueueIdle();
+    void Cue(StageCue::Kind kind, std::string text = {}) { OnCue.Emit(StageCue{kind, std::move(text)}); }
+    void Log(int kind, const std::string& extra = {}) { OnLog.Emit(kind, objectId, extra); }
     const Weapons::Weapon* HeldWeapon() const;
+    SoundType ImpactSound(bool critical) const;
 
     const CombatTables* tables_ = nullptr;
     StageMotion motion_;
     float moveFrom_ = 0, moveTo_ = 0, moveTime_ = 0, moveDuration_ = 0;
+    bool moveEaseOut_ = false;
+    float speed_ = 0;
     std::function<void()> moveDone_;
     bool drawPending_ = false;
+    bool lossFlies_ = false;
+    bool flipped_ = false;
+    bool inFront_ = false;
+    bool hurt_ = false;
     float skillTime_ = 0;
     SkillEnum skill_ = SkillEnum::None;
     SkillVisualizationParams skillParams_;
     bool skillApplied_ = true;
+    std::unique_ptr<SpiritBehaviour> spirit_;
 };
 
 }  // namespace vashtel

@@ -3,7 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/models/table_lookups.h"
 #include "lobby/leagues/league_naming.h"
-#include "lobby/leagues/lootbox_rewards.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "lobby/leagues/ranking_lists.h"
 #include "lobby/leagues/ui_calls.h"
 #include "platform/scene/object.h"
@@ -114,12 +114,7 @@ void RewardsStep2Controller::Raise() {
             case RewardType::Gems: ui::Show("LeagueRewards.Step2.Gems"); break;
             case RewardType::Lootbox: {
                 // The lootbox opening reads the last result, so the season's chest goes there first.
-                LootboxRewardsDataModel season;
-                season.rewards = Claim().rewards;
-                season.lootbox = Claim().lootbox;
-                season.dojo = Claim().dojo;
-                season.fighter = Claim().fighter;
-                LastLootbox::Instance().Override(season);
+                LastLootbox::Instance().Override(Claim().rewards, Claim().lootbox, Claim().fighter, Claim().dojo);
                 ui::Show("LeagueRewards.Step2.Lootbox");
                 break;
             }

@@ -93,7 +93,7 @@ Json ClaimDojo(Context& ctx, const Json& args) {
     int type = row["RewardType"];
     if (type == records::kLootbox) {
         answer["lootbox"] = lootboxes::Open(ctx, fighter, row["Lootbox"]);
-        answer["rewards"].push_back(records::Reward(type, "", lootboxes::Rarity(row["Lootbox"]), 1));
+        answer["rewards"].push_back(lootboxes::Line(row["Lootbox"]));
     } else {
         answer["rewards"].push_back(progression::GrantAmount(ctx, fighter, type, row["Amount"]));
     }

@@ -69,8 +69,10 @@ std::string DrawRow(Context& ctx, const char* table, int rarity, const Json& fig
     return ids[ctx.random.Between(0, static_cast<int>(ids.size()) - 1)];
 }
 
+// The lines one drawn item gives: the item (and its payment when owned) or an amount.
 Json Item(Context& ctx, Json& fighter, const std::string& kind, int rarity) {
     using namespace records;
+    auto one = [](Json line) { return Json::array({std::move(line)}); };
     if (kind == "Weapon")
         return progression::GrantItem(ctx, fighter, kWeapon, DrawRow(ctx, "Weapons", rarity, fighter));
     if (kind == "Spirit")
@@ -83,12 +85,12 @@ Json Item(Context& ctx, Json& fighter, const std::string& kind, int rarity) {
     if (kind == "Attire") {
         std::string id = DrawRow(ctx, "Attires", rarity, fighter);
         if (!id.empty()) return progression::GrantItem(ctx, fighter, kAttireBasic, id);
-        return progression::GrantAmount(ctx, fighter, kCoins, 100 * (rarity + 1), rarity);
+        return one(progression::GrantAmount(ctx, fighter, kCoins, 100 * (rarity + 1), rarity));
     }
     if (kind == "Metals")
-        return progression::GrantAmount(ctx, fighter, kMetals, 15 * (rarity + 1) * (rarity + 1), rarity);
+        return one(progression::GrantAmount(ctx, fighter, kMetals, 15 * (rarity + 1) * (rarity + 1), rarity));
     if (kind == "Prisms")
-        return progression::GrantAmount(ctx, fighter, kPrisms, 10 * (rarity + 1) * (rarity + 1), rarity);
+        return one(progression::GrantAmount(ctx, fighter, kPrisms, 10 * (rarity + 1) * (rarity + 1), rarity));
     // A mixed box: weapons most often, then spirits, metals and prisms.
     double roll = ctx.random.Unit();
     if (roll < 0.4) return Item(ctx, fighter, "Weapon", rarity);
@@ -98,6 +100,8 @@ Json Item(Context& ctx, Json& fighter, const std::string& kind, int rarity) {
 }
 
 }  // namespace
+
+Json Line(int box) { return records::Reward(records::kLootbox, "", Rarity(box), box); }
 
 bool Exists(int box) { return box >= 0 && box < static_cast<int>(kNames.size()); }
 
@@ -115,7 +119,8 @@ Json Open(Context& ctx, Json& fighter, int box) {
     Json contents = Json::array();
     std::string kind = definition->value("Kind", "Mixed");
     for (int i = 0; i < definition->value("Count", 1); ++i)
-        contents.push_back(Item(ctx, fighter, kind, DrawRarity(ctx, (*definition)["Weights"])));
+        for (auto& line : Item(ctx, fighter, kind, DrawRarity(ctx, (*definition)["Weights"])))
+            contents.push_back(std::move(line));
     if (int coins = definition->value("Coins", 0); coins > 0)
         contents.push_back(progression::GrantAmount(ctx, fighter, records::kCoins, coins));
     return contents;

@@ -13,6 +13,8 @@ Json Open(Context& ctx, Json& fighter, int box);
 // The best rarity a box can hold, shown on its reward line.
 int Rarity(int box);
 bool Exists(int box);
+// The reward line that announces a box: its amount is the box's number, which picks the chest's look.
+Json Line(int box);
 
 }  // namespace lootboxes
 

@@ -104,11 +104,11 @@ Json Settle(Context& ctx, const CheckedCombat& combat, const std::string& text, 
                                      : coins.value("LossBase", 8) + coins.value("LossPerLevel", 2) * level;
         rewards.push_back(progression::GrantAmount(ctx, fighter, records::kCoins, coinsGained));
         progression::GrantReputation(ctx, tuning["FightReputation"].value(combat.won ? "Win" : "Loss", 0), rewards);
-        progression::GrantXp(ctx, fighter, gained, rewards);
-        if (combat.won && ctx.random.Unit() < tuning.value("FightChestChance", 0.0)) {
+        progression::GrantXp(ctx, fighter, gained, rewards, lootbox);
+        if (lootbox.is_null() && combat.won && ctx.random.Unit() < tuning.value("FightChestChance", 0.0)) {
             constexpr int kCombatChest = 4;
             lootbox = lootboxes::Open(ctx, fighter, kCombatChest);
-            rewards.push_back(records::Reward(records::kLootbox, "", 0, 1));
+            rewards.push_back(lootboxes::Line(kCombatChest));
         }
     }
 

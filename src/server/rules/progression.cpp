@@ -1,6 +1,7 @@
 #include "server/rules/progression.h"
 
 #include "server/rules/daily.h"
+#include "server/rules/lootboxes.h"
 
 #include <cmath>
 
@@ -107,46 +108,37 @@ Json GrantAmount(Context& ctx, Json& fighter, int type, int amount, int rarity) 
 Json GrantItem(Context& ctx, Json& fighter, int type, const std::string& id) {
     using namespace records;
     const Json& duplicates = ctx.Tuning()["Duplicates"];
+    // An item already owned still shows as itself, marked repeated, followed by the currency paid
+    // for it, so the client can show what came out of the box and what it was worth.
+    auto duplicate = [&](int itemType, int rarity, int payment, const char* table) {
+        int amount = duplicates[table][rarity];
+        GrantAmount(ctx, fighter, payment, amount);
+        return Json::array({Reward(itemType, id, rarity, 1, true), Reward(payment, id, rarity, amount, true)});
+    };
     if (type == kWeapon) {
         int rarity = Rarity(ctx.tables.Weapon(id));
-        if (Owns(fighter["Weapons"], id)) {
-            int amount = duplicates["Weapon"][rarity];
-            GrantAmount(ctx, fighter, kRepeatedMetals, amount);
-            return Reward(kRepeatedMetals, id, rarity, amount, true);
-        }
+        if (Owns(fighter["Weapons"], id)) return duplicate(kWeapon, rarity, kRepeatedMetals, "Weapon");
         fighter["Weapons"].push_back(LeveledItem(id, rarity + 1));
-        return Reward(kWeapon, id, rarity, 1);
+        return Json::array({Reward(kWeapon, id, rarity, 1)});
     }
     if (type == kSpirit) {
         int rarity = Rarity(ctx.tables.Spirit(id));
-        if (Owns(fighter["Spirits"], id)) {
-            int amount = duplicates["Spirit"][rarity];
-            GrantAmount(ctx, fighter, kRepeatedPrisms, amount);
-            return Reward(kRepeatedPrisms, id, rarity, amount, true);
-        }
+        if (Owns(fighter["Spirits"], id)) return duplicate(kSpirit, rarity, kRepeatedPrisms, "Spirit");
         fighter["Spirits"].push_back(LeveledItem(id, rarity + 1));
         RecomputePower(ctx, fighter);
-        return Reward(kSpirit, id, rarity, 1);
+        return Json::array({Reward(kSpirit, id, rarity, 1)});
     }
     if (type == kSkillClass || type == kSkillGral) {
         int rarity = Rarity(ctx.tables.Skill(id));
-        if (Owns(fighter["Skills"], id)) {
-            int amount = duplicates["Skill"][rarity];
-            GrantAmount(ctx, fighter, kRepeatedCoins, amount);
-            return Reward(kRepeatedCoins, id, rarity, amount, true);
-        }
+        if (Owns(fighter["Skills"], id)) return duplicate(type, rarity, kRepeatedCoins, "Skill");
         fighter["Skills"].push_back(id);
-        return Reward(type, id, rarity, 1);
+        return Json::array({Reward(type, id, rarity, 1)});
     }
     if (type == kAttireBasic) {
         int rarity = Rarity(ctx.tables.Attire(id));
-        if (Owns(fighter["Wardrobe"], id)) {
-            int amount = duplicates["Attire"][rarity];
-            GrantAmount(ctx, fighter, kRepeatedCoins, amount);
-            return Reward(kRepeatedCoins, id, rarity, amount, true);
-        }
+        if (Owns(fighter["Wardrobe"], id)) return duplicate(kAttireBasic, rarity, kRepeatedCoins, "Attire");
         fighter["Wardrobe"].push_back(id);
-        return Reward(type, id, rarity, 1);
+        return Json::array({Reward(type, id, rarity, 1)});
     }
     throw RuleError("BadReward", std::to_string(type));
 }
@@ -165,7 +157,7 @@ std::string DrawSkill(Context& ctx, const Json& fighter, bool classSkill, int ra
     return pool[ctx.random.Between(0, static_cast<int>(pool.size()) - 1)];
 }
 
-void GrantXp(Context& ctx, Json& fighter, int amount, Json& rewards) {
+void GrantXp(Context& ctx, Json& fighter, int amount, Json& rewards, Json& lootbox) {
     using namespace records;
     if (amount <= 0) return;
     int level = fighter.value("Level", 1);
@@ -180,10 +172,18 @@ void GrantXp(Context& ctx, Json& fighter, int amount, Json& rewards) {
         for (const auto& item : *it) {
             int type = item["type"];
             if (type == kSpirit || type == kWeapon) {
-                rewards.push_back(GrantItem(ctx, fighter, type, item["id"]));
+                for (auto& line : GrantItem(ctx, fighter, type, item["id"])) rewards.push_back(std::move(line));
             } else if (type == kSkillClass || type == kSkillGral) {
                 std::string id = DrawSkill(ctx, fighter, type == kSkillClass, -1);
-                if (!id.empty()) rewards.push_back(GrantItem(ctx, fighter, type, id));
+                if (!id.empty())
+                    for (auto& line : GrantItem(ctx, fighter, type, id)) rewards.push_back(std::move(line));
+            } else if (type == kLootbox) {
+                // One chest a fight: a level's chest opens into the answer's box contents.
+                int box = item["box"];
+                if (!lootbox.is_array() || lootbox.empty()) {
+                    lootbox = lootboxes::Open(ctx, fighter, box);
+                    rewards.push_back(lootboxes::Line(box));
+                }
             } else {
                 rewards.push_back(GrantAmount(ctx, fighter, type, item.value("amount", 1)));
             }

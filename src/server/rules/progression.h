@@ -16,11 +16,13 @@ int Power(const GameTables& tables, const Json& fighter);
 int Mastery(int level);
 // The mastery an owned weapon takes at its level.
 double WeaponMastery(const GameTables& tables, const std::string& id, int level);
-// Adds experience, raises the level and pays each new level's rewards, which are appended to rewards.
-void GrantXp(Context& ctx, Json& fighter, int amount, Json& rewards);
+// Adds experience, raises the level and pays each new level's rewards, which are appended to rewards;
+// a level's chest is opened into lootbox unless it already holds one.
+void GrantXp(Context& ctx, Json& fighter, int amount, Json& rewards, Json& lootbox);
 // Adds house reputation and raises the house level.
 void GrantReputation(Context& ctx, int amount, Json& rewards);
-// Gives an item to a fighter; one already owned is paid in currency instead. Returns the reward line.
+// Gives an item to a fighter; one already owned is paid in currency instead. Returns the reward lines:
+// the item, and for one already owned the payment after it.
 Json GrantItem(Context& ctx, Json& fighter, int type, const std::string& id);
 // Pays a currency or counter reward to the house or the fighter. Returns the reward line.
 Json GrantAmount(Context& ctx, Json& fighter, int type, int amount, int rarity = 0);

@@ -1,3 +1,4 @@
+#include "backend/catalogs/catalogs.h"
 #include "combat/bench/fighter_generator.h"
 #include "combat/bench/simulation.h"
 #include "combat/presentation/combat_visualizer.h"
@@ -35,8 +36,9 @@ Seen Of(const SerializedCombatCharacter& fighter) {
             fighter.EquippedSpirit ? std::max(0, fighter.EquippedSpirit->NumAttacks) : 0};
 }
 
+// The stage keeps health below zero, as the HUD shows it at none.
 Seen Of(const CharacterBehaviour& fighter) {
-    return {fighter.CurrentHealth, fighter.currentWeapon.id.value_or(""),
+    return {std::max(0, fighter.CurrentHealth), fighter.currentWeapon.id.value_or(""),
             static_cast<int>(fighter.equippedWeapons.size()), fighter.SpiritAttacks};
 }
 
@@ -69,6 +71,7 @@ protected:
         RegisterPresentationTypes();
         Types::Register<SnapshotTurn, BehaviorTask>("SnapshotTurn");
         content_ = new CombatContent(CombatContent::Load());
+        LoadCatalogs(CombatContent::Root() / "content" / "catalogs");
     }
     static void TearDownTestSuite() { delete content_; }
 
@@ -269,6 +272,7 @@ TEST_F(Playback, RefusesRecordsItCannotPlay) {
              b.Result->t[0].sAtk = true;
              b.Result->t[0].hits.clear();
          }},
+        {"no spirit to strike", [](auto& b) { b.Result->t[0].sAtk = true; }},
     };
     for (const auto& [name, spoil] : cases) {
         auto battle = good();

@@ -23,6 +23,23 @@ TEST(CameraShake, OverlappingShakesReturnToTheRestPose) {
     EXPECT_EQ(shake.Offset().y, 0);
 }
 
+TEST(CameraController, MovesGoToAbsolutePlacesAndComeBackToTheMiddle) {
+    CameraController camera;
+    camera.MoveCameraRight();
+    for (int frame = 0; frame < 30; ++frame) camera.Update(1.0f / 60);
+    EXPECT_GT(camera.X(), 0);
+    EXPECT_LT(camera.X(), 2);
+    // A second move the same way ends where one would, not further.
+    camera.MoveCameraRight();
+    for (int frame = 0; frame < 90; ++frame) camera.Update(1.0f / 60);
+    EXPECT_FLOAT_EQ(camera.X(), 2);
+    camera.MoveCameraLeft();
+    camera.Update(0.5f);
+    camera.ResetCameraPosition();
+    for (int frame = 0; frame < 70; ++frame) camera.Update(1.0f / 60);
+    EXPECT_EQ(camera.X(), 0);
+}
+
 TEST(HitStop, OverlappingFreezesGiveBackTheSpeedInForce) {
     HitStop stop;
     stop.SetSpeed(1.8f);

@@ -1,6 +1,6 @@
 #include "lobby/leagues/season_rewards.h"
 #include "league_fixture.h"
-#include "lobby/leagues/lootbox_rewards.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "lobby/leagues/ranking_lists.h"
 
 namespace vashtel::testing {

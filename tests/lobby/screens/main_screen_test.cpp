@@ -1,6 +1,10 @@
 #include "lobby/screens/main_screen.h"
 
 #include "backend/account/account_panels.h"
+#include "lobby/house/house_types.h"
+#include "lobby/rewards/reward_types.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/timeline.h"
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
@@ -33,6 +37,11 @@ protected:
         RegisterAudioTypes();
         RegisterLobbyTypes();
         RegisterAccountTypes();
+        // The house header, the house's screens and the reward screens stand in the same scene.
+        Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
+        Types::Register<Timeline, Component>("Timeline");
+        RegisterRewardTypes();
+        RegisterHouseTypes();
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();

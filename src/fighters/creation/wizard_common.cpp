@@ -1,0 +1,52 @@
+#include "fighters/creation/wizard_common.h"
+
+#include "backend/tables/table_cache.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/navigation/show_behaviour.h"
+#include "platform/device/localization.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+namespace vashtel {
+
+void CreationStep::Show(const std::string& path) {
+    if (RootShowBehaviour* root = RootShowBehaviour::Instance()) root->Show(path, false);
+}
+
+bool CreationStep::IsActive(const std::string& path) {
+    RootShowBehaviour* root = RootShowBehaviour::Instance();
+    return root && root->IsActive(path);
+}
+
+void CreationStep::Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundType::ButtonClick);
+}
+
+std::string SkeletonName(int specieIdx) {
+    for (const auto& row : CacheableData<Species>::Instance().data) {
+        if (row.Idx != specieIdx) continue;
+        std::string name;
+        for (char c : row.FileName) {
+            if (std::isupper(static_cast<unsigned char>(c)) && !name.empty()) name += '-';
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return name;
+    }
+    return {};
+}
+
+std::string ClassName(ClassType type) {
+    static constexpr const char* kNames[] = {"Bulwark", "Raider", "Strategist", "Sprinter"};
+    auto index = static_cast<int>(type);
+    if (index < 0 || index > 3) return {};
+    return Localization::Get(fmt::format("UI_Class_{}", kNames[index]));
+}
+
+std::string SpeciesName(int specieIdx) {
+    if (specieIdx < 0) return {};
+    return Localization::Get(fmt::format("Species_Character_{}", specieIdx));
+}
+
+}  // namespace vashtel

@@ -1,0 +1,209 @@
+#include "lobby/rewards/level_up_steps.h"
+
+#include "lobby/rewards/level_up_widgets.h"
+#include "lobby/rewards/reward_effects.h"
+#include "lobby/rewards/reward_names.h"
+#include "platform/core/log.h"
+#include "platform/device/localization.h"
+#include "platform/scene/object.h"
+
+namespace vashtel {
+namespace {
+
+void Show(const std::string& path, bool stacked) {
+    if (auto* root = RootShowBehaviour::Instance()) root->Show(path, stacked);
+}
+
+std::string LevelText(const CombatResultResponse& result, int offset) {
+    return result.fighter ? std::to_string(result.fighter->Level + offset) : "";
+}
+
+}  // namespace
+
+bool LevelUpStepController::HasLootbox() { return FirstOf(Result().rewards, {RewardType::Lootbox}) != nullptr; }
+
+void LevelUpStepController::OnNextStep() { Show(HasLootbox() ? "LevelUp.Step3" : "LevelUp.Step4", false); }
+
+void LevelUpStepController::Describe(Type<LevelUpStepController>& type) {
+    type.Method("OnNextStep", &LevelUpStepController::OnNextStep);
+}
+
+std::string LevelUpStep1Controller::fighterName() const { return SharedFighter().Name.value_or(""); }
+std::string LevelUpStep1Controller::FighterLevel() const { return LevelText(Result(), 0); }
+std::string LevelUpStep1Controller::FighterPrevLevel() const { return std::to_string(SharedFighter().Level); }
+
+void LevelUpStep1Controller::Start() { PlaySound(SoundType::LevelUp); }
+
+void LevelUpStep1Controller::OnSkip() {
+    if (auto* bar = GetObject().GetComponentInChildren<ProgressiveLevelController>()) bar->Skip();
+}
+
+void LevelUpStep1Controller::Describe(Type<LevelUpStep1Controller>& type) {
+    using C = LevelUpStep1Controller;
+    type.Property("fighterName", &C::fighterName)
+        .Property("FighterLevel", &C::FighterLevel)
+        .Property("FighterPrevLevel", &C::FighterPrevLevel)
+        .Method("OnSkip", &C::OnSkip);
+}
+
+void LevelUpStep3Controller::OnNextStep() { Show("LevelUp.Step4", false); }
+
+std::string LevelUpStep4Controller::FighterName() const {
+    return Result().fighter ? Result().fighter->Name.value_or("") : "";
+}
+std::string LevelUpStep4Controller::FighterLevel() const { return LevelText(Result(), 0); }
+std::string LevelUpStep4Controller::FighterPrevLevel() const { return LevelText(Result(), -1); }
+
+bool LevelUpStep4Controller::ItemIs(std::initializer_list<RewardType> types) const {
+    if (isRepeated() || !lootboxReward) return false;
+    for (RewardType type : types)
+        if (lootboxReward->type == type) return true;
+    return false;
+}
+
+std::string LevelUpStep4Controller::skillName() const {
+    return isSkill() ? Localization::Get("Skill_" + lootboxReward->id.value_or("")) : "";
+}
+
+std::string LevelUpStep4Controller::skillDesc() const {
+    return isSkill() ? Localization::Get("Skill_" + lootboxReward->id.value_or("") + "_Desc") : "";
+}
+
+std::string LevelUpStep4Controller::itemIcon() const {
+    if (isCoins) return RewardTypeIcon(RewardType::Coins);
+    if (isMetals) return RewardTypeIcon(RewardType::Metals);
+    if (isPrisms) return RewardTypeIcon(RewardType::Prisms);
+    if (!lootboxReward) return "";
+    std::string icon = ItemIcon(*lootboxReward);
+    return icon.empty() ? RewardTypeIcon(lootboxReward->type) : icon;
+}
+
+std::string LevelUpStep4Controller::itemFrame() const {
+    return lootboxReward && !isRepeated() ? ItemFrame(*lootboxReward) : "";
+}
+
+std::string LevelUpStep4Controller::repeatedAmount() const {
+    if (isCoins) return "+" + coins;
+    if (isMetals) return "+" + metals;
+    if (isPrisms) return "+" + prisms;
+    if (lootboxReward && lootboxReward->amount > 1) return "+" + std::to_string(lootboxReward->amount);
+    return "";
+}
+
+void LevelUpStep4Controller::OnNextStep() {
+    if (auto* root = RootShowBehaviour::Instance()) {
+        root->Clear("MainScreen");
+        root->Show("MainScreen", true);
+    }
+}
+
+void LevelUpStep4Controller::Raise() {
+    isMetals = isPrisms = isCoins = false;
+    try {
+        const auto& result = Result();
+        if (result.rewards) {
+            for (const Reward& reward : *result.rewards) {
+                if (reward.type == RewardType::Gems) hardCoins = std::to_string(reward.amount);
+                if (reward.type == RewardType::AttributePoints) attributePoints = std::to_string(reward.amount);
+            }
+        }
+        if (result.lootbox) {
+            for (const Reward& reward : *result.lootbox) {
+                switch (reward.type) {
+                    case RewardType::RepeatedMetals:
+                        metals = std::to_string(reward.amount);
+                        isMetals = true;
+                        break;
+                    case RewardType::RepeatedPrisms:
+                        prisms = std::to_string(reward.amount);
+                        isPrisms = true;
+                        break;
+                    case RewardType::RepeatedCoins:
+                        coins = std::to_string(reward.amount);
+                        isCoins = true;
+                        break;
+                    default: lootboxReward = reward;
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error("ERROR EN MOSTRAR RECOMPENSAS {}", error.what());
+    }
+    LevelUpStepController::Raise();
+}
+
+void LevelUpStep4Controller::Describe(Type<LevelUpStep4Controller>& type) {
+    using C = LevelUpStep4Controller;
+    type.Property("FighterName", &C::FighterName)
+        .Property("FighterLevel", &C::FighterLevel)
+        .Property("FighterPrevLevel", &C::FighterPrevLevel)
+        .Property("attributePoints", &C::attributePoints)
+        .Property("hardCoins", &C::hardCoins)
+        .Property("coins", &C::coins)
+        .Property("metals", &C::metals)
+        .Property("prisms", &C::prisms)
+        .Property("isCoins", &C::isCoins)
+        .Property("isMetals", &C::isMetals)
+        .Property("isPrisms", &C::isPrisms)
+        .Property("isRepeated", &C::isRepeated)
+        .Property("isWeapon", &C::isWeapon)
+        .Property("isSpirit", &C::isSpirit)
+        .Property("isSkill", &C::isSkill)
+        .Property("skillName", &C::skillName)
+        .Property("skillDesc", &C::skillDesc)
+        .Property("itemIcon", &C::itemIcon)
+        .Property("itemFrame", &C::itemFrame)
+        .Property("hasItem", &C::hasItem)
+        .Property("repeatedAmount", &C::repeatedAmount);
+}
+
+std::string UILevelUpRewardController::iconReward1() const { return reward1 ? ItemIcon(*reward1) : ""; }
+std::string UILevelUpRewardController::iconReward2() const { return reward2 ? ItemIcon(*reward2) : ""; }
+std::string UILevelUpRewardController::frameReward1() const { return reward1 ? ItemFrame(*reward1) : ""; }
+std::string UILevelUpRewardController::frameReward2() const { return reward2 ? ItemFrame(*reward2) : ""; }
+
+void UILevelUpRewardController::Describe(Type<UILevelUpRewardController>& type) {
+    using C = UILevelUpRewardController;
+    type.Property("isActiveReward1", &C::isActiveReward1)
+        .Property("isActiveReward2", &C::isActiveReward2)
+        .Property("iconReward1", &C::iconReward1)
+        .Property("iconReward2", &C::iconReward2)
+        .Property("frameReward1", &C::frameReward1)
+        .Property("frameReward2", &C::frameReward2);
+}
+
+std::string UILevelUpStatsController::Stat(int index) const {
+    const auto& result = LastCombatResult::Instance();
+    if (!result.fighter || index < 0 || index >= static_cast<int>(result.fighter->Stats.size())) return "";
+    return std::to_string(result.fighter->Stats[static_cast<std::size_t>(index)]);
+}
+
+void UILevelUpStatsController::Describe(Type<UILevelUpStatsController>& type) {
+    using C = UILevelUpStatsController;
+    type.Property("hpValue", &C::StatAt<0>)
+        .Property("srtValue", &C::StatAt<1>)
+        .Property("touValue", &C::StatAt<2>)
+        .Property("agiValue", &C::StatAt<3>)
+        .Property("accValue", &C::StatAt<4>)
+        .Property("speValue", &C::StatAt<5>)
+        .Property("mhtValue", &C::StatAt<6>)
+        .Property("couValue", &C::StatAt<7>)
+        .Property("antValue", &C::StatAt<8>)
+        .Property("grpValue", &C::StatAt<9>)
+        .Property("powValue", &C::StatAt<10>)
+        .Property("indValue", &C::StatAt<11>)
+        .Property("mitValue", &C::StatAt<12>)
+        .Property("iniValue", &C::StatAt<13>);
+}
+
+bool UIStepTrackController::Active(const std::string& path) {
+    auto* root = RootShowBehaviour::Instance();
+    return root && root->IsActive(path);
+}
+
+void UIStepTrackController::Describe(Type<UIStepTrackController>& type) {
+    using C = UIStepTrackController;
+    type.Property("IsStep1", &C::IsStep1).Property("IsStep3", &C::IsStep3).Property("IsStep4", &C::IsStep4);
+}
+
+}  // namespace vashtel

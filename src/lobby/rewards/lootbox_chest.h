@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/core/signal.h"
+#include "platform/core/value.h"
+#include "platform/scene/component.h"
+
+#include <string>
+#include <vector>
+
+namespace vashtel {
+
+class ParticleSystem;
+class SkeletonGraphic;
+
+// The kind skin that a chest of that number wears over its "Box".
+std::string ChestKindSkin(int box);
+
+// The chest on the opening panel: it plays what the panel asks of it, wears the skin of its kind,
+// tints its light slots by tier, and relays the moments of its animations to the panel.
+class LootboxController : public Component {
+public:
+    Signal<> onOpenEvent, onShowBoxEvent, onChangeBGEvent, onChangeLightsEvent, onAppearRewardEvent, onUpgradeEvent;
+
+    // The slots that take the light colours, and the colours by index, each written with spaces.
+    std::string slotNames;
+    std::string colors;
+    float transitionDuration = 0.5f;
+    // The names of the animations' events that the relays follow.
+    std::string explotionVFXEvent = "Explosion";
+    std::string changeBG = "ChangeBG";
+    std::string changeLights = "ChangeLights";
+    std::string appearRewardEvent = "AppearReward";
+    std::string upgradeEvent = "Upgrade";
+    int currentSlot = 0;
+
+    // Each write plays the animation at once; reading gives nothing, so a binding plays it again only
+    // when the panel names it again.
+    std::string Animation() const { return ""; }
+    void Animation(std::string name);
+    std::string AnimationTrack2() const { return ""; }
+    void AnimationTrack2(std::string name);
+    std::string AddAnimation() const { return ""; }
+    void AddAnimation(std::string name);
+    bool Reset() const { return true; }
+    void Reset(bool);
+
+    void ChangeSlotColors(int index);
+    void ResetSlotColors() { ChangeSlotColors(0); }
+    // The kind skin now worn, for checks.
+    const std::string& KindSkin() const { return kindSkin_; }
+
+    static void Describe(Type<LootboxController>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    SkeletonGraphic* Graphic() const;
+    void ApplySkin();
+    void OnEvent(const std::string& name);
+
+    std::vector<int> slots_;
+    std::vector<Color> palette_;
+    std::string kindSkin_;
+    Connection events_;
+};
+
+// The chest's particles beside it: light sparks as the lights change, a burst as it opens.
+class ChestVFXManager : public Component {
+public:
+    std::string changeLightsEvent = "ChangeLights";
+    std::string explosionVFXEvent = "Explosion";
+    // Paths of the particle systems below this object, either may be left empty.
+    std::string changeLightsParticles;
+    std::string explosionVFXParticles;
+    Signal<> onChangeLightsEvent, onExplosionVFXEvent;
+
+    static void Describe(Type<ChestVFXManager>& type);
+
+protected:
+    void Start() override;
+    void OnDestroy() override { events_.Disconnect(); }
+
+private:
+    void Play(const std::string& path);
+    Connection events_;
+};
+
+}  // namespace vashtel

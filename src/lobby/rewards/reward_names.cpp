@@ -1,0 +1,211 @@
+#include "lobby/rewards/reward_names.h"
+
+#include "backend/catalogs/catalogs.h"
+#include "backend/models/table_lookups.h"
+#include "backend/tables/spirits.h"
+#include "backend/tables/weapons.h"
+#include "platform/core/log.h"
+#include "platform/device/localization.h"
+#include "platform/scene/content.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <map>
+
+namespace vashtel {
+namespace {
+
+template <std::size_t N>
+std::string_view Pick(const std::array<std::string_view, N>& names, int index) {
+    return index >= 0 && index < static_cast<int>(N) ? names[static_cast<std::size_t>(index)] : std::string_view();
+}
+
+constexpr std::array<std::string_view, 28> kRewardTypes = {"XP",
+                                                           "Coins",
+                                                           "Metals",
+                                                           "Prisms",
+                                                           "Weapon",
+                                                           "Spirit",
+                                                           "SkillClass",
+                                                           "SkillGral",
+                                                           "BannerShield",
+                                                           "BannerForm",
+                                                           "BannerPattern",
+                                                           "AttireBasic",
+                                                           "AttirePremium",
+                                                           "PoseBasic",
+                                                           "PosePremium",
+                                                           "WSkinBasic",
+                                                           "WSkinPremium",
+                                                           "Lootbox",
+                                                           "Gems",
+                                                           "NewSlot",
+                                                           "Duplicador",
+                                                           "Reputation",
+                                                           "AttributePoints",
+                                                           "Energy",
+                                                           "LeagueTicket",
+                                                           "RepeatedMetals",
+                                                           "RepeatedPrisms",
+                                                           "RepeatedCoins"};
+
+constexpr std::array<std::string_view, 5> kRarities = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+
+constexpr std::array<std::string_view, 25> kLootboxes = {"Blacksmith",
+                                                         "Nexus",
+                                                         "TomeGen",
+                                                         "TomeClass",
+                                                         "CombatChest",
+                                                         "TovrinBox",
+                                                         "TovrinBoxCommon",
+                                                         "TovrinBoxUncommon",
+                                                         "TovrinBoxRare",
+                                                         "TovrinBoxEpic",
+                                                         "TovrinBoxLegendary",
+                                                         "EstilistChest",
+                                                         "CombatChestUncommon",
+                                                         "CombatChestRare",
+                                                         "CombatChestEpic",
+                                                         "CombatChestLegendary",
+                                                         "BlacksmithUncommon",
+                                                         "BlacksmithRare",
+                                                         "BlacksmithEpic",
+                                                         "BlacksmithLegendary",
+                                                         "MinerBox",
+                                                         "NexusUncommon",
+                                                         "NexusRare",
+                                                         "NexusEpic",
+                                                         "NexusLegendary"};
+
+constexpr std::array<std::string_view, 8> kFamilies = {"Knife",   "Special", "Sword",      "Blunt",
+                                                       "Polearm", "Axe",     "Greatsword", "Sabre"};
+
+constexpr std::array<std::string_view, 14> kStats = {"HP",  "STR", "TOU", "AGI", "ACC", "SPE", "MHT",
+                                                     "COU", "ANT", "GRP", "POW", "IND", "MIT", "INI"};
+
+std::string At(const std::vector<std::string>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : "";
+}
+
+const IconsScriptableData& Icons() { return CharacterManager::Instance().Data(); }
+
+// The skills' pictures and frames, which only the reward screens show outside the fighter screens.
+struct SkillPictures {
+    std::map<std::string, std::string> icons, frames;
+
+    static const SkillPictures& Get() {
+        static const SkillPictures pictures = [] {
+            SkillPictures read;
+            try {
+                auto json = nlohmann::json::parse(Content::ReadText("catalogs/skills.json"));
+                for (const auto& [rarity, sprite] : json.at("frames").items()) read.frames[rarity] = sprite;
+                for (const auto& skill : json.at("skills"))
+                    if (skill.contains("Icon")) read.icons[skill.at("skillEnum")] = skill.at("Icon");
+            } catch (const std::exception& error) {
+                Log::Error("catalogs/skills.json: {}", error.what());
+            }
+            return read;
+        }();
+        return pictures;
+    }
+};
+
+std::string FrameOf(const std::map<std::string, std::string>& frames, int rarity) {
+    auto it = frames.find(std::string(RarityName(rarity)));
+    return it == frames.end() ? "" : it->second;
+}
+
+const FightersScriptableData::ExtraSkin* AttireSkin(std::string_view id, int* rarity) {
+    const Attires::Attire* row = nullptr;
+    for (const auto& each : CacheableData<Attires>::Instance().data)
+        if (each.ID == id) row = &each;
+    if (!row) return nullptr;
+    if (rarity) *rarity = static_cast<int>(row->Rarity);
+    const Species::Specie* specie = tables::SpeciesByIdx(row->Specie);
+    const FightersScriptableData* looks = specie ? SpeciesLooks(specie->FileName) : nullptr;
+    return looks ? looks->GetSkinById(id) : nullptr;
+}
+
+}  // namespace
+
+std::string_view RewardTypeName(RewardType type) { return Pick(kRewardTypes, static_cast<int>(type)); }
+std::string_view RarityName(int rarity) { return Pick(kRarities, rarity); }
+std::string_view LootboxName(int box) { return Pick(kLootboxes, box); }
+std::string_view FamilyName(Family family) { return Pick(kFamilies, static_cast<int>(family)); }
+std::string_view StatName(int stat) { return Pick(kStats, stat); }
+
+std::string RewardsAmountText(RewardType type, int amount) {
+    std::string text = Localization::Get("UI_Rewards_" + std::string(RewardTypeName(type)));
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(amount));
+    return text;
+}
+
+std::string RewardTypeIcon(RewardType type) { return At(Icons().rewardsTypeIcons, static_cast<int>(type)); }
+
+std::string LevelRewardIcon(int rewardType, int lootbox) {
+    if (rewardType == static_cast<int>(RewardType::Lootbox)) return At(Icons().lootboxesIcons, lootbox);
+    return At(Icons().rewardsTypeIcons, rewardType);
+}
+
+std::string ItemIcon(const Reward& reward) {
+    std::string id = reward.id.value_or("");
+    switch (reward.type) {
+        case RewardType::Weapon: {
+            const WeaponItem* item = WeaponManager::Instance().Data().GetWeaponById(id);
+            return item ? item->weaponIcon : "";
+        }
+        case RewardType::Spirit: {
+            const SpiritsItem* item = SpiritsManager::Instance().Data().GetSpiritById(id);
+            return item ? item->spiritIcon : "";
+        }
+        case RewardType::SkillClass:
+        case RewardType::SkillGral: {
+            const auto& icons = SkillPictures::Get().icons;
+            auto it = icons.find(id);
+            return it == icons.end() ? "" : it->second;
+        }
+        case RewardType::AttireBasic:
+        case RewardType::AttirePremium: {
+            const auto* skin = AttireSkin(id, nullptr);
+            return skin ? skin->icon : "";
+        }
+        default: return "";
+    }
+}
+
+std::string ItemFrame(const Reward& reward) {
+    std::string id = reward.id.value_or("");
+    switch (reward.type) {
+        case RewardType::Weapon: {
+            const auto* row = CacheableData<Weapons>::Instance().GetById(id);
+            return row ? FrameOf(WeaponManager::Instance().Data().frames, static_cast<int>(row->Rarity)) : "";
+        }
+        case RewardType::Spirit: {
+            const auto* row = CacheableData<Spirits>::Instance().GetById(id);
+            return row ? FrameOf(SpiritsManager::Instance().Data().frames, static_cast<int>(row->Rarity)) : "";
+        }
+        case RewardType::SkillClass:
+        case RewardType::SkillGral: {
+            const auto* row = CacheableData<Skills>::Instance().GetById(id);
+            return row ? FrameOf(SkillPictures::Get().frames, static_cast<int>(row->Rarity)) : "";
+        }
+        case RewardType::AttireBasic:
+        case RewardType::AttirePremium: {
+            int rarity = -1;
+            if (!AttireSkin(id, &rarity) && rarity < 0) return "";
+            return FrameOf(SkillPictures::Get().frames, rarity);
+        }
+        default: return "";
+    }
+}
+
+const Reward* FirstOf(const RewardList& list, std::initializer_list<RewardType> types) {
+    if (!list) return nullptr;
+    for (const Reward& reward : *list)
+        for (RewardType type : types)
+            if (reward.type == type) return &reward;
+    return nullptr;
+}
+
+}  // namespace vashtel

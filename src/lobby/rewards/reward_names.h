@@ -1,0 +1,40 @@
+#pragma once
+
+#include "backend/records/responses.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vashtel {
+
+// The member names that the reward screens build their text keys from ("UI_Rarity_Epic",
+// "Lootbox_Nexus"); empty for a number outside the enumeration.
+std::string_view RewardTypeName(RewardType type);
+std::string_view RarityName(int rarity);
+std::string_view LootboxName(int box);
+std::string_view FamilyName(Family family);
+std::string_view StatName(int stat);
+
+// The translation of "UI_Rewards_<type>" with its "{0}" replaced by the amount: "+120 coins".
+std::string RewardsAmountText(RewardType type, int amount);
+
+// The icon of a reward kind, and of a house level's reward: the chest of its box for a lootbox.
+std::string RewardTypeIcon(RewardType type);
+std::string LevelRewardIcon(int rewardType, int lootbox);
+
+// The picture and the rarity frame of an item that a reward grants (weapon, spirit, skill,
+// attire); empty when the catalogs or tables do not know it.
+std::string ItemIcon(const Reward& reward);
+std::string ItemFrame(const Reward& reward);
+
+// The first entry of one of the types, or none.
+const Reward* FirstOf(const RewardList& list, std::initializer_list<RewardType> types);
+
+// The duplicates' payments, which stand in for an item the fighter owned already.
+inline bool IsPayment(RewardType type) {
+    return type == RewardType::RepeatedCoins || type == RewardType::RepeatedMetals ||
+           type == RewardType::RepeatedPrisms;
+}
+
+}  // namespace vashtel

@@ -1,0 +1,117 @@
+#include "combat_scene_fixture.h"
+
+#include "combat/presentation/log_panels.h"
+#include "combat/presentation/result_panels.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+class CombatHud : public CombatScene {
+protected:
+    void SetUp() override {
+        Open("quick_win.json");
+        hud = Find("PlayerHud").GetComponent<CharacterUI>();
+        ASSERT_NE(hud, nullptr);
+        FighterData fighter = *battle->Result->f1;
+        hud->InitCharacterUI(fighter, 200);
+    }
+    CharacterUI* hud = nullptr;
+};
+
+TEST_F(CombatHud, TheHurtAndHealedThresholdsAreCrossedOnlyOnTheWayOver) {
+    struct Step {
+        bool lose;
+        int to;
+        bool crossed;
+    } steps[] = {{true, 60, false},  {true, 50, true},   {true, 40, false},
+                 {false, 90, false}, {false, 100, true}, {false, 120, false}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(step.lose ? hud->LoseLife(step.to) : hud->GainLife(step.to), step.crossed)
+            << (step.lose ? "hit to " : "heal to ") << step.to;
+    }
+}
+
+TEST_F(CombatHud, TheFrontBarDropsAtOnceAndTheTrailAndNumberFollowHalfASecondLater) {
+    hud->LoseLife(150);
+    Frames(9);  // 0.3 s
+    EXPECT_NEAR(hud->FrontAmount(), 0.75f, 0.01f);
+    EXPECT_FLOAT_EQ(hud->BackAmount(), 1) << "the trail waits";
+    EXPECT_EQ(hud->HealthText(), "200 / 200");
+    Frames(9);  // 0.6 s
+    EXPECT_LT(hud->BackAmount(), 1);
+    Frames(30);
+    EXPECT_NEAR(hud->BackAmount(), 0.75f, 0.001f);
+    EXPECT_EQ(hud->HealthText(), "150 / 200");
+    EXPECT_EQ(Text("PlayerHud/Health"), "150 / 200");
+}
+
+TEST_F(CombatHud, HealthOutsideItsRangeShowsTheNearestEnd) {
+    hud->LoseLife(-12);
+    Frames(40);
+    EXPECT_EQ(hud->HealthText(), "0 / 200");
+    EXPECT_FLOAT_EQ(hud->FrontAmount(), 0);
+    EXPECT_FLOAT_EQ(hud->BackAmount(), 0);
+    hud->GainLife(260);
+    Frames(40);
+    EXPECT_EQ(hud->HealthText(), "200 / 200");
+}
+
+TEST_F(CombatHud, WeaponSlotsShowWhatIsInHandSpentOrWaiting) {
+    auto* weapons = Find("PlayerHud/Weapons").GetComponent<UIWeaponsStates>();
+    weapons->HideIcons();
+    weapons->InitializeWeapons(2);
+    EXPECT_TRUE(weapons->IsSlotShown(1));
+    EXPECT_FALSE(weapons->IsSlotShown(2)) << "a fighter with two weapons shows two slots";
+    EXPECT_EQ(weapons->SlotSprite(0), weapons->notUsed);
+    weapons->SwitchState(0, UIWeaponsStatesEnum::Using);
+    EXPECT_EQ(weapons->SlotSprite(0), weapons->current);
+    weapons->SwitchState(0, UIWeaponsStatesEnum::Used);
+    EXPECT_EQ(weapons->SlotSprite(0), weapons->used);
+    weapons->SwitchState(7, UIWeaponsStatesEnum::Using);  // a stolen weapon beyond the slots
+}
+
+TEST_F(CombatHud, ASpentSpiritGreysAndCountsZero) {
+    auto* spirit = Find("PlayerHud/Spirit").GetComponent<UISpiritCombat>();
+    spirit->InitializeSpirit(2, "");
+    EXPECT_EQ(Text("PlayerHud/Spirit/Count"), "2");
+    spirit->UpdateNumAttacks(0);
+    EXPECT_EQ(Text("PlayerHud/Spirit/Count"), "0");
+    EXPECT_EQ(Find("PlayerHud/Spirit/Image").GetComponent<Image>()->color.r, spirit->colorUsed.r);
+}
+
+TEST_F(CombatHud, PortraitsEndInTheirWinnersAndLosersPoses) {
+    Frames(30 * 4);
+    auto* mine = Find("PlayerHud").GetComponent<CharacterUI>();
+    auto* theirs = Find("OpponentHud").GetComponent<CharacterUI>();
+    for (int frame = 0; frame < 30 * 400 && !Manager().IsFinished(); ++frame) Frames(1);
+    auto animation = [](const char* hud) {
+        auto* figure = Find(std::string(hud) + "/Portrait").GetComponent<SkeletonGraphic>();
+        return figure->GetAnimationState()->GetCurrent(0)->Name();
+    };
+    EXPECT_EQ(animation("PlayerHud"), mine->victoryAnim);
+    EXPECT_EQ(animation("OpponentHud"), theirs->defeatAnim);
+}
+
+TEST(OpeningLeague, AFighterWithoutLeagueShowsTheDefaultPlaceAndNoIcons) {
+    auto battle = StoredRecord("quick_win.json");
+    LeagueDesc league;
+    league.leagueId = 3;
+    league.tierId = 1;
+    league.position = 7;
+    battle->Result->f2->league = std::make_shared<LeagueDesc>(league);
+    BattleNetworkResult::lastBattle = battle;
+    LoadCatalogs(CombatContent::Root() / "content" / "catalogs");
+    UICombatOpening opening;
+    EXPECT_EQ(opening.LocalRanking(), "50");
+    EXPECT_FALSE(opening.LocalHasLeague());
+    EXPECT_EQ(opening.LocalLeague(), "");
+    EXPECT_EQ(opening.OpponetRanking(), "7");
+    EXPECT_EQ(opening.OpponetLeague(), "ui/league/3");
+    EXPECT_EQ(opening.OpponetTier(), "ui/league/tier/1");
+    BattleNetworkResult::lastBattle = nullptr;
+}
+
+}  // namespace
+}  // namespace vashtel

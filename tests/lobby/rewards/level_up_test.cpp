@@ -1,0 +1,135 @@
+#include "backend/models/table_lookups.h"
+#include "lobby/rewards/level_up_steps.h"
+#include "lobby/rewards/level_up_widgets.h"
+#include "lobby/rewards/lootbox_model.h"
+#include "lobby_scene.h"
+
+namespace vashtel::testing {
+namespace {
+
+// A fight's answer that raised the fighter from its current level to `level`, with its experience.
+void Answer(int level, int xp, std::vector<Reward> rewards, std::vector<Reward> lootbox = {}) {
+    auto& result = LastCombatResult::Instance();
+    result.hasData = true;
+    FighterData after;
+    after.Name = "Rennick";
+    after.Level = level;
+    after.XP = xp;
+    after.Stats = SharedFighter().Stats;
+    after.Stats[1] += 2;
+    result.fighter = after;
+    result.rewards = std::move(rewards);
+    result.lootbox = std::move(lootbox);
+    result.Raise();
+}
+
+class LevelUp : public LobbyScene {
+protected:
+    void SetUp() override {
+        LobbyScene::SetUp();
+        auto& fighter = SharedFighter();
+        fighter.Name = "Rennick";
+        fighter.Level = 1;
+        fighter.XP = 10;
+        fighter.Stats = {60, 10, 10, 10, 10, 10, 4, 4, 4, 4, 4, 4, 4, 4};
+    }
+};
+
+TEST_F(LevelUp, TheBarFillsThroughEveryLevelGainedAndTheSkipFinishesAtOnce) {
+    // Level 2 starts at 12 experience and level 3 at 27.
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "watched");
+        Answer(3, 30, {{.type = RewardType::XP, .amount = 20}});
+        Show("LevelUp");
+        auto& bar = Control<ProgressiveLevelController>("Screens/Root/LevelUp/Step1/Growth/Content/Progress");
+        int levels = 0;
+        auto counting = bar.OnLevelUp.Connect([&] { ++levels; });
+        if (skip) {
+            Tap("Screens/Root/LevelUp/Step1/Growth/Content/Progress/Skip");
+        } else {
+            Seconds(1.8);
+        }
+        EXPECT_EQ(levels, 2);
+        EXPECT_EQ(bar.level, 3);
+        EXPECT_EQ(TextOf("Screens/Root/LevelUp/Step1/Growth/Content/Progress/Badge/Text"), "3");
+        EXPECT_EQ(TextOf("Screens/Root/LevelUp/Step1/Growth/Content/Progress/Bar/Value"),
+                  "30 / " + std::to_string(tables::FighterNextLevelXP([] {
+                      FighterData f;
+                      f.Level = 3;
+                      return f;
+                  }())));
+        EXPECT_FALSE(Find("Screens/Root/LevelUp/Step1/Growth/Content/Progress/Skip").IsActiveSelf());
+        // The bar fills once a scene: the second round starts in a fresh one.
+        Engine::LoadScene("SC_Lobby");
+        Frames(3);
+    }
+}
+
+TEST_F(LevelUp, TheNextStepIsTheChestOnlyWhenTheLevelBroughtOne) {
+    Answer(2, 14, {{.type = RewardType::AttributePoints, .amount = 1}});
+    Show("LevelUp");
+    Tap("Screens/Root/LevelUp/Step1/LevelUpNext");
+    EXPECT_TRUE(Shown("LevelUp.Step4"));
+
+    Answer(2, 14, {{.type = RewardType::Lootbox, .amount = 6}}, {{.type = RewardType::Metals, .amount = 30}});
+    Show("LevelUp.Step1");
+    Tap("Screens/Root/LevelUp/Step1/LevelUpNext");
+    EXPECT_TRUE(Shown("LevelUp.Step3"));
+
+    // The summary leaves for the main screen with nothing to go back to.
+    Show("LevelUp.Step4");
+    Tap("Screens/Root/LevelUp/Step4/LevelUpDone");
+    EXPECT_TRUE(Shown("MainScreen"));
+    EXPECT_EQ(BaseShowBehaviour::screenStack().size(), 1u);
+}
+
+TEST_F(LevelUp, TheSummaryTellsAnItemFromTheCurrencyPaidForADuplicate) {
+    struct Case {
+        std::vector<Reward> rewards, lootbox;
+        bool coins, repeated, weapon, skill;
+        const char* gems;
+    } cases[] = {
+        {{{.type = RewardType::Gems, .amount = 30}, {.type = RewardType::AttributePoints, .amount = 1}},
+         {{.type = RewardType::Weapon, .id = "m85qfguw", .amount = 1, .repeated = true},
+          {.type = RewardType::RepeatedCoins, .amount = 50}},
+         true,
+         true,
+         false,
+         false,
+         "30"},
+        {{{.type = RewardType::AttributePoints, .amount = 1}},
+         {{.type = RewardType::Weapon, .id = "m85qfguw", .amount = 1}},
+         false,
+         false,
+         true,
+         false,
+         "0"},
+        {{}, {{.type = RewardType::SkillGral, .id = "Beverage", .amount = 1}}, false, false, false, true, "0"},
+    };
+    for (const auto& c : cases) {
+        Answer(2, 14, c.rewards, c.lootbox);
+        LevelUpStep4Controller summary;
+        summary.Raise();
+        EXPECT_EQ(summary.isCoins, c.coins);
+        EXPECT_EQ(summary.isRepeated(), c.repeated);
+        EXPECT_EQ(summary.isWeapon(), c.weapon);
+        EXPECT_EQ(summary.isSkill(), c.skill);
+        EXPECT_EQ(summary.hardCoins, c.gems);
+        EXPECT_EQ(summary.skillName(), c.skill ? Localization::Get("Skill_Beverage") : "");
+        if (c.coins) EXPECT_EQ(summary.repeatedAmount(), "+50");
+    }
+}
+
+TEST_F(LevelUp, AStatThatRoseCountsUpAndOneThatDidNotShowsNoGain) {
+    Answer(2, 14, {});
+    Show("LevelUp");
+    Seconds(1);
+    EXPECT_EQ(TextOf("Screens/Root/LevelUp/Step1/Growth/Content/Stats/Stat1/Value"), "12");
+    EXPECT_EQ(TextOf("Screens/Root/LevelUp/Step1/Growth/Content/Stats/Stat1/Gain"), "+2");
+    EXPECT_TRUE(Find("Screens/Root/LevelUp/Step1/Growth/Content/Stats/Stat1/Gain").IsActiveSelf());
+    EXPECT_EQ(TextOf("Screens/Root/LevelUp/Step1/Growth/Content/Stats/Stat2/Value"), "10");
+    EXPECT_FALSE(Find("Screens/Root/LevelUp/Step1/Growth/Content/Stats/Stat2/Gain").IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vashtel::testing
