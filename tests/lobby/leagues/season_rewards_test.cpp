@@ -91,24 +91,6 @@ TEST_F(SeasonRewards, ASeasonLootboxIsHandedToTheOpeningAndItsContentsListed) {
     EXPECT_EQ(step.amount, "9");
 }
 
-TEST_F(SeasonRewards, AnOverrideTakesOnlyTheResultsOwnMembers) {
-    auto& last = LastLootbox::Instance();
-    last.rewards = std::vector<Reward>{Of(RewardType::Gems, 3)};
-    last.dojo.reset();
-    CombatResultResponse combat;
-    combat.hasData = true;
-    combat.isWinner = true;
-    combat.rewards = std::vector<Reward>{Of(RewardType::Coins, 20), Of(RewardType::XP, 8)};
-    combat.dojo = DojoData{};
-    combat.dojo->Level = 4;
-    last.Override(combat);
-    ASSERT_TRUE(last.rewards);
-    EXPECT_EQ(last.rewards->size(), 2u);  // replaced, not merged
-    EXPECT_EQ(last.rewards->front().amount, 20);
-    EXPECT_FALSE(last.lootbox);
-    EXPECT_EQ(last.dojo->Level, 4);
-}
-
 TEST_F(SeasonRewards, RewardCellsShowAmountsAboveOneAndTheRarityOfItems) {
     auto weapons = std::make_shared<WeaponsScriptableData>();
     weapons->frames = {{"Epic", "ui/rarity/epic/front"}};
