@@ -116,8 +116,10 @@ bool CombatEquations::IsBlockedHit(RollSource& rng, int block, int pow, int hand
 
 std::optional<int> CombatEquations::DodgePercent(int acc, int wWAtk, int wWDef, int agi, int turn, int ind) {
     float a = static_cast<float>(acc) + static_cast<float>(wWAtk) / -10.0f;
-    // An attacker whose weapon outweighs its accuracy misses without a draw.
-    float tolerance = std::max(0.000001f * std::fabs(a), 8.0f * std::numeric_limits<float>::denorm_min());
+    // An attacker whose weapon outweighs its accuracy misses without a draw. The tolerance's floor is
+    // the smallest normal float: a process whose audio library flushes denormals to zero would read a
+    // floor of denormals as no floor at all, and let an exact zero through.
+    float tolerance = std::max(0.000001f * std::fabs(a), std::numeric_limits<float>::min());
     if (a < 0.0f || std::fabs(a) < tolerance) return std::nullopt;
     // Whole tens of the difference: the division is of integers, as the equation has it.
     int tens = (agi - acc) / 10;

@@ -3,9 +3,9 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/models/table_lookups.h"
 #include "lobby/leagues/league_naming.h"
-#include "lobby/rewards/lootbox_model.h"
 #include "lobby/leagues/ranking_lists.h"
 #include "lobby/leagues/ui_calls.h"
+#include "lobby/rewards/lootbox_model.h"
 #include "platform/scene/object.h"
 
 namespace vashtel {

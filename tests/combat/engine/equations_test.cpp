@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <xmmintrin.h>
 #include <limits>
 
 namespace vashtel {
@@ -59,6 +60,15 @@ TEST(CombatEquations, WorkedValuesOfTheFormulas) {
     EXPECT_EQ(CE::BlockedMitigation(100, 10, 1, 10), 5);
     EXPECT_EQ(CE::DamageMitigation(100, 0, 1, 0), 90);
     EXPECT_EQ(CE::ApplyMitigation(50, -0.5f), 0);
+}
+
+// A sound library may switch the process to flushing denormals to zero; a fight must come out the same.
+TEST(CombatEquations, ADodgeNeedsAnAttackerWithReachEvenWhenDenormalsFlush) {
+    unsigned saved = _mm_getcsr();
+    _mm_setcsr(saved | 0x8040);  // flush to zero, denormals are zero
+    EXPECT_FALSE(CE::DodgePercent(2, 20, 0, 10, 1, 0));
+    EXPECT_EQ(CE::DodgePercent(10, 0, 0, 15, 1, 0), 22);
+    _mm_setcsr(saved);
 }
 
 TEST(CombatEquations, RollsDrawAsDocumented) {

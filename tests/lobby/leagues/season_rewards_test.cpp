@@ -1,7 +1,7 @@
 #include "lobby/leagues/season_rewards.h"
 #include "league_fixture.h"
-#include "lobby/rewards/lootbox_model.h"
 #include "lobby/leagues/ranking_lists.h"
+#include "lobby/rewards/lootbox_model.h"
 
 namespace vashtel::testing {
 namespace {

@@ -1,11 +1,6 @@
 #include "lobby/screens/main_screen.h"
 
-#include "backend/account/account_panels.h"
-#include "lobby/house/house_types.h"
-#include "lobby/rewards/reward_types.h"
-#include "platform/animation/skeleton_graphic.h"
-#include "platform/animation/timeline.h"
-
+#include "app/game.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -27,21 +22,8 @@ namespace {
 class MainScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        Types::Register<Component>("Component");
-        RegisterGraphicsTypes();
-        RegisterInterfaceTypes();
-        RegisterBindingTypes();
-        RegisterNavigationTypes();
-        RegisterOverlayTypes();
-        RegisterWidgetTypes();
-        RegisterAudioTypes();
-        RegisterLobbyTypes();
-        RegisterAccountTypes();
-        // The house header, the house's screens and the reward screens stand in the same scene.
-        Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
-        Types::Register<Timeline, Component>("Timeline");
-        RegisterRewardTypes();
-        RegisterHouseTypes();
+        // Every screen of the house stands in the lobby scene, so every type of the game is known.
+        RegisterGameTypes();
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
