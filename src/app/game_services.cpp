@@ -5,6 +5,7 @@
 #include "backend/startup/debug_options.h"
 #include "backend/startup/splash_flow.h"
 #include "build_settings.h"
+#include "lobby/onboarding/play_video_once.h"
 #include "lobby/panels/news_friends.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/core/log.h"
@@ -18,6 +19,7 @@ GameServices::GameServices(const Options& options, const Folders& folders)
     : preferences_(folders.data / "preferences.json") {
     Settings::SetStore(&preferences_);
     TutorController::SetStore(&preferences_);
+    PlayVideoOnce::SetStore(&preferences_);
     UINewsListController::SetStore(&preferences_);
     if (options.switchableNetwork) {
         reachability_ = std::make_unique<FixedReachability>(true);
@@ -48,6 +50,7 @@ GameServices::~GameServices() {
     host_.reset();
     Settings::SetStore(nullptr);
     TutorController::SetStore(nullptr);
+    PlayVideoOnce::SetStore(nullptr);
     UINewsListController::SetStore(nullptr);
 }
 

@@ -1,12 +1,15 @@
 #include "app/game.h"
 
+#include "backend/catalogs/catalogs.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/shared_models.h"
+#include "fighters/notifications.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "lobby/rewards/lootbox_model.h"
 #include "lobby/screens/lobby_model.h"
 #include "lobby/tutorial/tutor_controller.h"
 #include "platform/device/localization.h"
+#include "platform/scene/content.h"
 #include "platform/ui/event_system.h"
 
 namespace vashtel {
@@ -31,6 +34,16 @@ void ConnectLayers() {
     GatewayHooks::addTutorialData = [](const std::string& marker) { TutorController::Remember(marker); };
     GatewayHooks::flushTutorial = [] { TutorController::Flush(); };
     ConnectLootboxModel();
+    // The catalogs that screens draw items with, and the new-item marks that answers bring.
+    LoadCatalogs(Content::Path("catalogs"));
+    GatewayHooks::checkRewards = [](const std::string& fighterId, const RewardList& rewards) {
+        NotificationsController::Instance().CheckRewards(fighterId, &rewards);
+    };
+    GatewayHooks::removeFighterNotifications = [](const std::string& fighterId) {
+        NotificationsController::Instance().RemoveFighterNotifications(fighterId);
+    };
+    GatewayHooks::clearNotifications = [] { NotificationsController::Instance().Clear(); };
+    GatewayHooks::loadNotifications = [] { NotificationsController::Instance().Load(); };
 }
 
 }  // namespace vashtel

@@ -11,4 +11,16 @@ void BoundKey(Type<Self>& type, const char* name, R (Base::*getter)() const) {
     type.Property(name, static_cast<R (Self::*)() const>(getter));
 }
 
+// The same for a key that can also be written.
+template <class Self, class R, class A, class Getter, class Setter>
+void BoundKey(Type<Self>& type, const char* name, R (Getter::*getter)() const, void (Setter::*setter)(A)) {
+    type.Property(name, static_cast<R (Self::*)() const>(getter), static_cast<void (Self::*)(A)>(setter));
+}
+
+// The same for a field.
+template <class Self, class M, class Base>
+void BoundField(Type<Self>& type, const char* name, M Base::* field) {
+    type.Property(name, static_cast<M Self::*>(field));
+}
+
 }  // namespace vashtel

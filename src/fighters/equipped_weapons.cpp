@@ -89,6 +89,9 @@ void UIEquippedWeaponsController::SetWeaponToRemove(const std::string& weaponID)
 
 void UIEquippedWeaponsController::ClickSlot(int slot) {
     Play(SoundType::ButtonClick);
+    const auto& equipped = SelectedFighterData::Instance().EquippedWeapons;
+    // A slot without a weapon takes nothing and names nothing; a waiting weapon keeps waiting.
+    if (slot < 0 || slot >= static_cast<int>(equipped.size())) return;
     if (waiting_) {
         Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
         std::string weaponID = *waiting_;
@@ -96,12 +99,9 @@ void UIEquippedWeaponsController::ClickSlot(int slot) {
         Apply(loadout.Replace(slot, weaponID));
         return;
     }
-    const auto& equipped = SelectedFighterData::Instance().EquippedWeapons;
-    if (slot < 0 || slot >= static_cast<int>(equipped.size())) return;
-    // The weapons tab views the slot's weapon.
-    SelectedFighterData::currentWeaponID = equipped[slot].id.value_or("");
-    onValueChange.Emit(SelectedFighterData::currentWeaponID);
-    SelectedFighterData::Instance().Raise();
+    UIInventoryDataModel named;
+    named.id = equipped[slot].id.value_or("");
+    onValueChange.Emit(named);
 }
 
 void UIEquippedWeaponsController::Swap(int source, int target) {

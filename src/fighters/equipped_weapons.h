@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/models/shared_models.h"
+#include "fighters/inventory.h"
 #include "fighters/loadout.h"
 #include "foundation/binding/control.h"
 
@@ -57,7 +58,7 @@ public:
     void OnHideRefused();
 
     // A click on an equipped slot with nothing waiting names that slot's weapon.
-    static inline Signal<std::string> onValueChange;
+    static inline Signal<UIInventoryDataModel&> onValueChange;
 
     void Raise() override;
     static void Describe(Type<UIEquippedWeaponsController>& type);

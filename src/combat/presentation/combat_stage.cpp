@@ -8,6 +8,7 @@
 #include "platform/device/localization.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_renderer.h"
 #include "platform/scene/content.h"
@@ -46,22 +47,34 @@ std::string Tail(const std::vector<LogSingleton::Line>& lines, std::size_t count
     return text;
 }
 
-// Whether the player's setting shows a kind of floating text: numbers unless nothing is shown, words
-// only when everything is.
-bool Shows(StageCue::Kind kind) {
-    const TextInConmbat setting = Settings::Instance().TextInCombat();
+constexpr float kChest = 3.3f;
+
+// Renders, while the scene loads, the glyphs that the stage's numbers, names and log lines use, so
+// that no frame of the fight stops to render a glyph it meets for the first time.
+void WarmGlyphs() {
+    static const std::u32string kWords =
+        U"0123456789+-!?¡¿/.,:'() abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáàâçéèêíîñóôúü";
+    // Numbers and words float in the display font, the log in the body font, the health in digits.
+    const std::pair<const char*, std::u32string_view> kUses[] = {
+        {"Lilita One", kWords}, {"Nunito 700", kWords}, {"Nunito 800", U"0123456789/ "}};
+    for (const auto& [name, characters] : kUses) {
+        const auto font = Fonts::TryFind(name);
+        if (!font) continue;
+        for (const ShapedGlyph& glyph : font->Shape(characters)) font->Glyph(glyph.face, glyph.glyph);
+    }
+}
+// How far the gaits carry a figure's planted foot in a second of their animation, in skeleton pixels:
+// a gait plays at the pace of the fighter's movement, so that its steps keep up with the floor.
+constexpr float kRunStride = 620, kWalkStride = 260;
+
+}  // namespace
+
+bool CombatStage::ShowsText(StageCue::Kind kind, TextInConmbat setting) {
     if (setting == TextInConmbat::None) return false;
     const bool number = kind == StageCue::Kind::Damage || kind == StageCue::Kind::Crit ||
                         kind == StageCue::Kind::SpiritDamage || kind == StageCue::Kind::Heal;
     return number || setting == TextInConmbat::All;
 }
-
-constexpr float kChest = 3.3f;
-// How far the feet of the gaits carry a figure in a second of their animation, in skeleton pixels: a
-// gait plays at the pace that keeps its planted foot still on the floor as the fighter moves.
-constexpr float kRunStride = 720, kWalkStride = 300;
-
-}  // namespace
 
 void CombatStage::Describe(Type<CombatStage>& type) {
     type.Property("skeletons", &CombatStage::skeletons)
@@ -73,6 +86,7 @@ void CombatStage::Describe(Type<CombatStage>& type) {
 
 void CombatStage::Awake() {
     RegisterCombatTypes();
+    WarmGlyphs();
     if (WeaponManager::Instance().Data().GetAllWeapons().empty()) LoadCatalogs(Content::Path("catalogs"));
     tables_ = std::make_unique<CombatTables>(CombatTables::Load(Content::Path("tables")));
     skills_ = std::make_unique<SkillManager>();
@@ -196,7 +210,7 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
                            ? (&side == &sides_[0] ? sides_[1] : sides_[0]).object->WorldPosition() + Vec2{0, 2.2f}
                            : chest;
     auto text = [&](const char* number, std::string value) {
-        if (!Shows(cue.kind) || !side.object->Parent()) return;
+        if (!ShowsText(cue.kind, Settings::Instance().TextInCombat()) || !side.object->Parent()) return;
         // Words float above the numbers, so that a skill's name and its heal both read.
         const bool word = cue.kind == Kind::Skill || cue.kind == Kind::Miss || cue.kind == Kind::Block;
         FloatingNumber::Spawn(number, *side.object->Parent(), chest + Vec2{0, word ? 0.9f : 0.0f}, std::move(value));
@@ -360,7 +374,8 @@ void CombatStage::Show(Side& side) {
         const bool runs = fighter.Animation().starts_with("run"), walks = fighter.Animation().starts_with("walk");
         float pace = 1;
         if ((runs || walks) && side.scale > 0) {
-            pace = std::clamp(fighter.Speed() / ((runs ? kRunStride : kWalkStride) * side.scale), 0.35f, 2.5f);
+            // The gait plays at the pace that keeps its planted foot still on the floor.
+            pace = std::clamp(fighter.Speed() / ((runs ? kRunStride : kWalkStride) * side.scale), 0.35f, 3.0f);
         }
         side.figure->SetTimeScale(pace);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/settings/settings.h"
 #include "combat/engine/combat_tables.h"
 #include "combat/engine/skill_manager.h"
 #include "combat/presentation/combat_visualizer.h"
@@ -42,6 +43,10 @@ public:
     CombatVisualizer* Visualizer() const { return visualizer_.get(); }
     const CombatTables& Tables() const { return *tables_; }
     const SkillManager& Skills() const { return *skills_; }
+
+    // Whether the player's setting shows a kind of floating text: numbers unless nothing is shown,
+    // words only when everything is.
+    static bool ShowsText(StageCue::Kind kind, TextInConmbat setting);
 
     static void Describe(Type<CombatStage>& type);
 

@@ -239,6 +239,7 @@ public:
 void BlowTask::OnStart() {
     Begin();
     landed_ = false;
+    sinceLanding_ = 0;
     striker_ = &Striker();
     animation_ = striker_->Animation();
     handlers_ += striker_->OnHitAttackAnimation.Connect([this] { LandOnce(); });
@@ -252,7 +253,9 @@ TaskStatus BlowTask::OnUpdate() {
         LandOnce();
         finished_ = true;
     }
-    if (landed_ && LandsOnCharge()) finished_ = true;
+    // The next step may start during the follow-through.
+    if (landed_) sinceLanding_ += V().DeltaTime();
+    if (landed_ && (LandsOnCharge() || sinceLanding_ >= followThrough)) finished_ = true;
     return Finished();
 }
 

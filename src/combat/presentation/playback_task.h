@@ -31,6 +31,8 @@ protected:
 // with the strike.
 class BlowTask : public PlaybackTask {
 public:
+    // Game seconds of the strike's follow-through that the step waits for after the blow lands.
+    float followThrough = 0.3f;
     void OnStart() override;
     TaskStatus OnUpdate() override;
 
@@ -45,6 +47,7 @@ private:
     CharacterBehaviour* striker_ = nullptr;
     std::string animation_;
     bool landed_ = false;
+    float sinceLanding_ = 0;
 };
 
 // What a blow of damage does when it lands: the striker's effect and sound, the target's number,

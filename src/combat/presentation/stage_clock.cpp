@@ -15,10 +15,17 @@ StageTimings StageTimings::Load(const std::string& set) {
         return timings;
     }
     const auto file = nlohmann::json::parse(Content::ReadText(path), nullptr, false);
-    for (const auto& [name, animation] : file.value("animations", nlohmann::json::object()).items()) {
+    if (!file.is_object()) {
+        Log::Warning("The animation set {} cannot be read; the stage keeps its own timing", set);
+        return timings;
+    }
+    // The lists are held by name: a loop over a member of a temporary would outlive it.
+    const nlohmann::json animations = file.value("animations", nlohmann::json::object());
+    for (const auto& [name, animation] : animations.items()) {
         Timing timing;
         timing.duration = animation.value("duration", 0.0f);
-        for (const auto& event : animation.value("events", nlohmann::json::array())) {
+        const nlohmann::json events = animation.value("events", nlohmann::json::array());
+        for (const auto& event : events) {
             timing.events.push_back({event.value("time", 0.0f), event.value("name", "")});
             timing.duration = std::max(timing.duration, timing.events.back().time);
         }

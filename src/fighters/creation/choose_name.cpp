@@ -6,6 +6,7 @@
 #include "backend/models/scene_manager.h"
 #include "fighters/creation/colors_and_stats.h"
 #include "figures/banner.h"
+#include "figures/menu_figures.h"
 
 namespace vashtel {
 
@@ -82,6 +83,7 @@ void UIChooseName::Describe(Type<UIChooseName>& type) {
         .Property("fighterTypeIcon", &C::fighterTypeIcon)
         .Property("speciesType", &C::speciesType)
         .Property("CurrentSpecie", &C::CurrentSpecie)
+        .Property("characterData", &C::characterData)
         .Property("FighterName", static_cast<const std::string& (C::*)() const>(&C::FighterName),
                   static_cast<void (C::*)(const std::string&)>(&C::FighterName))
         .Property("NameWritten", &C::NameWritten)

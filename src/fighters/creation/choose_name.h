@@ -22,6 +22,7 @@ public:
     std::string fighterTypeIcon() const;
     std::string speciesType() const { return SpeciesName(Model().CharacterData.SpecieIdx); }
     int CurrentSpecie() const { return Model().CharacterData.SpecieIdx; }
+    vashtel::CharacterData characterData() const { return Model().CharacterData; }
     const std::string& FighterName() const { return Model().fighterName; }
     void FighterName(const std::string& name);
     bool NameWritten() const { return NameFits(Model().fighterName); }

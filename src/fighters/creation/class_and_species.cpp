@@ -1,7 +1,7 @@
 #include "fighters/creation/class_and_species.h"
 
 #include "backend/tables/table_cache.h"
-#include "fighters/bound_key.h"
+#include "figures/menu_figures.h"
 #include "platform/core/random.h"
 #include "platform/device/localization.h"
 #include "platform/scene/object.h"
@@ -110,7 +110,8 @@ void UIChooseSpecieButton::Describe(Type<UIChooseSpecieButton>& type) {
         .Property("Name", &C::Name)
         .Property("selected", &C::selected)
         .Property("background", &C::background)
-        .Property("PreviewSpecie", &C::PreviewSpecie);
+        .Property("PreviewSpecie", &C::PreviewSpecie)
+        .Property("characterData", &C::characterData);
 }
 
 void UIChooseSpecie::OnEnable() {

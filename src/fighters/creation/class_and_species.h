@@ -80,6 +80,7 @@ public:
     bool selected() const { return model() && model()->selected(); }
     std::string background() const { return model() ? model()->background : ""; }
     int PreviewSpecie() const { return model() ? model()->characterData.SpecieIdx : -1; }
+    vashtel::CharacterData characterData() const { return model() ? model()->characterData : vashtel::CharacterData{}; }
     // A locked card reports nothing: it has no species to choose.
     void OnSelectItem() override;
 

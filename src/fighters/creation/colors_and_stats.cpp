@@ -2,6 +2,7 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "figures/character_look.h"
+#include "figures/menu_figures.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "platform/core/random.h"
 #include "platform/device/localization.h"
@@ -89,6 +90,7 @@ void UIChooseColor::Describe(Type<UIChooseColor>& type) {
         .Property("SecondaryColorToString", &C::SecondaryColorToString)
         .Property("CustomizableToString", &C::CustomizableToString)
         .Property("CurrentSpecie", &C::CurrentSpecie)
+        .Property("characterData", &C::characterData)
         .Method("OnRandomClick", &C::OnRandomClick)
         .Method("OnNextClicked", &C::OnNextClicked);
 }
@@ -125,7 +127,7 @@ std::string UIStatsComponent::classIcon() const {
 
 std::string UIStatsComponent::TierImage(Stat stat) const {
     if (!model()) return "";
-    // The icon list starts at tier D, the first tier a stat can have.
+    // The catalog lists the plates from tier D, the lowest a stat can have.
     const auto& icons = CharacterManager::Instance().Data().tiersIcons;
     int tier = model()->data.Tiers[static_cast<std::size_t>(stat)];
     auto index = static_cast<std::size_t>(tier - 1);

@@ -29,6 +29,7 @@ public:
     std::string SecondaryColorToString() const { return OneBased(SecondaryColorValue()); }
     std::string CustomizableToString() const { return OneBased(CustomizableValue()); }
     int CurrentSpecie() const { return Model().CharacterData.SpecieIdx; }
+    vashtel::CharacterData characterData() const { return Model().CharacterData; }
 
     // The menu figure has built its look: the sliders take the sizes of its palettes and parts, and
     // a species met for the first time gets a random look.

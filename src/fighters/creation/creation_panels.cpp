@@ -33,6 +33,8 @@ void RecruitmentShowBehaviour::Start() {
     CreateFighterModel& model = CreateFighterModel::Instance();
     model.banner.clear();
     for (int entry : CurrentDojoData::Instance().Banner) model.banner.push_back(static_cast<float>(entry));
+    // The summary names the house the recruit joins.
+    model.dojoName = CurrentDojoData::Instance().Name.value_or("");
     model.Raise();
 }
 

@@ -17,7 +17,7 @@ protected:
 };
 
 // The root of the recruitment scene, where a further fighter joins the house: the summary shows
-// the house's own banner.
+// the house's own banner and name.
 class RecruitmentShowBehaviour : public RootShowBehaviour {
 public:
     static void Describe(Type<RecruitmentShowBehaviour>&) {}

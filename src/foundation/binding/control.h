@@ -14,6 +14,23 @@ namespace vashtel {
 template <class T = void>
 class BaseControlModel;
 
+// The model a control listens to: a pointer that reads as empty once its model is gone, so that a
+// control never speaks to an item its list has already made anew.
+class ModelRef {
+public:
+    ModelRef& operator=(IDataModel* model) {
+        handle_ = Handle<IDataModel>(model);
+        return *this;
+    }
+    IDataModel* Get() const { return handle_.Get(); }
+    IDataModel* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    friend bool operator==(const ModelRef& ref, const IDataModel* model) { return ref.Get() == model; }
+
+private:
+    Handle<IDataModel> handle_;
+};
+
 template <>
 class BaseControlModel<void> : public Component {
 public:
@@ -43,7 +60,7 @@ protected:
     virtual void showItem(IDataModel* item) { showItem_ = item; }
     virtual void CheckInstance() {}
 
-    IDataModel* model_ = nullptr;
+    ModelRef model_;
 
 private:
     IDataModel* showItem_ = nullptr;
@@ -56,7 +73,7 @@ public:
     // The typed model; empty when there is none.
     T* model() const {
         if (!model_) return nullptr;
-        auto* typed = dynamic_cast<T*>(model_);
+        auto* typed = dynamic_cast<T*>(model_.Get());
         if (!typed) throw std::bad_cast();
         return typed;
     }

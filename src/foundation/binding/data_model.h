@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/binding/listener.h"
+#include "platform/core/handle.h"
 #include "platform/core/log.h"
 #include "platform/core/record.h"
 
@@ -11,8 +12,9 @@
 
 namespace vashtel {
 
-// What every data model offers: listeners that hear of its changes, and the call that tells them.
-class IDataModel {
+// What every data model offers: listeners that hear of its changes, and the call that tells them. A
+// model is trackable, so a control can tell when the item it shows has gone with its list.
+class IDataModel : public Trackable {
 public:
     virtual ~IDataModel() = default;
     // Adds the listener and calls it (only it) at once, so the newcomer is brought up to date.

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vashtel {
 
 std::string LeonDialogue::currText() const { return Localization::Get(fmt::format("{}{}", prefix_, currStep + 1)); }
@@ -42,15 +44,37 @@ void LeonDialogue::DescribeDialogue(Type<Self>& type) {
         .Method("NextStep", static_cast<void (Self::*)()>(&LeonDialogue::NextStep));
 }
 
-void LeonFirstEncounterDialogueController::End() {
-    Scene& scene = Engine::ActiveScene();
-    for (const std::string& path : {OnboardingCombat, UICombat}) {
-        if (Object* object = path.empty() ? nullptr : scene.Find(path)) {
-            object->SetActive(true);
+std::vector<Object*> LeonFirstEncounterDialogueController::Started() const {
+    std::vector<Object*> objects;
+    Scene* scene = GetObject().GetScene();
+    if (!scene) return objects;
+    // Each names one object, or several separated by commas (the interface of a fight has two HUDs).
+    std::vector<std::string> paths;
+    for (const std::string& names : {OnboardingCombat, UICombat}) {
+        std::size_t start = 0;
+        while (start <= names.size()) {
+            std::size_t comma = std::min(names.find(',', start), names.size());
+            if (comma > start) paths.push_back(names.substr(start, comma - start));
+            start = comma + 1;
+        }
+    }
+    for (const std::string& path : paths) {
+        if (Object* object = scene->Find(path)) {
+            objects.push_back(object);
         } else {
             Log::Warning("The first dialogue finds no '{}' to start", path);
         }
     }
+    return objects;
+}
+
+void LeonFirstEncounterDialogueController::Awake() {
+    // The fight waits for the welcome: it may not start behind Leon's first words.
+    for (Object* object : Started()) object->SetActive(false);
+}
+
+void LeonFirstEncounterDialogueController::End() {
+    for (Object* object : Started()) object->SetActive(true);
     GetObject().SetActive(false);
 }
 

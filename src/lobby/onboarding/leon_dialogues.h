@@ -3,6 +3,7 @@
 #include "foundation/binding/control.h"
 
 #include <string>
+#include <vector>
 
 namespace vashtel {
 
@@ -37,7 +38,7 @@ private:
 class LeonFirstEncounterDialogueController : public LeonDialogue {
 public:
     LeonFirstEncounterDialogueController() : LeonDialogue("Onboarding_Phrase_0_", 2) {}
-    // Scene objects by their path from the scene's top.
+    // Scene objects by their path from the scene's top; several are separated by commas.
     std::string player;
     std::string OnboardingCombat = "OnboardingCombat";
     std::string UICombat = "UICombat";
@@ -45,7 +46,12 @@ public:
     static void Describe(Type<LeonFirstEncounterDialogueController>& type);
 
 protected:
+    void Awake() override;
     void End() override;
+
+private:
+    // The scene objects the welcome starts; an empty name names none.
+    std::vector<Object*> Started() const;
 };
 
 // Leon's words after the first fight; its end opens the creation of the house and the fighter.

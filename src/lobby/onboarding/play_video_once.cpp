@@ -28,7 +28,7 @@ void PlayVideoOnce::Start() {
     prefKey = "VideoSeen_" + videoID;
     VideoPlayer* player = Player();
     if ((store && store->GetInt(prefKey) == 1) || !player) {
-        GetObject().SetActive(false);
+        Done();
         SetEnabled(false);
         return;
     }
@@ -41,8 +41,15 @@ void PlayVideoOnce::Start() {
         Log::Warning("The film '{}' cannot be played", player->Clip());
         finished_ = {};
         RestoreMusic();
-        GetObject().SetActive(false);
+        Done();
     }
+}
+
+void PlayVideoOnce::Done() {
+    if (Object* parent = GetObject().Parent(); parent && !after.empty()) {
+        if (Object* next = parent->Find(after)) next->SetActive(true);
+    }
+    GetObject().SetActive(false);
 }
 
 void PlayVideoOnce::OnVideoEnd() {
@@ -52,7 +59,7 @@ void PlayVideoOnce::OnVideoEnd() {
         store->Save();
     }
     RestoreMusic();
-    GetObject().SetActive(false);
+    Done();
 }
 
 void PlayVideoOnce::RestoreMusic() {
@@ -64,7 +71,9 @@ void PlayVideoOnce::RestoreMusic() {
 void PlayVideoOnce::OnDestroy() { RestoreMusic(); }
 
 void PlayVideoOnce::Describe(Type<PlayVideoOnce>& type) {
-    type.Property("videoID", &PlayVideoOnce::videoID).Property("IsPlaying", &PlayVideoOnce::IsPlaying);
+    type.Property("videoID", &PlayVideoOnce::videoID)
+        .Property("after", &PlayVideoOnce::after)
+        .Property("IsPlaying", &PlayVideoOnce::IsPlaying);
 }
 
 void UIVideoImage::Populate(UIDrawContext& context) {

@@ -19,6 +19,9 @@ public:
 
     std::string videoID = "IntroCinematic";
     std::string prefKey;
+    // What waits behind the film, by its path from the film's parent: shown once the film is over or
+    // is not played, so that it does not run unseen.
+    std::string after;
 
     // Where the seen flag is kept; the app hands in the player's preferences.
     static void SetStore(Preferences* store);
@@ -33,6 +36,7 @@ protected:
 private:
     void OnVideoEnd();
     void RestoreMusic();
+    void Done();
     VideoPlayer* Player() const;
 
     Connection finished_;

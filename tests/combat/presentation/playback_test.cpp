@@ -151,7 +151,7 @@ TEST_F(Playback, EveryRecordPlaysToItsEndAndTheStageAgreesAfterEveryTurn) {
     FightMaker maker(*content_);
 
     std::map<std::string, int> seenCases;
-    std::vector<float> seconds;
+    std::vector<float> seconds, turnsSeen;
     constexpr float kFrame = 1.0f / 60.0f;
     for (int fight = 0; fight < 300; ++fight) {
         SCOPED_TRACE("fight " + std::to_string(fight));
@@ -221,6 +221,7 @@ TEST_F(Playback, EveryRecordPlaysToItsEndAndTheStageAgreesAfterEveryTurn) {
         EXPECT_TRUE(mismatches.empty()) << mismatches.front();
         if (turnCount == 0) EXPECT_EQ(Of(one), final1);
         seconds.push_back(static_cast<float>(frames) * kFrame);
+        turnsSeen.push_back(static_cast<float>(turnCount));
     }
 
     for (const char* kind : {"Theft", "Recycling", "Plea", "Confusion", "DesperateSummon", "Beverage", "PerfectLunge",
@@ -231,6 +232,11 @@ TEST_F(Playback, EveryRecordPlaysToItsEndAndTheStageAgreesAfterEveryTurn) {
     std::ranges::sort(seconds);
     std::printf("playback at speed 1: median %.1f s, tenth %.1f s, ninetieth %.1f s\n", seconds[seconds.size() / 2],
                 seconds[seconds.size() / 10], seconds[seconds.size() * 9 / 10]);
+    const auto typical = std::ranges::count_if(seconds, [](float s) { return s >= 25 && s <= 60; });
+    std::printf("  %.0f%% of them last 25 to 60 s\n", 100.0 * static_cast<double>(typical) / seconds.size());
+    std::ranges::sort(turnsSeen);
+    std::printf("turns: median %.0f, tenth %.0f, ninetieth %.0f\n", turnsSeen[turnsSeen.size() / 2],
+                turnsSeen[turnsSeen.size() / 10], turnsSeen[turnsSeen.size() * 9 / 10]);
     for (const auto& [kind, count] : seenCases) std::printf("  %s: %d\n", kind.c_str(), count);
 }
 
@@ -278,6 +284,22 @@ TEST_F(Playback, RefusesRecordsItCannotPlay) {
         auto battle = good();
         spoil(*battle);
         EXPECT_TRUE(CombatVisualizer::Validate(*battle, content_->tables, content_->skills, 9)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vashtel
+
+namespace vashtel {
+namespace {
+
+// A skill's display plays an animation of the fighters' set, so that the figure moves while the skill
+// is shown and the skills with an apply event reach it on the figure's own frame.
+TEST_F(Playback, EverySkillPlaysAnAnimationTheFiguresHave) {
+    for (const SkillData& skill : content_->skills.Entries()) {
+        ASSERT_TRUE(skill.skillBehavior) << skill.skillID();
+        EXPECT_TRUE(StageTimings::Fighter().Find(skill.skillBehavior->animation))
+            << skill.skillID() << " plays '" << skill.skillBehavior->animation << "'";
     }
 }
 

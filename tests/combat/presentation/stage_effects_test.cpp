@@ -1,4 +1,5 @@
 #include "combat/presentation/stage_effects.h"
+#include "combat/presentation/combat_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,23 @@ TEST(CameraController, MovesGoToAbsolutePlacesAndComeBackToTheMiddle) {
     camera.ResetCameraPosition();
     for (int frame = 0; frame < 70; ++frame) camera.Update(1.0f / 60);
     EXPECT_EQ(camera.X(), 0);
+}
+
+TEST(CombatText, TheSettingChoosesWhichFloatingTextsShow) {
+    using Kind = StageCue::Kind;
+    // Numbers, then words, under each setting.
+    const struct {
+        TextInConmbat setting;
+        bool numbers, words;
+    } cases[] = {{TextInConmbat::All, true, true},
+                 {TextInConmbat::JustDamage, true, false},
+                 {TextInConmbat::None, false, false}};
+    for (const auto& c : cases) {
+        for (Kind kind : {Kind::Damage, Kind::Crit, Kind::SpiritDamage, Kind::Heal})
+            EXPECT_EQ(CombatStage::ShowsText(kind, c.setting), c.numbers) << static_cast<int>(c.setting);
+        for (Kind kind : {Kind::Miss, Kind::Block, Kind::Skill})
+            EXPECT_EQ(CombatStage::ShowsText(kind, c.setting), c.words) << static_cast<int>(c.setting);
+    }
 }
 
 TEST(HitStop, OverlappingFreezesGiveBackTheSpeedInForce) {

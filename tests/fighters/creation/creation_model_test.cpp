@@ -1,6 +1,10 @@
 #include "fighters/creation/create_fighter_model.h"
 
 #include "backend/models/shared_models.h"
+#include "fighters/creation/choose_name.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "stand_in.h"
 
 namespace vashtel {
@@ -112,6 +116,30 @@ TEST_F(CreationModel, AFailedStatRequestLeavesNoOptionsAndStillDropsTheName) {
     Run(CreateFighterModel::GetStats(4));
     EXPECT_FALSE(model.statsDatas.has_value());
     EXPECT_EQ(model.fighterName, "");
+}
+
+TEST_F(CreationModel, TheNameStepMarksTheNewFightersSecondWeaponAndOpensTheLobby) {
+    std::vector<std::string> loaded;
+    Engine::SetSceneBuilder([&](Scene& scene) { loaded.push_back(scene.Name()); });
+    std::vector<std::pair<std::string, std::string>> marked;
+    GatewayHooks::checkRewards = [&](const std::string& fighter, const RewardList& rewards) {
+        for (const Reward& reward : rewards.value_or(std::vector<Reward>{}))
+            if (reward.type == RewardType::Weapon && !reward.repeated) marked.emplace_back(fighter, *reward.id);
+    };
+    ChooseFighter(ClassType::Strategist, 5);
+    model.fighterName = "Oren";
+    model.dojoName = "Cloud Hall";
+    auto& name = Engine::ActiveScene().Root().CreateChild("Name").AddComponent<UIChooseName>();
+    Run(name.OnNextClicked());
+    Engine::Frame(0.05);
+
+    ASSERT_EQ(FighterData::fighters.size(), 1u);
+    const FighterData& made = *FighterData::fighters.back();
+    ASSERT_EQ(made.Weapons.size(), 2u) << "a new fighter starts with two weapons";
+    EXPECT_EQ(marked, (std::vector<std::pair<std::string, std::string>>{{*made.Id, *made.Weapons[1].id}}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"SC_Lobby"}));
+    GatewayHooks::checkRewards = nullptr;
+    Engine::Shutdown();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "fighters/creation/colors_and_stats.h"
 #include "fighters/creation/creation_panels.h"
 
+#include "backend/catalogs/catalogs.h"
 #include "backend/tables/table_cache.h"
 #include "figures/character_look.h"
 #include "platform/core/file_io.h"
@@ -29,8 +30,9 @@ protected:
 
     void SetUp() override {
         const char* root = std::getenv("VASHTEL_ROOT");
-        CacheableData<Species>::Instance().FromJson(
-            ReadFileWhole(std::filesystem::path(root ? root : ".") / "content" / "tables" / "Species.json").value());
+        std::filesystem::path content = std::filesystem::path(root ? root : ".") / "content";
+        CacheableData<Species>::Instance().FromJson(ReadFileWhole(content / "tables" / "Species.json").value());
+        LoadCatalogs(content / "catalogs");
         model.CharacterData = {};
         model.IsClassSelected = model.IsRaceSelected = model.IsColorsSelected = model.IsStatsSelected = false;
     }
@@ -142,6 +144,8 @@ TEST_F(Wizard, AStatOptionShowsItsTiersAndTheStepWaitsForAChoice) {
     EXPECT_EQ(card.HPText(), "S");
     EXPECT_EQ(card.TOUText(), "B");
     EXPECT_EQ(card.SPEText(), "D");
+    EXPECT_EQ(card.HPImage(), "ui/tier/s");
+    EXPECT_EQ(card.SPEImage(), "ui/tier/d");
     EXPECT_EQ(card.BuildType(), "Archetype_Vanguard");
 
     step.OnStatsSelectinChanged(nullptr);

@@ -44,6 +44,16 @@ struct Bag : DynamicDataModel<Bag> {
 class Inventory : public BaseListControlModel<Bag> {
 public:
     std::vector<Entry*> reported;
+    // Makes its items anew on every refresh, as lists built from a server answer do.
+    bool remake = false;
+    void RefreshItems() override {
+        if (!remake) return;
+        for (auto& entry : model()->entries) {
+            auto fresh = std::make_unique<Entry>();
+            fresh->name = entry->name + "'";
+            entry = std::move(fresh);
+        }
+    }
     Inventory() {
         model(&Bag::Instance());
         connection_ =
@@ -127,6 +137,17 @@ TEST_F(ListView, CellsAreReusedByPositionAndARaiseRestartsTheFill) {
 
     Bag::Instance().Fill(0);
     EXPECT_EQ(ActiveCells(), 0);
+}
+
+TEST_F(ListView, CellsLetGoOfItemsThatTheirListMakesAnew) {
+    auto& inventory = *Engine::ActiveScene().Find("Inventory")->GetComponent<Inventory>();
+    Bag::Instance().Fill(3);
+    inventory.remake = true;
+    Bag::Instance().Raise();  // the old items are gone before the cells take the new ones
+    EXPECT_EQ(TextOf("2"), "Item 2'");
+    Bag::Instance().entries[2]->name = "Renamed";
+    Bag::Instance().entries[2]->Raise();  // the cell listens to its new item
+    EXPECT_EQ(TextOf("2"), "Renamed");
 }
 
 TEST_F(ListView, TheContentScrollsToTheItemToShow) {

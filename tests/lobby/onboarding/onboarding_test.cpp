@@ -18,7 +18,9 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +60,7 @@ protected:
         Content::SetOverlay(Root() / "tests" / "lobby" / "onboarding");
         Engine::SetSceneBuilder([this](Scene& scene) {
             loaded.push_back(scene.Name());
-            if (scene.Name() == "OnboardingLab") ContentLoader::BuildScene(scene);
+            if (scene.Name().ends_with("Lab")) ContentLoader::BuildScene(scene);
         });
         PlayVideoOnce::SetStore(&preferences);
         Log::SetConsole(false);
@@ -70,7 +72,7 @@ protected:
     }
     void Open() {
         Engine::LoadScene("OnboardingLab");
-        Frames(2);
+        Frames(3);
     }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Engine::Frame(0.05);
@@ -142,6 +144,22 @@ TEST_F(Onboarding, TheFilmPlaysOnceAndGivesThePlayerTheirOwnMusicVolumeBack) {
     ASSERT_TRUE(audio.GetMixer().GetFloat("MusicVolume", volume));
     EXPECT_NEAR(DecibelsToLinear(volume), 0.6f, 1e-3) << "the player's own volume, not full";
     EXPECT_EQ(Preferences(file).GetInt("VideoSeen_IntroCinematic"), 1) << "kept on disk";
+}
+
+TEST_F(Onboarding, TheExampleFightRunsItsFightersInAndFadesWhileARecordWithoutOneShowsNothing) {
+    Engine::LoadScene("ExampleLab");
+    Frames(1);
+    auto at = [](const char* path) { return RectOf(Find(path))->AnchoredPosition(); };
+    EXPECT_EQ(at("Screens/Example/Fighter1"), Vec2(400, 0)) << "each waits at its mirrored place";
+    EXPECT_EQ(at("Screens/Empty/Fighter2"), Vec2(-400, 0));
+    Frames(12);
+    EXPECT_EQ(at("Screens/Example/Fighter1"), Vec2(-400, 0));
+    EXPECT_EQ(at("Screens/Example/Fighter2"), Vec2(400, 0));
+    EXPECT_EQ(Find("Screens/Example/MyName").GetComponent<Label>()->Text(), "Kaito");
+    Frames(50);
+    EXPECT_EQ(Find("Screens/Example").GetComponent<CanvasGroup>()->alpha, 0);
+    EXPECT_EQ(at("Screens/Empty/Fighter1"), Vec2(400, 0)) << "no fight, no run";
+    EXPECT_EQ(Find("Screens/Empty").GetComponent<CanvasGroup>()->alpha, 1);
 }
 
 }  // namespace

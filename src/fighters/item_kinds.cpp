@@ -1,0 +1,81 @@
+#include "fighters/item_kinds.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/navigation/show_behaviour.h"
+
+namespace vashtel::fighter_screens {
+
+namespace {
+template <std::size_t N>
+const char* Name(const char* const (&names)[N], int index, const char* none = "None") {
+    return index >= 0 && index < static_cast<int>(N) ? names[index] : none;
+}
+}  // namespace
+
+const char* RarityName(int rarity) {
+    static const char* const kNames[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+    return Name(kNames, rarity);
+}
+
+const char* FamilyName(int family) {
+    static const char* const kNames[] = {"Knife", "Special", "Sword", "Blunt", "Polearm", "Axe", "Greatsword", "Sabre"};
+    return Name(kNames, family);
+}
+
+const char* StatName(int stat) {
+    static const char* const kNames[] = {"HP",  "STR", "TOU", "AGI", "ACC", "SPE", "MHT",
+                                         "COU", "ANT", "GRP", "POW", "IND", "MIT", "INI"};
+    return Name(kNames, stat);
+}
+
+const char* ClassName(int classType) {
+    static const char* const kNames[] = {"Bulwark", "Raider", "Strategist", "Sprinter", "All"};
+    return Name(kNames, classType);
+}
+
+const char* TierName(int tier) {
+    static const char* const kNames[] = {"None", "D", "C", "B", "A", "S"};
+    return Name(kNames, tier);
+}
+
+std::string FrameOf(const std::map<std::string, std::string>& frames, int rarity) {
+    auto it = frames.find(RarityName(rarity));
+    return it == frames.end() ? std::string() : it->second;
+}
+
+std::string BackOf(const std::string& front) {
+    auto slash = front.rfind("/front");
+    return slash == std::string::npos ? front : front.substr(0, slash) + "/back";
+}
+
+const LeveledItem* Owned(const std::vector<LeveledItem>& items, std::string_view id) {
+    for (const LeveledItem& item : items) {
+        if (item.id && *item.id == id) return &item;
+    }
+    return nullptr;
+}
+
+bool Contains(const std::vector<std::string>& ids, std::string_view id) {
+    for (const std::string& each : ids) {
+        if (each == id) return true;
+    }
+    return false;
+}
+
+std::string At(const std::vector<std::string>& icons, int index) {
+    return index >= 0 && index < static_cast<int>(icons.size()) ? icons[index] : std::string();
+}
+
+void Play(SoundType sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
+}
+
+void Show(const std::string& path) {
+    if (RootShowBehaviour* root = RootShowBehaviour::Instance()) root->Show(path, false);
+}
+
+void Hide(const std::string& path) {
+    if (RootShowBehaviour* root = RootShowBehaviour::Instance()) root->Hide(path);
+}
+
+}  // namespace vashtel::fighter_screens

@@ -1,0 +1,113 @@
+#include "fighters/equipped_weapons.h"
+#include "fighters/fighter_panels.h"
+#include "fighters/item_upgrades.h"
+#include "fighters/weapon_comparator.h"
+
+#include "backend/tables/table_cache.h"
+
+#include <gtest/gtest.h>
+
+namespace vashtel {
+namespace {
+
+struct FixedRandom : RandomSource {
+    int value = 0;
+    int Range(int min, int max) override { return std::clamp(value, min, max - 1); }
+    float Range(float min, float) override { return min; }
+    double Unit() override { return 0; }
+};
+
+TEST(RandomSkin, NeverTheWornOneAndNothingWhenThereIsNoOther) {
+    FighterData fighter;
+    fighter.Wardrobe = {"robe", "lantern"};
+    fighter.CharacterData.EquippedSkin = "robe";
+    FixedRandom random;
+    for (int draw = 0; draw < 3; ++draw) {
+        random.value = draw;
+        auto skin = UIFighterWardrobePanelController::RandomOtherSkin(fighter, random);
+        ASSERT_TRUE(skin);
+        EXPECT_NE(*skin, "robe");
+    }
+    fighter.Wardrobe = {"Base"};
+    fighter.CharacterData.EquippedSkin = "Base";
+    EXPECT_FALSE(UIFighterWardrobePanelController::RandomOtherSkin(fighter, random));
+}
+
+// A level-1 fighter (cap 20) wearing one weapon of power 16 or 17 at level 1.
+TEST(WeaponUpgrade, WarnsOnlyWhenTheUpgradedLoadoutPassesTheCap) {
+    CacheableData<Weapons>::Instance().data = {
+        {.ID = "p16", .Power = 16}, {.ID = "p17", .Power = 17}, {.ID = "spare", .Power = 30}};
+    auto& fighter = SelectedFighterData::Instance();
+    fighter.Level = 1;
+    fighter.Weapons = {{"p16", 1}, {"p17", 1}, {"spare", 1}};
+    UIWeaponUpgradeController upgrade;
+    struct Case {
+        const char* equipped;
+        const char* viewed;
+        int after;
+    } cases[] = {{"p16", "p16", 20}, {"p17", "p17", 21}, {"p16", "spare", 16}};
+    for (const Case& c : cases) {
+        fighter.EquippedWeapons = {{c.equipped, 1}};
+        SelectedFighterData::currentWeaponID = c.viewed;
+        EXPECT_EQ(upgrade.MasteryAfterUpgrade(), c.after) << c.equipped << " viewing " << c.viewed;
+    }
+    EXPECT_EQ(fighter.GetMastery(), 20);
+}
+
+TEST(WeaponUpgrade, ThePowerKeyIsTheMasteryOfTheNextLevel) {
+    CacheableData<Weapons>::Instance().data = {
+        {.ID = "w", .Power = 10, .Levels = std::vector<Weapons::Weapon::Level>(10)}};
+    SelectedFighterData::Instance().Weapons = {{"w", 3}};
+    SelectedFighterData::currentWeaponID = "w";
+    UIWeaponUpgradeController upgrade;
+    upgrade.Raise();
+    EXPECT_EQ(upgrade.Power(), "17") << "1.75 times 10 is truncated";
+}
+
+TEST(Comparator, ColoursEachValueAgainstTheOtherSide) {
+    using Level = Weapons::Weapon::Level;
+    std::vector<Level> light(10, Level{.Damage = 10, .Weight = 3}), heavy(10, Level{.Damage = 10, .Weight = 8});
+    CacheableData<Weapons>::Instance().data = {{.ID = "light", .Rarity = Rarity::Common, .Power = 10, .Levels = light},
+                                               {.ID = "heavy", .Rarity = Rarity::Rare, .Power = 20, .Levels = heavy}};
+    SelectedFighterData::Instance().Weapons = {{"light", 4}};
+    ComparatorWeapon1Data::currentWeaponID.clear();
+    ComparatorWeapon2Data::currentWeaponID.clear();
+    UIWeaponsComparatorPanelController panel;
+    UIInventoryDataModel light1, heavy2;
+    light1.id = "light";
+    heavy2.id = "heavy";
+    panel.OnP1WeaponSelectionChange(light1);
+    panel.OnP2WeaponSelectionChange(heavy2);
+    EXPECT_EQ(panel.LevelText<0>(), "4") << "an owned weapon opens at its level";
+    EXPECT_EQ(panel.LevelText<1>(), "3") << "a rare one not owned opens at the third";
+    EXPECT_FALSE(panel.LeftArrowUsable<1>());
+    EXPECT_EQ((panel.TextColor<0, &Level::Damage>()), panel.defaultColor);
+    EXPECT_EQ((panel.TextColor<0, &Level::Weight, true>()), panel.betterColor) << "lighter is better";
+    EXPECT_EQ((panel.TextColor<1, &Level::Weight, true>()), panel.worseColor);
+    EXPECT_EQ(panel.MasteryText<0>(), "17");
+    EXPECT_EQ(panel.MasteryTextColor<0>(), panel.betterColor) << "the lower mastery is better";
+    for (int i = 0; i < 12; ++i) panel.OnRightButtonClick<1>();
+    EXPECT_EQ(panel.LevelText<1>(), "10");
+    EXPECT_FALSE(panel.RightArrowUsable<1>());
+}
+
+TEST(EquippedSlots, ASlotWithoutAWeaponTakesNothingAndTheWeaponKeepsWaiting) {
+    CacheableData<Weapons>::Instance().data = {
+        {.ID = "a", .Power = 1}, {.ID = "b", .Power = 1}, {.ID = "c", .Power = 1}, {.ID = "d", .Power = 1}};
+    auto& fighter = SelectedFighterData::Instance();
+    fighter.Level = 10;
+    fighter.Weapons = {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}};
+    fighter.EquippedWeapons = {{"a", 1}, {"b", 1}, {"c", 1}};
+    UIEquippedWeaponsController::RequestEquip("d");
+    EXPECT_TRUE(UIEquippedWeaponsController::IsWaiting());
+    fighter.EquippedWeapons.pop_back();
+    UIEquippedWeaponsController::ClickSlot(2);
+    EXPECT_TRUE(UIEquippedWeaponsController::IsWaiting());
+    EXPECT_EQ(fighter.EquippedWeapons.size(), 2u);
+    UIEquippedWeaponsController::ClickSlot(0);
+    EXPECT_FALSE(UIEquippedWeaponsController::IsWaiting());
+    EXPECT_EQ(fighter.EquippedWeapons[0].id, "d");
+}
+
+}  // namespace
+}  // namespace vashtel
