@@ -229,6 +229,10 @@ void Driver::Execute(const JourneyStep& step) {
         Frames(1);
     } else if (step.verb == "house") {
         MakeHouse(w.empty() ? "Tovrin" : w[0]);
+    } else if (step.verb == "tutorials") {
+        need(1);
+        if (w[0] != "new" && w[0] != "done") throw Failure{"tutorials new or tutorials done"};
+        SetTutorials(w[0] == "done");
     } else if (step.verb == "network") {
         need(1);
         if (w[0] != "on" && w[0] != "off") throw Failure{"network on or network off"};

@@ -50,6 +50,8 @@ private:
     void Execute(const JourneyStep& step);
     void Advance(const std::string& span);
     void MakeHouse(const std::string& fighterName);
+    // Marks every tutorial as finished, or forgets them all and arrives in the lobby again.
+    void SetTutorials(bool done);
     DateTime Now() const { return DateTime(std::chrono::milliseconds(nowMs_.load())); }
     void SetNow(DateTime now) { nowMs_ = now.time_since_epoch().count(); }
     // How far the virtual clock stands from the real one, for the next run after a restart.

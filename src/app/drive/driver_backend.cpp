@@ -4,6 +4,9 @@
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/scene_manager.h"
 #include "backend/models/shared_models.h"
+#include "backend/models/table_lookups.h"
+#include "lobby/tutorial/tutor_controller.h"
+#include "lobby/tutorial/tutorial_choice.h"
 #include "platform/core/scheduler.h"
 #include "platform/device/localization.h"
 #include "platform/scene/engine.h"
@@ -70,9 +73,28 @@ void Driver::MakeHouse(const std::string& fighterName) {
     Task<std::string> founding = FoundHouse(fighterName);
     RunUntil([&] { return founding.IsDone(); }, 60, "the house and its fighter");
     if (std::string problem = founding.Result(); !problem.empty()) throw Failure{problem};
+    // A house made here stands for a player past the first steps, so the lobby opens with neither a
+    // tutorial nor the news over it.
+    SetTutorials(true);
+    for (const auto& item : CacheableData<News>::Instance().data)
+        tables::AddReadNews(item.ID, game_->Services().Prefs());
     if (Engine::ActiveScene().Name() != "SC_Lobby") SceneManager::LoadGameScene(Scenes::SC_Lobby);
     RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 5, "the lobby");
     Frames(2);
+}
+
+void Driver::SetTutorials(bool done) {
+    if (done) {
+        for (const std::string& id : TutorialIds()) TutorController::Remember(id);
+        return;
+    }
+    TutorController::Flush();
+    // The tutorial is chosen on arriving in the lobby, so the lobby is entered again.
+    if (Engine::ActiveScene().Name() == "SC_Lobby") {
+        SceneManager::Restart();
+        RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 30, "the lobby again");
+        Frames(2);
+    }
 }
 
 }  // namespace vashtel

@@ -27,7 +27,9 @@ struct JourneyStep {
 //   advance midnight      to the start of the next day (UTC), when daily counters reset
 //   advance monday        to the start of the next Monday (UTC), when a league week begins
 //   house [NAME]          a guest with a house and a first fighter (Tovrin unless named), made
-//                         through the backend as the creation screens would, then the lobby
+//                         through the backend as the creation screens would, then the lobby;
+//                         it has played the tutorials and read the news (see tutorials new)
+//   tutorials new|done    forget every tutorial and arrive in the lobby again, or mark them all played
 //   network on|off        the device's network comes back or goes
 //   version TEXT          the app's version as the version gate sees it
 //   expect quit           the game has asked to end

@@ -40,7 +40,12 @@ std::string UILeagueWindowController::ComposeId(const FighterData& shown) {
 }
 
 void UILeagueWindowController::OnEnable() {
+    // The fighter list's entry shares its league with the leaderboard's updates; the current fighter's
+    // own record may be a copy made before them.
     fighter = Current();
+    for (const auto& each : FighterData::fighters) {
+        if (each && each->Id && each->Id == Current().Id) fighter = *each;
+    }
     selected = ComposeId(*fighter);
     // The strip's picks reach this window; the strip is a part of the window's own screen.
     if (auto* strip = GetObject().GetComponentInChildren<UIFightersListController>(true)) {

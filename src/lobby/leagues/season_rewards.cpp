@@ -101,6 +101,8 @@ void RewardsStep1Controller::Describe(Type<RewardsStep1Controller>& type) {
         .Property("currentTier", &C::currentTier)
         .Property("leagueName", &C::leagueName)
         .Property("isRewards", &C::isRewards)
+        .Property("hasLeague", &C::hasLeague)
+        .Property("noRewards", &C::noRewards)
         .Method("OnNextStep", &C::OnNextStep);
 }
 
@@ -167,6 +169,7 @@ void RewardsStep3Controller::Describe(Type<RewardsStep3Controller>& type) {
         .Property("level", &C::level)
         .Property("name", &C::name)
         .Property("classIcon", &C::classIcon)
+        .Property("hasLeague", &C::hasLeague)
         .Method("OnNextStep", &C::OnNextStep);
 }
 

@@ -34,6 +34,8 @@ public:
     std::string currentTier() const;
     std::string leagueName() const;
     bool isRewards() const;
+    bool noRewards() const { return !isRewards(); }
+    bool hasLeague() const { return Order() != kNoLeague; }
 
     void OnNextStep();
     void Raise() override;
@@ -65,6 +67,7 @@ public:
     std::string level() const;
     std::string name() const;
     std::string classIcon() const;
+    bool hasLeague() const { return SharedFighter().league != nullptr; }
 
     void OnNextStep();
     static void Describe(Type<RewardsStep3Controller>& type);

@@ -10,6 +10,8 @@
 #include "platform/device/localization.h"
 #include "platform/scene/object.h"
 
+#include <algorithm>
+
 namespace vashtel {
 
 namespace {
@@ -106,6 +108,16 @@ void UIDojoBattleLogListController::RefreshItems() {
     }
     for (const BattleLogItem* row : shown) items_.Add().row = *row;
     ClearSelection(items_);
+}
+
+bool UIDojoBattleLogListController::noRows() const {
+    const auto& log = BattleLogDataModel::Instance();
+    return std::none_of(log.items.begin(), log.items.end(),
+                        [&](const BattleLogItem& row) { return row.gameMode == log.selectedGamemode; });
+}
+
+void UIDojoBattleLogListController::Describe(Type<UIDojoBattleLogListController>& type) {
+    type.Property("noRows", &UIDojoBattleLogListController::noRows);
 }
 
 std::string UIDojoBattleLogItemController::currentPlayerId() const { return CloudFunctions::GetCurrentPlayerId(); }

@@ -50,9 +50,11 @@ private:
 // The rows of the chosen mode, newest first.
 class UIDojoBattleLogListController : public BaseListControlModel<BattleLogDataModel> {
 public:
+    // No match of the chosen mode is kept.
+    bool noRows() const;
     void RefreshItems() override;
     std::vector<IDataModel*> GetEnumerator() override { return items_.Enumerate(); }
-    static void Describe(Type<UIDojoBattleLogListController>&) {}
+    static void Describe(Type<UIDojoBattleLogListController>& type);
 
 private:
     StableItems<UIDojoBattleLogDataModel> items_;
