@@ -86,7 +86,6 @@ void Driver::MakeHouse(const std::string& fighterName) {
 void Driver::SetTutorials(bool done) {
     if (done) {
         for (const std::string& id : TutorialIds()) TutorController::Remember(id);
-        TutorController::Flush();  // kept over a restart
         return;
     }
     TutorController::Flush();
