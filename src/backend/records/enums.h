@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace vashtel {
 
 // The fighter stats; the first six can be upgraded. They index FighterData::Stats and Tiers.
@@ -80,6 +83,33 @@ enum class Lootbox : int {
     NexusEpic,
     NexusLegendary,
 };
+
+// The lootboxes' names in the order of their numbers, as the tables key them.
+inline constexpr std::array<std::string_view, 25> kLootboxNames = {"Blacksmith",
+                                                                   "Nexus",
+                                                                   "TomeGen",
+                                                                   "TomeClass",
+                                                                   "CombatChest",
+                                                                   "TovrinBox",
+                                                                   "TovrinBoxCommon",
+                                                                   "TovrinBoxUncommon",
+                                                                   "TovrinBoxRare",
+                                                                   "TovrinBoxEpic",
+                                                                   "TovrinBoxLegendary",
+                                                                   "EstilistChest",
+                                                                   "CombatChestUncommon",
+                                                                   "CombatChestRare",
+                                                                   "CombatChestEpic",
+                                                                   "CombatChestLegendary",
+                                                                   "BlacksmithUncommon",
+                                                                   "BlacksmithRare",
+                                                                   "BlacksmithEpic",
+                                                                   "BlacksmithLegendary",
+                                                                   "MinerBox",
+                                                                   "NexusUncommon",
+                                                                   "NexusRare",
+                                                                   "NexusEpic",
+                                                                   "NexusLegendary"};
 
 // What gems or an advert can refill; the numbers start at 1 because the server expects them so.
 enum class BuyableItem : int { None = 1, Energy, LeagueTicket };

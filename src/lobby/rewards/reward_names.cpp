@@ -2,6 +2,7 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "backend/models/table_lookups.h"
+#include "backend/records/enums.h"
 #include "backend/tables/spirits.h"
 #include "backend/tables/weapons.h"
 #include "platform/core/log.h"
@@ -51,32 +52,6 @@ constexpr std::array<std::string_view, 28> kRewardTypes = {"XP",
                                                            "RepeatedCoins"};
 
 constexpr std::array<std::string_view, 5> kRarities = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-
-constexpr std::array<std::string_view, 25> kLootboxes = {"Blacksmith",
-                                                         "Nexus",
-                                                         "TomeGen",
-                                                         "TomeClass",
-                                                         "CombatChest",
-                                                         "TovrinBox",
-                                                         "TovrinBoxCommon",
-                                                         "TovrinBoxUncommon",
-                                                         "TovrinBoxRare",
-                                                         "TovrinBoxEpic",
-                                                         "TovrinBoxLegendary",
-                                                         "EstilistChest",
-                                                         "CombatChestUncommon",
-                                                         "CombatChestRare",
-                                                         "CombatChestEpic",
-                                                         "CombatChestLegendary",
-                                                         "BlacksmithUncommon",
-                                                         "BlacksmithRare",
-                                                         "BlacksmithEpic",
-                                                         "BlacksmithLegendary",
-                                                         "MinerBox",
-                                                         "NexusUncommon",
-                                                         "NexusRare",
-                                                         "NexusEpic",
-                                                         "NexusLegendary"};
 
 constexpr std::array<std::string_view, 8> kFamilies = {"Knife",   "Special", "Sword",      "Blunt",
                                                        "Polearm", "Axe",     "Greatsword", "Sabre"};
@@ -131,7 +106,7 @@ const FightersScriptableData::ExtraSkin* AttireSkin(std::string_view id, int* ra
 
 std::string_view RewardTypeName(RewardType type) { return Pick(kRewardTypes, static_cast<int>(type)); }
 std::string_view RarityName(int rarity) { return Pick(kRarities, rarity); }
-std::string_view LootboxName(int box) { return Pick(kLootboxes, box); }
+std::string_view LootboxName(int box) { return Pick(kLootboxNames, box); }
 std::string_view FamilyName(Family family) { return Pick(kFamilies, static_cast<int>(family)); }
 std::string_view StatName(int stat) { return Pick(kStats, stat); }
 

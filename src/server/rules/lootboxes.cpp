@@ -1,5 +1,6 @@
 #include "server/rules/lootboxes.h"
 
+#include "backend/records/enums.h"
 #include "server/rules/progression.h"
 
 #include <array>
@@ -8,37 +9,10 @@ namespace vashtel::server::lootboxes {
 
 namespace {
 
-// The box names in the order of their numbers.
-constexpr std::array<const char*, 25> kNames = {"Blacksmith",
-                                                "Nexus",
-                                                "TomeGen",
-                                                "TomeClass",
-                                                "CombatChest",
-                                                "TovrinBox",
-                                                "TovrinBoxCommon",
-                                                "TovrinBoxUncommon",
-                                                "TovrinBoxRare",
-                                                "TovrinBoxEpic",
-                                                "TovrinBoxLegendary",
-                                                "EstilistChest",
-                                                "CombatChestUncommon",
-                                                "CombatChestRare",
-                                                "CombatChestEpic",
-                                                "CombatChestLegendary",
-                                                "BlacksmithUncommon",
-                                                "BlacksmithRare",
-                                                "BlacksmithEpic",
-                                                "BlacksmithLegendary",
-                                                "MinerBox",
-                                                "NexusUncommon",
-                                                "NexusRare",
-                                                "NexusEpic",
-                                                "NexusLegendary"};
-
 const Json* Definition(const GameTables& tables, int box) {
-    if (box < 0 || box >= static_cast<int>(kNames.size())) return nullptr;
+    if (box < 0 || box >= static_cast<int>(kLootboxNames.size())) return nullptr;
     const Json& all = tables.Tuning()["Lootboxes"];
-    std::string name = kNames[box];
+    std::string name(kLootboxNames[box]);
     if (!all.contains(name) && name.rfind("TovrinBox", 0) == 0) name = "TovrinBox";
     auto it = all.find(name);
     return it == all.end() ? nullptr : &*it;
@@ -103,11 +77,11 @@ Json Item(Context& ctx, Json& fighter, const std::string& kind, int rarity) {
 
 Json Line(int box) { return records::Reward(records::kLootbox, "", Rarity(box), box); }
 
-bool Exists(int box) { return box >= 0 && box < static_cast<int>(kNames.size()); }
+bool Exists(int box) { return box >= 0 && box < static_cast<int>(kLootboxNames.size()); }
 
 int Rarity(int box) {
     if (!Exists(box)) return 0;
-    std::string name = kNames[box];
+    std::string name(kLootboxNames[box]);
     for (auto [suffix, rarity] : {std::pair{"Uncommon", 1}, {"Rare", 2}, {"Epic", 3}, {"Legendary", 4}})
         if (name.size() > std::string(suffix).size() && name.ends_with(suffix)) return rarity;
     return 0;
