@@ -38,6 +38,7 @@ public:
           random_(options.seed),
           server_(BackendFolder(folders).string(), options.tables.string(), clock_, random_) {}
     const std::string& Address() const override { return server_.Address(); }
+    server::Backend* InProcessServices() override { return &server_.Services(); }
 
 private:
     FollowingClock clock_;

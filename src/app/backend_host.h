@@ -10,6 +10,10 @@
 
 namespace vashtel {
 
+namespace server {
+class Backend;
+}
+
 // Where the stand-in backend of a run lives when the build names no address of its own.
 enum class BackendPlace {
     // The vashtel-server program beside the game, as a child process that ends with the game.
@@ -40,6 +44,8 @@ public:
     // False when the stand-in was found dead since the last look; it is then started again on the same
     // port and database, so that the restart box's restart finds a backend.
     virtual bool CheckAlive() { return true; }
+    // The stand-in's own services when it runs inside this process, for the journey driver's set-up.
+    virtual server::Backend* InProcessServices() { return nullptr; }
 };
 
 // The stand-in's folder inside the player's data folder; it holds the database.

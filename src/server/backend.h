@@ -2,8 +2,10 @@
 
 #include "server/clock.h"
 #include "server/game_tables.h"
+#include "server/rules/context.h"
 #include "server/storage.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -53,6 +55,9 @@ public:
     Reply Events(const std::string& token, const std::string& body);
 
     const GameTables& Tables() const { return tables_; }
+    // Changes a player's data under the rules' own context, in one transaction, outside any request:
+    // the journey driver gives a test house the levels and currencies that its steps need.
+    void Amend(const std::string& playerId, const std::function<void(Context&)>& change);
     Storage& Store() { return storage_; }
 
 private:

@@ -127,6 +127,17 @@ Reply Backend::CallModule(const std::string& token, const std::string& requestId
     return reply;
 }
 
+void Backend::Amend(const std::string& playerId, const std::function<void(Context&)>& change) {
+    std::lock_guard lock(mutex_);
+    Transaction transaction(storage_.Db());
+    auto state = storage_.LoadPlayer(playerId);
+    if (!state) throw std::invalid_argument("no player " + playerId);
+    Context ctx{tables_, clock_, random_, storage_, *state, options_.debug};
+    change(ctx);
+    storage_.SavePlayer(*state);
+    transaction.Commit();
+}
+
 Reply Backend::RestFunction(const std::string& name, const std::string& applicationId, const std::string& restKey,
                             const std::string& body) {
     if (applicationId != options_.applicationId || restKey != options_.restKey)

@@ -20,6 +20,7 @@ public:
 
     // "http://127.0.0.1:<port>/", the base the client's services are given.
     const std::string& Address() const { return address_; }
+    Backend& Services() { return backend_; }
 
 private:
     static BackendOptions Options(const std::string& dataFolder, const std::string& tablesFolder);

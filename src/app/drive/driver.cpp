@@ -229,6 +229,9 @@ void Driver::Execute(const JourneyStep& step) {
         Frames(1);
     } else if (step.verb == "house") {
         MakeHouse(w.empty() ? "Tovrin" : w[0]);
+    } else if (step.verb == "give") {
+        need(2);
+        Give(w[0], std::stoi(w[1]));
     } else if (step.verb == "tutorials") {
         need(1);
         if (w[0] != "new" && w[0] != "done") throw Failure{"tutorials new or tutorials done"};

@@ -50,6 +50,9 @@ private:
     void Execute(const JourneyStep& step);
     void Advance(const std::string& span);
     void MakeHouse(const std::string& fighterName);
+    // Gives the selected fighter or its house experience, reputation or an amount of a currency, on
+    // the server, and enters the lobby again with the new data.
+    void Give(const std::string& what, int amount);
     // Marks every tutorial as finished, or forgets them all and arrives in the lobby again.
     void SetTutorials(bool done);
     DateTime Now() const { return DateTime(std::chrono::milliseconds(nowMs_.load())); }

@@ -10,6 +10,9 @@
 #include "platform/core/scheduler.h"
 #include "platform/device/localization.h"
 #include "platform/scene/engine.h"
+#include "server/backend.h"
+#include "server/records.h"
+#include "server/rules/progression.h"
 
 #include <fmt/format.h>
 
@@ -80,6 +83,41 @@ void Driver::MakeHouse(const std::string& fighterName) {
         tables::AddReadNews(item.ID, game_->Services().Prefs());
     if (Engine::ActiveScene().Name() != "SC_Lobby") SceneManager::LoadGameScene(Scenes::SC_Lobby);
     RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 5, "the lobby");
+    Frames(2);
+}
+
+void Driver::Give(const std::string& what, int amount) {
+    using namespace server::records;
+    static const std::map<std::string, int> kinds{{"xp", kXP},
+                                                  {"reputation", kReputation},
+                                                  {"coins", kCoins},
+                                                  {"gems", kGems},
+                                                  {"metals", kMetals},
+                                                  {"prisms", kPrisms},
+                                                  {"points", kAttributePoints},
+                                                  {"energy", kEnergy},
+                                                  {"tickets", kLeagueTicket}};
+    auto kind = kinds.find(what);
+    if (kind == kinds.end())
+        throw Failure{"give xp, reputation, coins, gems, metals, prisms, points, energy or tickets"};
+    server::Backend* backend = game_->Services().Host().InProcessServices();
+    if (!backend) throw Failure{"give needs the stand-in backend inside the driver"};
+    backend->Amend(CloudFunctions::GetCurrentPlayerId(), [&](server::Context& ctx) {
+        server::Json& fighter = ctx.player.fighters.at(ctx.player.selected);
+        server::Json rewards = server::Json::array();
+        server::Json lootbox;
+        if (kind->second == kXP) {
+            server::progression::GrantXp(ctx, fighter, amount, rewards, lootbox);
+        } else if (kind->second == kReputation) {
+            server::progression::GrantReputation(ctx, amount, rewards);
+        } else {
+            server::progression::GrantAmount(ctx, fighter, kind->second, amount);
+        }
+    });
+    // The client's models came from the server before the change, so the game starts again as a
+    // returning player does and reads them afresh.
+    SceneManager::Restart();
+    RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 60, "the lobby again");
     Frames(2);
 }
 
