@@ -76,6 +76,7 @@ void ServerProcess::Launch() {
         program_.string(), "--port",        std::to_string(port_), "--database", (folder_ / "backend.db").string(),
         "--tables",        tables_.string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::string logFile = (folder_ / "backend.log").string();

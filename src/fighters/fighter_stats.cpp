@@ -85,29 +85,13 @@ void FighterStatsPanel<Model>::DescribePanel(Type<Self>& type) {
     BoundKey(type, "NextLevelXP", &P::NextLevelXP);
     BoundKey(type, "CurrentXpProgress", &P::CurrentXpProgress);
     BoundKey(type, "XpProgressNormalized", &P::XpProgressNormalized);
-    BoundKey(type, "Weapon1", &P::template WeaponIcon<0>);
-    BoundKey(type, "Weapon2", &P::template WeaponIcon<1>);
-    BoundKey(type, "Weapon3", &P::template WeaponIcon<2>);
-    BoundKey(type, "hpValue", &P::template StatValue<0>);
-    BoundKey(type, "srtValue", &P::template StatValue<1>);
-    BoundKey(type, "touValue", &P::template StatValue<2>);
-    BoundKey(type, "agiValue", &P::template StatValue<3>);
-    BoundKey(type, "accValue", &P::template StatValue<4>);
-    BoundKey(type, "speValue", &P::template StatValue<5>);
-    BoundKey(type, "mhtValue", &P::template StatValue<6>);
-    BoundKey(type, "couValue", &P::template StatValue<7>);
-    BoundKey(type, "antValue", &P::template StatValue<8>);
-    BoundKey(type, "grpValue", &P::template StatValue<9>);
-    BoundKey(type, "powValue", &P::template StatValue<10>);
-    BoundKey(type, "indValue", &P::template StatValue<11>);
-    BoundKey(type, "mitValue", &P::template StatValue<12>);
-    BoundKey(type, "iniValue", &P::template StatValue<13>);
-    BoundKey(type, "HPTier", &P::template TierIcon<0>);
-    BoundKey(type, "STRTier", &P::template TierIcon<1>);
-    BoundKey(type, "TOUTier", &P::template TierIcon<2>);
-    BoundKey(type, "AGITier", &P::template TierIcon<3>);
-    BoundKey(type, "ACCTier", &P::template TierIcon<4>);
-    BoundKey(type, "SPETier", &P::template TierIcon<5>);
+    BoundKeys(std::array{"Weapon1", "Weapon2", "Weapon3"},
+              [&]<int I>(const char* key) { BoundKey(type, key, &P::template WeaponIcon<I>); });
+    BoundKeys(std::array{"hpValue", "srtValue", "touValue", "agiValue", "accValue", "speValue", "mhtValue", "couValue",
+                         "antValue", "grpValue", "powValue", "indValue", "mitValue", "iniValue"},
+              [&]<int I>(const char* key) { BoundKey(type, key, &P::template StatValue<I>); });
+    BoundKeys(std::array{"HPTier", "STRTier", "TOUTier", "AGITier", "ACCTier", "SPETier"},
+              [&]<int I>(const char* key) { BoundKey(type, key, &P::template TierIcon<I>); });
 }
 
 std::string UICurrentFighterStatsController::ClasssType() const {
@@ -144,18 +128,11 @@ void BoostedStatsPanel<Model>::DescribeBoosted(Type<Self>& type) {
     BoundKey(type, "classType", &C::ClassType);
     BoundKey(type, "classTypeString", &C::ClassTypeString);
     BoundKey(type, "attributePoints", &C::AttributePoints);
-    BoundKey(type, "isHPBoosted", &C::template IsBoosted<0>);
-    BoundKey(type, "isSTRBoosted", &C::template IsBoosted<1>);
-    BoundKey(type, "isTOUBoosted", &C::template IsBoosted<2>);
-    BoundKey(type, "isAGIBoosted", &C::template IsBoosted<3>);
-    BoundKey(type, "isACCBoosted", &C::template IsBoosted<4>);
-    BoundKey(type, "isSPEBoosted", &C::template IsBoosted<5>);
-    BoundKey(type, "HPBoostedValue", &C::template BoostedValue<0>);
-    BoundKey(type, "STRBoostedValue", &C::template BoostedValue<1>);
-    BoundKey(type, "TOUBoostedValue", &C::template BoostedValue<2>);
-    BoundKey(type, "AGIBoostedValue", &C::template BoostedValue<3>);
-    BoundKey(type, "ACCBoostedValue", &C::template BoostedValue<4>);
-    BoundKey(type, "SPEBoostedValue", &C::template BoostedValue<5>);
+    BoundKeys(std::array{"isHPBoosted", "isSTRBoosted", "isTOUBoosted", "isAGIBoosted", "isACCBoosted", "isSPEBoosted"},
+              [&]<int I>(const char* key) { BoundKey(type, key, &C::template IsBoosted<I>); });
+    BoundKeys(std::array{"HPBoostedValue", "STRBoostedValue", "TOUBoostedValue", "AGIBoostedValue", "ACCBoostedValue",
+                         "SPEBoostedValue"},
+              [&]<int I>(const char* key) { BoundKey(type, key, &C::template BoostedValue<I>); });
 }
 
 void UISelectedFighterStatsController::Describe(Type<UISelectedFighterStatsController>& type) { DescribeBoosted(type); }

@@ -12,7 +12,8 @@ using namespace fighter_screens;
 
 const InventoryFields& UIInventoryItemCell::row() const {
     static const InventoryFields kEmpty;
-    return model() ? static_cast<const InventoryFields&>(*model()) : kEmpty;
+    const UIInventoryDataModel* item = model();
+    return item ? static_cast<const InventoryFields&>(*item) : kEmpty;
 }
 
 std::string UIInventoryItemCell::Back() const { return BackOf(row().frame); }

@@ -82,7 +82,7 @@ public:
 class UISpiritStatsDescriptionListController : public StatDescriptionList {
 public:
     std::string SpiritID() const { return SelectedFighterData::currentSpiritID; }
-    void Ignore(std::string) {}
+    void Ignore(const std::string&) {}
     void RefreshItems() override;
     static void Describe(Type<UISpiritStatsDescriptionListController>& type);
 };

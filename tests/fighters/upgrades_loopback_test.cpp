@@ -1,67 +1,19 @@
 #include "fighters/item_upgrades.h"
 #include "fighters/stat_roll.h"
 
-#include "backend/gateway/cloud_functions.h"
-#include "backend/gateway/gateway_hooks.h"
-#include "backend/startup/backend_stack.h"
-#include "platform/core/scheduler.h"
-#include "platform/device/curl_http_client.h"
-#include "server/embedded_server.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <random>
+#include "stand_in_backend.h"
 
 namespace vashtel {
 namespace {
 
-std::filesystem::path Root() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return root ? root : ".";
-}
-
 // A new guest's house and first fighter on a stand-in backend over loopback: a level-1 fighter with
 // no attribute point and a house without metal, so every purchase is refused by the server.
-struct UpgradesLoopback : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("vashtel-upgrades-{:x}", std::random_device()());
-    std::unique_ptr<server::EmbeddedServer> backend;
-    CurlHttpClient http;
-    std::unique_ptr<BackendStack> stack;
-
+struct UpgradesLoopback : StandInBackend {
     void SetUp() override {
-        std::filesystem::create_directories(folder / "server");
-        backend = std::make_unique<server::EmbeddedServer>((folder / "server").string(),
-                                                           (Root() / "content" / "tables").string());
-        stack = std::make_unique<BackendStack>(http, Folders::Under(folder / "client"), backend->Address());
-        GatewayHooks::showRestartBox = [](const std::string&) {};
-        Run(CloudFunctions::InitializeServices());
-        Run(CloudFunctions::AnonymouslySignIn());
-        Run(CloudFunctions::InitializeModule());
-        ASSERT_TRUE(Run(CloudFunctions::CreateDojo({0, 1, 2, 3, 4, 5}, "en")));
-        auto stats = Run(CloudFunctions::GetNewFighterStats(0, 4));
-        ASSERT_TRUE(stats && !stats->empty());
-        ASSERT_TRUE(Run(CloudFunctions::CreateFighter("Tovrin", 0, 0, 0, 0, 0, stats->front().seed)));
+        StandInBackend::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        ASSERT_NO_FATAL_FAILURE(FoundHouse("Tovrin"));
         SelectedFighterData::Instance().Override(*FighterData::fighters.front());
-    }
-    void TearDown() override {
-        GatewayHooks::showRestartBox = nullptr;
-        stack.reset();
-        backend.reset();
-        std::filesystem::remove_all(folder);
-    }
-    template <class T>
-    T Run(Task<T> task) {
-        Settle([&] { return task.IsDone(); });
-        EXPECT_TRUE(task.IsDone());
-        return task.Result();
-    }
-    void Settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            http.Poll(2);
-            Scheduler::Advance(0.01, 0.01);
-        }
     }
 };
 

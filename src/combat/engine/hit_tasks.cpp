@@ -4,6 +4,31 @@ namespace vashtel {
 namespace {
 
 using CE = CombatEquations;
+using Fighter = SerializedCombatCharacter;
+
+// The damage of the striker's blow at the receiver, before the receiver mitigates it.
+int StrikeDamage(const SerializedCombatBehaviour& host, const Fighter& striker, const Fighter& receiver,
+                 bool critical) {
+    return CE::DamageCalculate(striker.CurrentStrength, receiver.CurrentToughness, striker.GetWeaponDamage(),
+                               host.IndexTurn, striker.CurrentAccuracy, striker.CurrentSpeed, striker.CurrentAgility,
+                               critical);
+}
+
+// The defender's blow at the attacker, an early hit or a counter, as the attacker takes it.
+int DefenderStrikeDamage(SerializedCombatBehaviour& host, bool critical) {
+    Fighter& receiver = host.CurrentAttacker();
+    int damage = StrikeDamage(host, host.CurrentDefender(), receiver, critical);
+    return CE::DamageMitigation(damage, receiver.CurrentMitigation, host.IndexTurn, receiver.CurrentAnticipation);
+}
+
+// Lands a blow: the striker's weapon may break, and the record is written before the receiver is
+// hurt, so that it is whole even when the blow ends the fight.
+template <class Write>
+void Land(Fighter& striker, Fighter& receiver, int damage, Write write) {
+    bool broken = striker.CheckWeaponDurability();
+    write(broken);
+    receiver.GetDamage(striker, damage);
+}
 
 // Whether the attacker's spirit strikes this turn instead of the attacker.
 class CheckIfSpiritualAttack : public CombatCondition {
@@ -50,14 +75,8 @@ public:
     Shared<int> Damage;
 
     void OnStart() override {
-        auto& host = Host();
-        auto& striker = host.CurrentDefender();
-        auto& receiver = host.CurrentAttacker();
-        host.AddEarly();
-        int damage = CE::DamageCalculate(striker.CurrentStrength, receiver.CurrentToughness, striker.GetWeaponDamage(),
-                                         host.IndexTurn, striker.CurrentAccuracy, striker.CurrentSpeed,
-                                         striker.CurrentAgility, false);
-        Damage = CE::DamageMitigation(damage, receiver.CurrentMitigation, host.IndexTurn, receiver.CurrentAnticipation);
+        Host().AddEarly();
+        Damage = DefenderStrikeDamage(Host(), false);
     }
 
     static void Describe(Type<CalculateEarlyHitDamage>& type) {
@@ -71,10 +90,8 @@ public:
 
     void OnStart() override {
         auto& host = Host();
-        auto& striker = host.CurrentDefender();
-        bool broken = striker.CheckWeaponDurability();
-        host.SetEarly(Damage, broken);
-        host.CurrentAttacker().GetDamage(striker, Damage);
+        Land(host.CurrentDefender(), host.CurrentAttacker(), Damage,
+             [&](bool broken) { host.SetEarly(Damage, broken); });
     }
 
     static void Describe(Type<SetEarlyHit>& type) { type.Property("Damage", &SetEarlyHit::Damage); }
@@ -139,8 +156,7 @@ public:
         auto& d = host.CurrentDefender();
         bool critical = CE::IsCriticalHit(host.EquationsRandom(), static_cast<float>(a.GetWeaponCritical()));
         IsCritical = critical;
-        int damage = CE::DamageCalculate(a.CurrentStrength, d.CurrentToughness, a.GetWeaponDamage(), host.IndexTurn,
-                                         a.CurrentAccuracy, a.CurrentSpeed, a.CurrentAgility, critical);
+        int damage = StrikeDamage(host, a, d, critical);
         // A blocked hit is mitigated with the attacker's anticipation, as the formula has it.
         if (IsBlocked)
             damage = CE::BlockedMitigation(damage, d.CurrentMitigation, host.IndexTurn, a.CurrentAnticipation);
@@ -163,10 +179,10 @@ public:
     void OnStart() override {
         auto& host = Host();
         auto& a = host.CurrentAttacker();
-        bool broken = a.CheckWeaponDurability();
-        host.SetDamage(Damage, IsCritial, broken);
-        ++a.DirectHits;
-        host.CurrentDefender().GetDamage(a, Damage);
+        Land(a, host.CurrentDefender(), Damage, [&](bool broken) {
+            host.SetDamage(Damage, IsCritial, broken);
+            ++a.DirectHits;
+        });
     }
 
     static void Describe(Type<DoDamage>& type) {
@@ -211,15 +227,11 @@ public:
 
     void OnStart() override {
         auto& host = Host();
-        auto& striker = host.CurrentDefender();
-        auto& receiver = host.CurrentAttacker();
         host.AddCounter();
-        bool critical = CE::IsCriticalHit(host.EquationsRandom(), static_cast<float>(striker.GetWeaponCritical()));
+        bool critical =
+            CE::IsCriticalHit(host.EquationsRandom(), static_cast<float>(host.CurrentDefender().GetWeaponCritical()));
         IsCritical = critical;
-        int damage = CE::DamageCalculate(striker.CurrentStrength, receiver.CurrentToughness, striker.GetWeaponDamage(),
-                                         host.IndexTurn, striker.CurrentAccuracy, striker.CurrentSpeed,
-                                         striker.CurrentAgility, critical);
-        Damage = CE::DamageMitigation(damage, receiver.CurrentMitigation, host.IndexTurn, receiver.CurrentAnticipation);
+        Damage = DefenderStrikeDamage(host, critical);
     }
 
     static void Describe(Type<CalculateCounterDamage>& type) {
@@ -235,10 +247,8 @@ public:
 
     void OnStart() override {
         auto& host = Host();
-        auto& striker = host.CurrentDefender();
-        bool broken = striker.CheckWeaponDurability();
-        host.SetCounter(Damage, IsCritical, broken);
-        host.CurrentAttacker().GetDamage(striker, Damage);
+        Land(host.CurrentDefender(), host.CurrentAttacker(), Damage,
+             [&](bool broken) { host.SetCounter(Damage, IsCritical, broken); });
     }
 
     static void Describe(Type<SetCounterHit>& type) {

@@ -98,46 +98,49 @@ public:
     }
 };
 
-// The attacker's blow lands: knockback, effect, number, reaction, the weapons it breaks or knocks
-// away, and the health it costs.
-class DamageFeedback : public BlowTask {
+// A blow that throws its target back before it lands, further when it is critical.
+class KnockbackBlow : public BlowTask {
 public:
     float knockbackDistance = 1, knockbackCriticalDistance = 2, knockbackDuration = 0.25f;
-    static void Describe(Type<DamageFeedback>& type) {
-        type.Property("knockbackDistance", &DamageFeedback::knockbackDistance)
-            .Property("knockbackCriticalDistance", &DamageFeedback::knockbackCriticalDistance)
-            .Property("knockbackDuration", &DamageFeedback::knockbackDuration);
+
+protected:
+    template <class T>
+    static void DescribeKnockback(Type<T>& type) {
+        type.Property("knockbackDistance", static_cast<float T::*>(&KnockbackBlow::knockbackDistance))
+            .Property("knockbackCriticalDistance", static_cast<float T::*>(&KnockbackBlow::knockbackCriticalDistance))
+            .Property("knockbackDuration", static_cast<float T::*>(&KnockbackBlow::knockbackDuration));
     }
+    void Strike(CharacterBehaviour& striker, CharacterBehaviour& target, int damage, bool critical, bool broken,
+                bool disarms) {
+        target.Knockback(striker, critical ? knockbackCriticalDistance : knockbackDistance, knockbackDuration);
+        StrikeLands(striker, target, damage, critical, broken, disarms, true);
+    }
+};
+
+// The attacker's blow lands: knockback, effect, number, reaction, the weapons it breaks or knocks
+// away, and the health it costs.
+class DamageFeedback : public KnockbackBlow {
+public:
+    static void Describe(Type<DamageFeedback>& type) { DescribeKnockback(type); }
 
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentAttacker(); }
     void Land() override {
         const SerializedHit& hit = V().GetHitInfo();
-        CharacterBehaviour& attacker = V().CurrentAttacker();
-        CharacterBehaviour& defender = V().CurrentDefender();
-        defender.Knockback(attacker, hit.crit ? knockbackCriticalDistance : knockbackDistance, knockbackDuration);
-        StrikeLands(attacker, defender, hit.dmg, hit.crit, hit.brok, hit.disa, true);
+        Strike(V().CurrentAttacker(), V().CurrentDefender(), hit.dmg, hit.crit, hit.brok, hit.disa);
     }
 };
 
 // The defender's counter lands on the attacker; a counter never disarms.
-class DamageCounterFeedback : public BlowTask {
+class DamageCounterFeedback : public KnockbackBlow {
 public:
-    float knockbackDistance = 1, knockbackCriticalDistance = 2, knockbackDuration = 0.25f;
-    static void Describe(Type<DamageCounterFeedback>& type) {
-        type.Property("knockbackDistance", &DamageCounterFeedback::knockbackDistance)
-            .Property("knockbackCriticalDistance", &DamageCounterFeedback::knockbackCriticalDistance)
-            .Property("knockbackDuration", &DamageCounterFeedback::knockbackDuration);
-    }
+    static void Describe(Type<DamageCounterFeedback>& type) { DescribeKnockback(type); }
 
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
     void Land() override {
         const SerializedCounterHit& counter = *V().GetHitInfo().cou;
-        CharacterBehaviour& attacker = V().CurrentAttacker();
-        CharacterBehaviour& defender = V().CurrentDefender();
-        attacker.Knockback(defender, counter.crit ? knockbackCriticalDistance : knockbackDistance, knockbackDuration);
-        StrikeLands(defender, attacker, counter.dmg, counter.crit, counter.brok, false, true);
+        Strike(V().CurrentDefender(), V().CurrentAttacker(), counter.dmg, counter.crit, counter.brok, false);
     }
 };
 

@@ -81,22 +81,6 @@ private:
     bool one_ = false, two_ = false;
 };
 
-// A movement with the shared time of the tree's moves.
-class TimedMove : public PlaybackTask {
-public:
-    Shared<float> secondsToGo;
-    void OnAwake() override {
-        if (!secondsToGo.IsBound() && secondsToGo.Get() == 0) secondsToGo = 0.5f;
-    }
-    TaskStatus OnUpdate() override { return Finished(); }
-
-protected:
-    template <class T>
-    static Type<T>& DescribeMove(Type<T>& type) {
-        return type.Property("secondsToGo", static_cast<Shared<float> T::*>(&TimedMove::secondsToGo));
-    }
-};
-
 // The attacker runs at the defender, and the camera leans its way; with an early hit coming the task
 // ends before arrival, so that the defender's blow meets the attacker on its way.
 class GoToEnemy : public TimedMove {

@@ -25,6 +25,22 @@ protected:
     bool finished_ = false;
 };
 
+// A movement with the shared time of the tree's moves, half a second unless the tree says otherwise.
+class TimedMove : public PlaybackTask {
+public:
+    Shared<float> secondsToGo;
+    void OnAwake() override {
+        if (!secondsToGo.IsBound() && secondsToGo.Get() == 0) secondsToGo = 0.5f;
+    }
+    TaskStatus OnUpdate() override { return Finished(); }
+
+protected:
+    template <class T>
+    static Type<T>& DescribeMove(Type<T>& type) {
+        return type.Property("secondsToGo", static_cast<Shared<float> T::*>(&TimedMove::secondsToGo));
+    }
+};
+
 // A step that waits for a striker's blow to land and then shows what it does. The blow lands on the
 // striker's hit event (or its charge, for a dodge); a strike that another animation cuts short lands
 // then, so that no blow is ever lost and no step waits for an event that will not come. The step ends

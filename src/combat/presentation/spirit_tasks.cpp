@@ -30,12 +30,8 @@ public:
 };
 
 // The attacker turns and steps back to give its spirit room; the camera comes back to the middle.
-class FighterRetreat : public SpiritTask {
+class FighterRetreat : public TimedMove {
 public:
-    Shared<float> secondsToGo;
-    void OnAwake() override {
-        if (!secondsToGo.IsBound() && secondsToGo.Get() == 0) secondsToGo = 0.5f;
-    }
     void OnStart() override {
         Begin();
         CharacterBehaviour& fighter = V().CurrentAttacker();
@@ -52,8 +48,7 @@ public:
             },
             true);
     }
-    TaskStatus OnUpdate() override { return Finished(); }
-    static void Describe(Type<FighterRetreat>& type) { type.Property("secondsToGo", &FighterRetreat::secondsToGo); }
+    static void Describe(Type<FighterRetreat>& type) { DescribeMove(type); }
 };
 
 // The attacker walks a step forward and raises its arms to call the spirit; the backdrop darkens.
@@ -212,12 +207,8 @@ public:
 };
 
 // The attacker jumps back to its place; its spirit waits there for the next call.
-class FighterReturn : public SpiritTask {
+class FighterReturn : public TimedMove {
 public:
-    Shared<float> secondsToGo;
-    void OnAwake() override {
-        if (!secondsToGo.IsBound() && secondsToGo.Get() == 0) secondsToGo = 0.5f;
-    }
     void OnStart() override {
         Begin();
         CharacterBehaviour& fighter = V().CurrentAttacker();
@@ -230,8 +221,7 @@ public:
             finished_ = true;
         });
     }
-    TaskStatus OnUpdate() override { return Finished(); }
-    static void Describe(Type<FighterReturn>& type) { type.Property("secondsToGo", &FighterReturn::secondsToGo); }
+    static void Describe(Type<FighterReturn>& type) { DescribeMove(type); }
 };
 
 }  // namespace

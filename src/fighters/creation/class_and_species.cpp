@@ -81,6 +81,7 @@ void UIChooseSpeciesListController::Raise() {
 
 std::vector<IDataModel*> UIChooseSpeciesListController::GetEnumerator() {
     std::vector<IDataModel*> all;
+    all.reserve(items.size());
     for (auto& item : items) all.push_back(&item);
     return all;
 }

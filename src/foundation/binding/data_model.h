@@ -16,7 +16,7 @@ namespace vashtel {
 // model is trackable, so a control can tell when the item it shows has gone with its list.
 class IDataModel : public Trackable {
 public:
-    virtual ~IDataModel() = default;
+    ~IDataModel() override = default;
     // Adds the listener and calls it (only it) at once, so the newcomer is brought up to date.
     virtual void RegisterListener(Listener listener) = 0;
     virtual void UnregisterListener(const Listener& listener) = 0;

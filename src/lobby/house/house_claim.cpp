@@ -51,7 +51,8 @@ void UIMainOpenReward::Raise() {
         const Screen* chosen = nullptr;
         const Reward* shown = nullptr;
         for (const Screen& screen : kScreens) {
-            if ((shown = FirstOf(answer.rewards, {screen.type}))) {
+            shown = FirstOf(answer.rewards, {screen.type});
+            if (shown) {
                 chosen = &screen;
                 break;
             }
@@ -122,6 +123,7 @@ void UIRewardFighterListController::RefreshItems() {
 
 std::vector<IDataModel*> UIRewardFighterListController::GetEnumerator() {
     std::vector<IDataModel*> all;
+    all.reserve(count_);
     for (std::size_t i = 0; i < count_; ++i) all.push_back(items_[i].get());
     return all;
 }

@@ -66,7 +66,7 @@ Task<> UIShowExampleCombat::Intro() {
 }
 
 void UIShowExampleCombat::RunIn() {
-    for (auto [path, rest] : {std::pair{charSC1, rest1_}, std::pair{charSC2, rest2_}}) {
+    for (const auto& [path, rest] : {std::pair{charSC1, rest1_}, std::pair{charSC2, rest2_}}) {
         RectTransform* figure = Figure(path);
         if (!figure) continue;
         Animate(*figure, "runNoWeapon", true);

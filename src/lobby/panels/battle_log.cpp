@@ -26,6 +26,19 @@ std::string ClassIcon(const CharacterData& look) {
     return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)] : "";
 }
 
+// A row is written from the side of whoever fought, so the player's side is found by the id.
+bool WrittenByPlayer(const BattleLogItem& row) { return row.playerId == CloudFunctions::GetCurrentPlayerId(); }
+
+bool PlayerWon(const BattleLogItem& row) { return WrittenByPlayer(row) ? row.isWinner : !row.isWinner; }
+
+std::string PlayerName(const BattleLogItem& row) {
+    return Coloured("#00A1FFFF", WrittenByPlayer(row) ? row.localName : row.opponentName);
+}
+
+std::string OpponentName(const BattleLogItem& row) {
+    return Coloured("#FF1925FF", WrittenByPlayer(row) ? row.opponentName : row.localName);
+}
+
 const char* ModeName(GameMode mode) {
     switch (mode) {
         case GameMode::FriendlyMatch: return "FriendlyMatch";
@@ -123,62 +136,86 @@ void UIDojoBattleLogListController::Describe(Type<UIDojoBattleLogListController>
 std::string UIDojoBattleLogItemController::currentPlayerId() const { return CloudFunctions::GetCurrentPlayerId(); }
 
 bool UIDojoBattleLogItemController::isCurrentPlayer() const {
-    return Row() && Row()->playerId == CloudFunctions::GetCurrentPlayerId();
+    const BattleLogItem* row = Row();
+    return row && WrittenByPlayer(*row);
 }
 
 bool UIDojoBattleLogItemController::isWinner() const {
-    if (!Row()) return false;
-    return isCurrentPlayer() ? Row()->isWinner : !Row()->isWinner;
+    const BattleLogItem* row = Row();
+    return row && PlayerWon(*row);
 }
 
 std::string UIDojoBattleLogItemController::nameLocal() const {
-    if (!Row()) return "";
-    return Coloured("#00A1FFFF", isCurrentPlayer() ? Row()->localName : Row()->opponentName);
+    const BattleLogItem* row = Row();
+    return row ? PlayerName(*row) : "";
 }
 
 std::string UIDojoBattleLogItemController::nameOpponet() const {
-    if (!Row()) return "";
-    return Coloured("#FF1925FF", isCurrentPlayer() ? Row()->opponentName : Row()->localName);
+    const BattleLogItem* row = Row();
+    return row ? OpponentName(*row) : "";
+}
+
+std::string UIDojoBattleLogItemController::winner() const {
+    const BattleLogItem* row = Row();
+    if (!row) return "";
+    return PlayerWon(*row) ? PlayerName(*row) : OpponentName(*row);
+}
+
+std::string UIDojoBattleLogItemController::looser() const {
+    const BattleLogItem* row = Row();
+    if (!row) return "";
+    return PlayerWon(*row) ? OpponentName(*row) : PlayerName(*row);
 }
 
 std::string UIDojoBattleLogItemController::versus() const {
-    if (!Row()) return "";
-    std::string pattern = Localization::Get(isCurrentPlayer() ? "UI_BattleLog_Chall_You" : "UI_BattleLog_Chall_Other");
-    return FormatText(Localization::CurrentCulture(), pattern, nameOpponet());
+    const BattleLogItem* row = Row();
+    if (!row) return "";
+    std::string pattern =
+        Localization::Get(WrittenByPlayer(*row) ? "UI_BattleLog_Chall_You" : "UI_BattleLog_Chall_Other");
+    return FormatText(Localization::CurrentCulture(), pattern, OpponentName(*row));
 }
 
 std::string UIDojoBattleLogItemController::body() const {
-    if (!Row()) return "";
-    std::string pattern = Localization::Get(FormatText("UI_Dojo_BattleLog_{0}", Row()->phrase));
+    const BattleLogItem* row = Row();
+    if (!row) return "";
+    std::string pattern = Localization::Get(FormatText("UI_Dojo_BattleLog_{0}", row->phrase));
     return FormatText(Localization::CurrentCulture(), pattern, winner(), looser());
 }
 
 std::string UIDojoBattleLogItemController::gameModeIcon() const {
-    if (!Row()) return "";
+    const BattleLogItem* row = Row();
+    if (!row) return "";
     const auto& icons = CharacterManager::Instance().Data().gameModeIcons;
-    int index = static_cast<int>(Row()->gameMode);
+    int index = static_cast<int>(row->gameMode);
     return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)] : "";
 }
 
 std::string UIDojoBattleLogItemController::gameModeText() const {
-    return Row() ? Localization::Get(std::string("GameMode_") + ModeName(Row()->gameMode)) : "";
+    const BattleLogItem* row = Row();
+    return row ? Localization::Get(std::string("GameMode_") + ModeName(row->gameMode)) : "";
 }
 
 std::string UIDojoBattleLogItemController::localClassIcon() const {
-    if (!Row()) return "";
-    return ClassIcon(isCurrentPlayer() ? Row()->localCharacterData : Row()->opponentCharacterData);
+    const BattleLogItem* row = Row();
+    if (!row) return "";
+    return ClassIcon(WrittenByPlayer(*row) ? row->localCharacterData : row->opponentCharacterData);
 }
 
 std::string UIDojoBattleLogItemController::opponentClassIcon() const {
-    if (!Row()) return "";
-    return ClassIcon(isCurrentPlayer() ? Row()->opponentCharacterData : Row()->localCharacterData);
+    const BattleLogItem* row = Row();
+    if (!row) return "";
+    return ClassIcon(WrittenByPlayer(*row) ? row->opponentCharacterData : row->localCharacterData);
 }
 
-bool UIDojoBattleLogItemController::isLeague() const { return Row() && Row()->gameMode == GameMode::LeagueMatch; }
+bool UIDojoBattleLogItemController::isLeague() const {
+    const BattleLogItem* row = Row();
+    return row && row->gameMode == GameMode::LeagueMatch;
+}
 
 int UIDojoBattleLogItemController::eloScore() const {
-    if (!Row()) return 0;
-    return isCurrentPlayer() ? Row()->localEloPoints : Row()->opponentEloPoints;
+    const BattleLogItem* row = Row();
+    if (!row) return 0;
+    return WrittenByPlayer(*row) ? row->localEloPoints : row->opponentEloPoints;
 }
 
 std::string UIDojoBattleLogItemController::elo() const {
@@ -189,8 +226,8 @@ std::string UIDojoBattleLogItemController::elo() const {
 
 void UIDojoBattleLogItemController::Raise() {
     date.clear();
-    if (Row()) {
-        if (auto when = ParseIso8601(Row()->dateUTC)) date = FormatDate(*when, Localization::Get("Date_Format"));
+    if (const BattleLogItem* row = Row()) {
+        if (auto when = ParseIso8601(row->dateUTC)) date = FormatDate(*when, Localization::Get("Date_Format"));
     }
     BaseItemControlModel<UIDojoBattleLogDataModel>::Raise();
 }

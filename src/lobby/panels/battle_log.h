@@ -73,8 +73,8 @@ public:
     bool isLooser() const { return !isWinner(); }
     std::string nameLocal() const;
     std::string nameOpponet() const;
-    std::string winner() const { return isWinner() ? nameLocal() : nameOpponet(); }
-    std::string looser() const { return isWinner() ? nameOpponet() : nameLocal(); }
+    std::string winner() const;
+    std::string looser() const;
     std::string versus() const;
     std::string body() const;
     std::string gameModeIcon() const;

@@ -104,17 +104,17 @@ void LootboxController::ApplySkin() {
     graphic->Figure().Pose();
 }
 
-void LootboxController::Animation(std::string name) {
+void LootboxController::Animation(const std::string& name) {
     if (name.empty()) return;
     if (SkeletonGraphic* graphic = Graphic()) graphic->GetAnimationState()->SetAnimation(0, name, false);
 }
 
-void LootboxController::AnimationTrack2(std::string name) {
+void LootboxController::AnimationTrack2(const std::string& name) {
     if (name.empty()) return;
     if (SkeletonGraphic* graphic = Graphic()) graphic->GetAnimationState()->SetAnimation(1, name, false);
 }
 
-void LootboxController::AddAnimation(std::string name) {
+void LootboxController::AddAnimation(const std::string& name) {
     if (name.empty()) return;
     if (SkeletonGraphic* graphic = Graphic()) graphic->GetAnimationState()->AddAnimation(0, name, true, 0);
 }
@@ -171,11 +171,11 @@ void LootboxController::Describe(Type<LootboxController>& type) {
         .Property("appearRewardEvent", &C::appearRewardEvent)
         .Property("upgradeEvent", &C::upgradeEvent)
         .Property("Animation", static_cast<std::string (C::*)() const>(&C::Animation),
-                  static_cast<void (C::*)(std::string)>(&C::Animation))
+                  static_cast<void (C::*)(const std::string&)>(&C::Animation))
         .Property("AnimationTrack2", static_cast<std::string (C::*)() const>(&C::AnimationTrack2),
-                  static_cast<void (C::*)(std::string)>(&C::AnimationTrack2))
+                  static_cast<void (C::*)(const std::string&)>(&C::AnimationTrack2))
         .Property("AddAnimation", static_cast<std::string (C::*)() const>(&C::AddAnimation),
-                  static_cast<void (C::*)(std::string)>(&C::AddAnimation))
+                  static_cast<void (C::*)(const std::string&)>(&C::AddAnimation))
         .Property("Reset", static_cast<bool (C::*)() const>(&C::Reset), static_cast<void (C::*)(bool)>(&C::Reset))
         .Event("onOpenEvent", &C::onOpenEvent)
         .Event("onShowBoxEvent", &C::onShowBoxEvent)

@@ -36,11 +36,11 @@ public:
     // Each write plays the animation at once; reading gives nothing, so a binding plays it again only
     // when the panel names it again.
     std::string Animation() const { return ""; }
-    void Animation(std::string name);
+    void Animation(const std::string& name);
     std::string AnimationTrack2() const { return ""; }
-    void AnimationTrack2(std::string name);
+    void AnimationTrack2(const std::string& name);
     std::string AddAnimation() const { return ""; }
-    void AddAnimation(std::string name);
+    void AddAnimation(const std::string& name);
     bool Reset() const { return true; }
     void Reset(bool);
 

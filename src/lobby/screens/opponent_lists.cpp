@@ -48,6 +48,7 @@ void OpponentCardsList<Answer>::RefreshItems() {
 template <class Answer>
 std::vector<IDataModel*> OpponentCardsList<Answer>::GetEnumerator() {
     std::vector<IDataModel*> cells;
+    cells.reserve(items.size());
     for (auto& item : items) cells.push_back(item.get());
     return cells;
 }
@@ -69,6 +70,7 @@ void UIDojosListController::RefreshItems() {
 
 std::vector<IDataModel*> UIDojosListController::GetEnumerator() {
     std::vector<IDataModel*> cells;
+    cells.reserve(items.size());
     for (auto& item : items) cells.push_back(item.get());
     return cells;
 }
@@ -92,6 +94,7 @@ void UIFriendlyOpponentsListController::RefreshItems() {
 
 std::vector<IDataModel*> UIFriendlyOpponentsListController::GetEnumerator() {
     std::vector<IDataModel*> cells;
+    cells.reserve(items.size());
     for (auto& item : items) cells.push_back(item.get());
     return cells;
 }

@@ -19,6 +19,7 @@
 #include "platform/scene/object.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vashtel {
 namespace {
@@ -47,7 +48,7 @@ template <class List, class Cell, class Handler>
 Connection FollowList(Object& screen, Handler handler) {
     auto* list = screen.GetComponentInChildren<List>(true);
     if (!list) return {};
-    return list->onValueChange.Connect([handler](ItemDataModel* picked) {
+    return list->onValueChange.Connect([handler = std::move(handler)](ItemDataModel* picked) {
         if (auto* cell = dynamic_cast<Cell*>(picked)) handler(*cell);
     });
 }

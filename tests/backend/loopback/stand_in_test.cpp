@@ -1,75 +1,18 @@
-#include "backend/gateway/cloud_functions.h"
-#include "backend/gateway/gateway_hooks.h"
-#include "backend/startup/backend_stack.h"
-#include "platform/core/scheduler.h"
-#include "platform/device/curl_http_client.h"
-#include "server/embedded_server.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <random>
+#include "stand_in_backend.h"
 
 namespace vashtel {
 namespace {
 
-std::filesystem::path Root() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return root ? root : ".";
-}
-
-// A fresh stand-in backend on a loopback port and the client's whole stack pointed at it.
-struct StandInTest : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("vashtel-stand-in-{:x}", std::random_device()());
-    std::unique_ptr<server::EmbeddedServer> backend;
-    CurlHttpClient http;
-    std::unique_ptr<BackendStack> stack;
-    std::vector<std::string> restartBoxes;
-
-    void SetUp() override {
-        std::filesystem::create_directories(folder / "server");
-        backend = std::make_unique<server::EmbeddedServer>((folder / "server").string(),
-                                                           (Root() / "content" / "tables").string());
-        stack = std::make_unique<BackendStack>(http, Folders::Under(folder / "client"), backend->Address());
-        GatewayHooks::showRestartBox = [this](std::string text) { restartBoxes.push_back(text); };
-    }
-    void TearDown() override {
-        GatewayHooks::showRestartBox = nullptr;
-        stack.reset();
-        backend.reset();
-        std::filesystem::remove_all(folder);
-    }
-    template <class T>
-    T Run(Task<T> task) {
-        for (int i = 0; i < 3000 && !task.IsDone(); ++i) {
-            http.Poll(2);
-            Scheduler::Advance(0.01, 0.01);
-        }
-        EXPECT_TRUE(task.IsDone());
-        return task.Result();
-    }
-    void Start() {
-        Run(CloudFunctions::InitializeServices());
-        ASSERT_FALSE(CloudFunctions::IsError) << CloudFunctions::ErrorMessage;
-        Run(CloudFunctions::AnonymouslySignIn());
-        ASSERT_FALSE(CloudFunctions::IsError) << CloudFunctions::ErrorMessage;
-        Run(CloudFunctions::InitializeModule());
-    }
-};
+using StandInTest = StandInBackend;
 
 TEST_F(StandInTest, AGuestStartsCreatesAHouseAndAFighterAndComesBackWithThem) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     EXPECT_TRUE(CloudFunctions::IsInitialized);
     EXPECT_TRUE(FighterData::fighters.empty());
     EXPECT_EQ(CloudFunctions::env, "prd");
     EXPECT_TRUE(std::filesystem::exists(folder / "client" / "cache" / "tables" / "Statics.json"));
 
-    ASSERT_TRUE(Run(CloudFunctions::CreateDojo({0, 1, 2, 3, 4, 5}, "en"))) << CloudFunctions::ErrorMessage;
-    auto stats = Run(CloudFunctions::GetNewFighterStats(0, 4));
-    ASSERT_TRUE(stats && !stats->empty()) << CloudFunctions::ErrorMessage;
-    ASSERT_TRUE(Run(CloudFunctions::CreateFighter("Tovrin", 0, 0, 0, 0, 0, stats->front().seed)))
-        << CloudFunctions::ErrorMessage;
+    ASSERT_NO_FATAL_FAILURE(FoundHouse("Tovrin"));
     EXPECT_EQ(FighterData::fighters.size(), 1u);
     std::string player = CloudFunctions::GetCurrentPlayerId();
 
@@ -86,7 +29,7 @@ TEST_F(StandInTest, AGuestStartsCreatesAHouseAndAFighterAndComesBackWithThem) {
 }
 
 TEST_F(StandInTest, ARefusedCallReachesTheRestartBoxWithTheServersWord) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     EXPECT_FALSE(Run(CloudFunctions::UpgradeWeapon(0, "no-such-weapon")));
     EXPECT_TRUE(CloudFunctions::IsError);
     ASSERT_EQ(restartBoxes.size(), 1u);
@@ -95,7 +38,7 @@ TEST_F(StandInTest, ARefusedCallReachesTheRestartBoxWithTheServersWord) {
 }
 
 TEST_F(StandInTest, TheRestFunctionsAnswerWithTheBuildsKeys) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     auto ranking = Run(CloudFunctions::GetFightersRanking(-1));
     ASSERT_TRUE(ranking);
     EXPECT_TRUE(ranking->data.empty());

@@ -5,18 +5,19 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
-#include "stand_in.h"
+#include "stand_in_backend.h"
 
 namespace vashtel {
 namespace {
 
 // The creation model against the stand-in backend: what it sends, what the server keeps, and how a
 // refusal stops it.
-struct CreationModel : CreationStandIn {
+struct CreationModel : StandInBackend {
     CreateFighterModel& model = CreateFighterModel::Instance();
 
     void SetUp() override {
-        CreationStandIn::SetUp();
+        StandInBackend::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SignIn());
         model.dojoName.clear();
         model.fighterName.clear();
         model.banner = {0, 0, 0, 0, 0, 0};
