@@ -58,13 +58,6 @@ public:
     void Credits();
     void PlaySound();
     static void Describe(Type<UIMainSettingsController>& type);
-
-protected:
-    // The record whose saves raise the screen is the settings' own instance, which the shared model
-    // of the type is not.
-    void CheckInstance() override {
-        if (!model()) model(&Settings::Instance());
-    }
 };
 
 // The user panel: logout, and the way to the deletion.

@@ -10,10 +10,9 @@ Preferences* store = nullptr;
 constexpr std::string_view kKey = "Settings";
 }  // namespace
 
-Settings& Settings::Instance() {
-    static Settings instance;
-    return instance;
-}
+// The one record is the shared model of the type, so that the controls bound to the type and the
+// code that calls Instance() read and raise the same object.
+Settings& Settings::Instance() { return SingletonDataModel<Settings>::Instance(); }
 
 void Settings::SetStore(Preferences* preferences) { store = preferences; }
 

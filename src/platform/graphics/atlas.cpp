@@ -1,5 +1,7 @@
 #include "platform/graphics/atlas.h"
 
+#include "platform/graphics/texture_source.h"
+
 #include "platform/core/log.h"
 #include "platform/scene/content_loader.h"
 
@@ -18,7 +20,7 @@ std::unique_ptr<Atlas> Atlas::Load(const std::filesystem::path& description) {
         bool premultiplied = json.value("premultiplied", false);
         for (const auto& page : json.at("pages")) {
             atlas->pages_.push_back(
-                Texture::Load(description.parent_path() / page.at("file").get<std::string>(), premultiplied));
+                TextureSource::Open(description.parent_path() / page.at("file").get<std::string>(), premultiplied));
         }
         for (const auto& [name, entry] : json.at("sprites").items()) {
             std::size_t pageIndex = entry.at("page");

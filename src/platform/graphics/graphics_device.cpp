@@ -1,6 +1,7 @@
 #include "platform/graphics/graphics_device.h"
 
 #include "platform/core/log.h"
+#include "platform/graphics/texture_source.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -188,6 +189,9 @@ unsigned GraphicsDevice::TextureName(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A page read from a file comes back for the upload and goes once the device has it.
+    auto& held = const_cast<Texture&>(texture);
+    bool fromFile = TextureSource::Restore(held);
     if (texture.IsSingleChannel()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
@@ -195,6 +199,7 @@ unsigned GraphicsDevice::TextureName(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
     }
+    if (fromFile) TextureSource::Drop(held);
     gpu.version = texture.Version();
     ++stats_.textureUploads;
     return gpu.name;

@@ -109,5 +109,20 @@ TEST_F(SettingsTest, SettersThatRaiseTwiceCallTheirListenersTwice) {
     Settings::Instance().UnregisterListener(listener);
 }
 
+// Screens bind to the type's shared model; a save through Instance() must reach them, so the two are
+// one record.
+TEST_F(SettingsTest, ScreensBoundToTheSharedModelHearSavesThroughInstance) {
+    EXPECT_EQ(&SingletonDataModel<Settings>::Instance(), &Settings::Instance());
+    int calls = 0;
+    Listener listener = Listener::Of(&calls, &calls, [&] { ++calls; });
+    SingletonDataModel<Settings>::Instance().RegisterListener(listener);
+    calls = 0;
+    Settings::Instance().MusicVolume(0.4f);
+    Settings::Instance().Save();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(SingletonDataModel<Settings>::Instance().MusicVolume(), 0.4f);
+    SingletonDataModel<Settings>::Instance().UnregisterListener(listener);
+}
+
 }  // namespace
 }  // namespace vashtel

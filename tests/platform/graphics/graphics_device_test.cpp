@@ -1,5 +1,6 @@
 #include "platform/graphics/graphics_device.h"
 #include "platform/core/log.h"
+#include "platform/graphics/atlas.h"
 #include "platform/graphics/sprite_mesh.h"
 
 #include "test_content.h"
@@ -172,6 +173,33 @@ TEST(GraphicsDevice, TheBannerShaderPutsItsPartsTogether) {
     EXPECT_EQ(at(128, 178), (RGB{0, 0, 255}));   // the symbol in the middle of the cloth
     EXPECT_EQ(at(128, 10), (RGB{255, 0, 0}));    // the frame over the cloth
     EXPECT_EQ(at(240, 10), (RGB{255, 0, 0}));    // and beyond it
+}
+
+// Atlas pages hold their pixels only while a device takes them, and a device made later (after the
+// window's context is lost) still gets the picture from the file.
+TEST(GraphicsDevice, AnAtlasPageIsReadFromItsFileForEachDeviceAndNotKept) {
+    UseProjectShaders();
+    auto file = WriteTestAtlas("pages", R"({"premultiplied": true, "pages": [{"file": "pages.png"}],
+        "sprites": {"jade": {"page": 0, "rect": [0, 0, 16, 16], "size": [16, 16], "pivot": [0, 0]}}})",
+                               {{0, 0, 16, 16, 0x2FBF8F}});
+    auto atlas = Atlas::Load(file);
+    const Texture& page = *atlas->Pages()[0];
+    EXPECT_EQ(page.Width(), 64);
+    EXPECT_EQ(page.Height(), 32);
+    EXPECT_TRUE(page.Pixels().empty()) << "no pixels before a device needs them";
+    const Sprite* jade = &atlas->All().at("jade");
+    for (int device = 0; device < 2; ++device) {
+        auto gpu = GraphicsDevice::CreateHeadless(20, 20);
+        ASSERT_NE(gpu, nullptr);
+        DrawList list;
+        Camera canvas = Camera::Canvas({20, 20}, {20, 20});
+        list.BeginView(canvas, true);
+        AddSimple(list, {.texture = &page}, {.sprite = jade, .rect = {0, 0, 20, 20}});
+        list.Finish();
+        gpu->Draw(list, 0);
+        EXPECT_EQ(PixelAt(gpu->ReadPixels(), 20, 10, 10), (std::array<int, 4>{0x2F, 0xBF, 0x8F, 255})) << device;
+        EXPECT_TRUE(page.Pixels().empty()) << "the device holds the only copy";
+    }
 }
 
 }  // namespace
