@@ -212,9 +212,7 @@ template <class Model>
 void LogSkillDescription<Model>::OnEnable() {
     BaseControlModel<Model>::OnEnable();
     connections_.Clear();
-    Object* root = &this->GetObject();
-    while (root->Parent()) root = root->Parent();
-    if (auto* skills = root->GetComponentInChildren<LogSkillList<Model>>(true)) {
+    if (auto* skills = this->GetObject().Top().template GetComponentInChildren<LogSkillList<Model>>(true)) {
         connections_ += skills->onValueChange.Connect([this](ItemDataModel* item) { OnSkillChangeSelection(item); });
     }
 }
