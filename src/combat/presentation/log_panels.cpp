@@ -132,9 +132,7 @@ void LogSkillList<Model>::RefreshItems() {
 
 template <class Model>
 std::vector<IDataModel*> LogSkillList<Model>::GetEnumerator() {
-    std::vector<IDataModel*> all;
-    for (UIInventoryDataModel* item : items) all.push_back(item);
-    return all;
+    return {items.begin(), items.end()};
 }
 
 template <class Model>
