@@ -2,6 +2,7 @@
 
 #include "app/game_services.h"
 #include "backend/catalogs/catalogs.h"
+#include "backend/gateway/cloud_functions.h"
 #include "backend/startup/equipment_sync.h"
 
 #include "foundation/audio/audio_manager.h"
@@ -84,6 +85,8 @@ void Game::Start() {
             std::make_unique<Window>(WindowOptions{.width = int(options_.size.x), .height = int(options_.size.y)});
         device_ = GraphicsDevice::Create(window_->Native());
         Resize(window_->PixelSize());
+        // The start of what the player waits through; the start-up lines count from the program's start.
+        Log::Info("[INIT] Window open: {:.2f}s", CloudFunctions::SecondsSinceStart());
     } else {
         if (options_.pictures) device_ = GraphicsDevice::CreateHeadless(int(options_.size.x), int(options_.size.y));
         Resize(options_.size);

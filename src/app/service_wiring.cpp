@@ -2,6 +2,7 @@
 #include "app/game_services.h"
 
 #include "backend/account/account_panels.h"
+#include "backend/gateway/cloud_functions.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/scene_manager.h"
 #include "backend/startup/debug_options.h"
@@ -15,6 +16,8 @@
 #include "platform/scene/content.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
+
+#include <chrono>
 
 namespace vashtel {
 
@@ -34,7 +37,11 @@ void BuildSceneOrRestartBox(Scene& scene) {
     std::string file = "scenes/" + scene.Name() + ".xml";
     if (Content::Exists(file)) {
         try {
+            auto start = std::chrono::steady_clock::now();
             ContentLoader::BuildScene(scene);
+            Log::Info("[INIT] Scene {} built in {:.1f} ms: {:.2f}s", scene.Name(),
+                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                      CloudFunctions::SecondsSinceStart());
             return;
         } catch (const std::exception& failure) {
             Log::Error("Scene {} failed to load: {}", scene.Name(), failure.what());

@@ -1,6 +1,7 @@
 #include "fighters/equipped_weapons.h"
 
 #include "backend/catalogs/catalogs.h"
+#include "backend/catalogs/rarity_frames.h"
 #include "backend/tables/spirits.h"
 #include "backend/tables/table_cache.h"
 #include "foundation/audio/audio_manager.h"
@@ -14,13 +15,6 @@ void Play(SoundType sound) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
 
-std::string FrameOf(const std::map<std::string, std::string>& frames, Rarity rarity) {
-    static const char* const kNames[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-    int index = static_cast<int>(rarity);
-    if (index < 0 || index > 4) return {};
-    auto it = frames.find(kNames[index]);
-    return it == frames.end() ? std::string() : it->second;
-}
 }  // namespace
 
 float UIEquippedWeaponsController::MasteryShare() const {
@@ -43,14 +37,14 @@ void UIEquippedWeaponsController::Raise() {
         const WeaponItem* item = catalog.GetWeaponById(id);
         images_[k] = item ? item->weaponIcon : "";
         const Weapons::Weapon* row = weapons.GetById(id);
-        frames_[k] = row ? FrameOf(catalog.frames, row->Rarity) : "";
+        frames_[k] = row ? RarityFrame(catalog.frames, row->Rarity) : "";
     }
     if (fighter.HasSpirit()) {
         const auto& spirits = SpiritsManager::Instance().Data();
         const SpiritsItem* item = spirits.GetSpiritById(*fighter.EquippedSpirit.id);
         spiritImage_ = item ? item->spiritIcon : "";
         const Spirits::Spirit* row = CacheableData<Spirits>::Instance().GetById(*fighter.EquippedSpirit.id);
-        spiritFrame_ = row ? FrameOf(spirits.frames, row->Rarity) : "";
+        spiritFrame_ = row ? RarityFrame(spirits.frames, row->Rarity) : "";
     }
     mastery_ = fmt::format("{}/{}", EquippedMastery(weapons, fighter), fighter.GetMastery());
     BaseControlModel<SelectedFighterData>::Raise();

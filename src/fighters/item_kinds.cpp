@@ -1,5 +1,6 @@
 #include "fighters/item_kinds.h"
 
+#include "backend/catalogs/rarity_frames.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/navigation/show_behaviour.h"
 
@@ -39,8 +40,7 @@ const char* TierName(int tier) {
 }
 
 std::string FrameOf(const std::map<std::string, std::string>& frames, int rarity) {
-    auto it = frames.find(RarityName(rarity));
-    return it == frames.end() ? std::string() : it->second;
+    return RarityFrame(frames, static_cast<Rarity>(rarity));
 }
 
 std::string BackOf(const std::string& front) {

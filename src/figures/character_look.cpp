@@ -32,7 +32,7 @@ std::size_t Wrap(int index, std::size_t size) { return static_cast<std::size_t>(
 }  // namespace
 
 std::string CharacterLookController::AttireOf(const CharacterData& data) const {
-    const std::string id = data.EquippedSkin.value_or("");
+    std::string id = data.EquippedSkin.value_or("");
     if (id.empty() || std::ranges::find(look.attires, id) != look.attires.end()) return id;
     // A wardrobe id names its skin through the species' wardrobe; one it does not know wears nothing.
     const Species::Specie* row = tables::SpeciesByIdx(data.SpecieIdx);

@@ -21,12 +21,6 @@ namespace vashtel {
 
 namespace {
 
-Object& SceneRoot(const Component& component) {
-    Object* root = &component.GetObject();
-    while (root->Parent()) root = root->Parent();
-    return *root;
-}
-
 // The one ramp of the combat's time; a new one takes over from where the last has got to.
 Handle<Tween>& Ramp() {
     static Handle<Tween> ramp;
@@ -41,7 +35,7 @@ void UICombat::Describe(Type<UICombat>& type) {
 }
 
 Object* UICombat::Named(const std::string& name) const {
-    return name.empty() ? nullptr : SceneRoot(*this).FindDeep(name);
+    return name.empty() ? nullptr : GetObject().Top().FindDeep(name);
 }
 
 void UICombat::Awake() { instance_ = Handle<UICombat>(this); }
@@ -115,7 +109,7 @@ void UICombatButtons::OnClickOnContinue() {
 void UICombatButtons::OnClickOnContinueOnCombatRepeat() { SceneManager::LoadGameScene(Scenes::SC_Lobby); }
 
 void UICombatButtons::OnClickLog() {
-    if (Object* overlay = SceneRoot(*this).FindDeep(logCanvasGroup)) overlay->SetActive(true);
+    if (Object* overlay = GetObject().Top().FindDeep(logCanvasGroup)) overlay->SetActive(true);
     if (auto* audio = AudioManager::Instance()) {
         audio->SetSFXVolume(0);
         audio->SetAmbienceVolume(0);

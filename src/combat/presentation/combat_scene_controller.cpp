@@ -21,12 +21,6 @@ namespace vashtel {
 
 namespace {
 
-Object& SceneRoot(const Component& component) {
-    Object* root = &component.GetObject();
-    while (root->Parent()) root = root->Parent();
-    return *root;
-}
-
 int SpeciesCount(const CombatStage& stage) { return static_cast<int>(std::ranges::count(stage.skeletons, ',')) + 1; }
 
 // Why a record cannot be shown on this stage, or nothing when it can.
@@ -68,7 +62,7 @@ void FollowFighters(Object* hud1, Object* hud2, CombatVisualizer& visualizer, co
 }  // namespace
 
 Object* GameManager::Named(const std::string& name) const {
-    return name.empty() ? nullptr : SceneRoot(*this).FindDeep(name);
+    return name.empty() ? nullptr : GetObject().Top().FindDeep(name);
 }
 
 void GameManager::Describe(Type<GameManager>& type) {
@@ -234,9 +228,9 @@ void OnboardingCombatManager::Awake() {
 }
 
 void OnboardingCombatManager::Start() {
-    if (Object* dialogue = SceneRoot(*this).FindDeep(DialoguePanelSecond)) dialogue->SetActive(false);
+    if (Object* dialogue = GetObject().Top().FindDeep(DialoguePanelSecond)) dialogue->SetActive(false);
     // The first fight is always a quick one, in the temple.
-    if (Object* league = SceneRoot(*this).FindDeep("LeagueBackground")) league->SetActive(false);
+    if (Object* league = GetObject().Top().FindDeep("LeagueBackground")) league->SetActive(false);
     static_cast<void>(Begin());
 }
 
@@ -267,7 +261,7 @@ Task<> OnboardingCombatManager::Begin() {
     stage_->Play(battle);
     CombatVisualizer* visualizer = stage_->Visualizer();
     if (!visualizer || !visualizer->Char1()) co_return;
-    Object& root = SceneRoot(*this);
+    Object& root = GetObject().Top();
     FollowFighters(root.FindDeep(myCharacterUI), root.FindDeep(enemyCharacterUI), *visualizer, *battle);
     connections_ += visualizer->OnFinishBattle.Connect([this](const std::string& winner) { OnFinishCombat(winner); });
     stage_->speed = kTimeScale;
@@ -279,7 +273,7 @@ void OnboardingCombatManager::LoadCharacters(BattleNetworkResult& battle) {
     // The record's own species do not count here: each class has its face in the first fight.
     battle.Result->f1->CharacterData.SpecieIdx = SpeciesOfClass(CharacterType1);
     battle.Result->f2->CharacterData.SpecieIdx = SpeciesOfClass(CharacterType2);
-    Object& root = SceneRoot(*this);
+    Object& root = GetObject().Top();
     for (int side = 0; side < 2; ++side) {
         Object* hud = root.FindDeep(side == 0 ? myCharacterUI : enemyCharacterUI);
         CharacterUI* ui = hud ? hud->GetComponent<CharacterUI>() : nullptr;
@@ -290,7 +284,7 @@ void OnboardingCombatManager::LoadCharacters(BattleNetworkResult& battle) {
 void OnboardingCombatManager::OnFinishCombat(const std::string&) {
     finished_ = true;
     Engine::SetTimeScale(1);
-    if (Object* dialogue = SceneRoot(*this).FindDeep(DialoguePanelSecond)) dialogue->SetActive(true);
+    if (Object* dialogue = GetObject().Top().FindDeep(DialoguePanelSecond)) dialogue->SetActive(true);
 }
 
 void OnboardingCombatManager::OnDestroy() {

@@ -106,8 +106,7 @@ void CombatStage::Awake() {
     connections_ += visualizer_->OnFailure.Connect([this](const std::string& reason) { OnRefused.Emit(reason); });
     connections_ += visualizer_->OnDramaticEffect.Connect([this](bool shown) { darknessTarget_ = shown ? 0.5f : 0; });
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
-    Object* root = &GetObject();
-    while (root->Parent()) root = root->Parent();
+    Object* root = &GetObject().Top();
     camera_ = root->FindDeep("Camera");
     if (camera_) cameraHome_ = camera_->Position();
     if (Object* log = root->FindDeep("Log")) log_ = log->GetComponent<TextRenderer>();
@@ -116,8 +115,7 @@ void CombatStage::Awake() {
 }
 
 void CombatStage::Bind(Side& side, int index) {
-    Object* root = &GetObject();
-    while (root->Parent()) root = root->Parent();
+    Object* root = &GetObject().Top();
     const std::string n = std::to_string(index + 1);
     side.object = root->FindDeep("Fighter" + n);
     if (side.object) {

@@ -1,6 +1,7 @@
 #include "combat/presentation/log_panels.h"
 
 #include "backend/catalogs/catalogs.h"
+#include "backend/catalogs/rarity_frames.h"
 #include "combat/presentation/combat_scene_controller.h"
 #include "combat/presentation/combat_stage.h"
 #include "fighters/bound_key.h"
@@ -18,22 +19,6 @@
 namespace vashtel {
 
 namespace {
-
-const char* RarityName(Rarity rarity) {
-    switch (rarity) {
-        case Rarity::Common: return "Common";
-        case Rarity::Uncommon: return "Uncommon";
-        case Rarity::Rare: return "Rare";
-        case Rarity::Epic: return "Epic";
-        case Rarity::Legendary: return "Legendary";
-        default: return "";
-    }
-}
-
-std::string FrameOf(const std::map<std::string, std::string>& frames, Rarity rarity) {
-    auto found = frames.find(RarityName(rarity));
-    return found == frames.end() ? std::string() : found->second;
-}
 
 // The tables the fight is played with: the stage's own, which every combat scene has.
 const CombatTables* PlaybackTables() {
@@ -75,7 +60,7 @@ std::string SkillLooks::Icon(const std::string& skillId) {
 
 std::string SkillLooks::Frame(const std::string& skillId) {
     auto found = Skills().rarities.find(skillId);
-    return found == Skills().rarities.end() ? std::string() : FrameOf(Skills().frames, found->second);
+    return found == Skills().rarities.end() ? std::string() : RarityFrame(Skills().frames, found->second);
 }
 
 template <class Model>
@@ -91,14 +76,14 @@ void LogWeaponsPanel<Model>::Raise() {
         const WeaponItem* item = catalog.GetWeaponById(id);
         *images[slot] = item ? item->weaponIcon : std::string();
         const auto* row = tables ? tables->weapons.GetById(id) : nullptr;
-        *frames[slot] = row ? FrameOf(catalog.frames, row->Rarity) : std::string();
+        *frames[slot] = row ? RarityFrame(catalog.frames, row->Rarity) : std::string();
     }
     if (fighter.HasSpirit()) {
         const std::string& id = *fighter.EquippedSpirit.id;
         const SpiritsItem* item = SpiritsManager::Instance().Data().GetSpiritById(id);
         spiritImage = item ? item->spiritIcon : std::string();
         const auto* row = tables ? tables->spirits.GetById(id) : nullptr;
-        spiritFrame = row ? FrameOf(SpiritsManager::Instance().Data().frames, row->Rarity) : std::string();
+        spiritFrame = row ? RarityFrame(SpiritsManager::Instance().Data().frames, row->Rarity) : std::string();
     }
     BaseControlModel<Model>::Raise();
 }
@@ -147,9 +132,7 @@ void LogSkillList<Model>::RefreshItems() {
 
 template <class Model>
 std::vector<IDataModel*> LogSkillList<Model>::GetEnumerator() {
-    std::vector<IDataModel*> all;
-    for (UIInventoryDataModel* item : items) all.push_back(item);
-    return all;
+    return {items.begin(), items.end()};
 }
 
 template <class Model>
@@ -212,9 +195,7 @@ template <class Model>
 void LogSkillDescription<Model>::OnEnable() {
     BaseControlModel<Model>::OnEnable();
     connections_.Clear();
-    Object* root = &this->GetObject();
-    while (root->Parent()) root = root->Parent();
-    if (auto* skills = root->GetComponentInChildren<LogSkillList<Model>>(true)) {
+    if (auto* skills = this->GetObject().Top().template GetComponentInChildren<LogSkillList<Model>>(true)) {
         connections_ += skills->onValueChange.Connect([this](ItemDataModel* item) { OnSkillChangeSelection(item); });
     }
 }

@@ -50,6 +50,7 @@ void UIDojoRewardsListController::RefreshItems() {
 
 std::vector<IDataModel*> UIDojoRewardsListController::GetEnumerator() {
     std::vector<IDataModel*> all;
+    all.reserve(count_);
     for (std::size_t i = 0; i < count_; ++i) all.push_back(items_[i].get());
     return all;
 }

@@ -1,6 +1,7 @@
 #include "lobby/leagues/season_rewards.h"
 
 #include "backend/catalogs/catalogs.h"
+#include "backend/catalogs/rarity_frames.h"
 #include "backend/models/table_lookups.h"
 #include "lobby/leagues/league_naming.h"
 #include "lobby/leagues/ranking_lists.h"
@@ -19,14 +20,6 @@ const LeagueDesc* CurrentLeague() { return Current().league.get(); }
 const Reward* FirstReward() {
     const auto& rewards = Claim().rewards;
     return rewards && !rewards->empty() ? &rewards->front() : nullptr;
-}
-
-std::string FrameOf(const std::map<std::string, std::string>& frames, Rarity rarity) {
-    static const char* const kNames[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-    int index = static_cast<int>(rarity);
-    if (index < 0 || index > 4) return "";
-    auto it = frames.find(kNames[index]);
-    return it == frames.end() ? "" : it->second;
 }
 
 }  // namespace
@@ -208,21 +201,21 @@ std::string UILeagueRewardItemController::frame() const {
     switch (reward.type) {
         case RewardType::Weapon: {
             const auto* row = CacheableData<Weapons>::Instance().GetById(id);
-            return row ? FrameOf(frames, row->Rarity) : "";
+            return row ? RarityFrame(frames, row->Rarity) : "";
         }
         case RewardType::Spirit: {
             const auto* row = CacheableData<Spirits>::Instance().GetById(id);
-            return row ? FrameOf(SpiritsManager::Instance().Data().frames, row->Rarity) : "";
+            return row ? RarityFrame(SpiritsManager::Instance().Data().frames, row->Rarity) : "";
         }
         case RewardType::SkillClass:
         case RewardType::SkillGral: {
             const auto* row = CacheableData<Skills>::Instance().GetById(id);
-            return row ? FrameOf(frames, row->Rarity) : "";
+            return row ? RarityFrame(frames, row->Rarity) : "";
         }
         case RewardType::AttireBasic:
         case RewardType::AttirePremium: {
             const auto* row = tables::AttireById(id);
-            return row ? FrameOf(frames, row->Rarity) : "";
+            return row ? RarityFrame(frames, row->Rarity) : "";
         }
         default: return "";
     }

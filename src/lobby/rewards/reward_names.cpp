@@ -1,6 +1,7 @@
 #include "lobby/rewards/reward_names.h"
 
 #include "backend/catalogs/catalogs.h"
+#include "backend/catalogs/rarity_frames.h"
 #include "backend/models/table_lookups.h"
 #include "backend/records/enums.h"
 #include "backend/tables/spirits.h"
@@ -87,8 +88,7 @@ struct SkillPictures {
 };
 
 std::string FrameOf(const std::map<std::string, std::string>& frames, int rarity) {
-    auto it = frames.find(std::string(RarityName(rarity)));
-    return it == frames.end() ? "" : it->second;
+    return RarityFrame(frames, static_cast<Rarity>(rarity));
 }
 
 const FightersScriptableData::ExtraSkin* AttireSkin(std::string_view id, int* rarity) {

@@ -1,6 +1,7 @@
 #include "lobby/screens/opponent_lists.h"
 
 #include "backend/catalogs/catalogs.h"
+#include "backend/catalogs/rarity_frames.h"
 #include "backend/tables/table_cache.h"
 #include "lobby/screens/game_modes.h"
 #include "platform/core/log.h"
@@ -9,14 +10,6 @@
 
 namespace vashtel {
 namespace {
-
-std::string FrameOf(const std::map<std::string, std::string>& frames, Rarity rarity) {
-    static const char* const kNames[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-    int index = static_cast<int>(rarity);
-    if (index < 0 || index > 4) return {};
-    auto it = frames.find(kNames[index]);
-    return it == frames.end() ? std::string() : it->second;
-}
 
 std::vector<float> BannerOf(const DojoData& dojo) { return {dojo.Banner.begin(), dojo.Banner.end()}; }
 
@@ -156,7 +149,7 @@ void UIOpponentItemController::Raise() {
                 if (!row) throw std::runtime_error("the weapon " + id + " is not in the weapons table");
                 const WeaponItem* look = catalog.GetWeaponById(id);
                 images_[k] = look ? look->weaponIcon : "";
-                frames_[k] = FrameOf(catalog.frames, row->Rarity);
+                frames_[k] = RarityFrame(catalog.frames, row->Rarity);
             }
         } catch (const std::exception& error) {
             Log::Error("[ZVQ] Opponent card: {}", error.what());

@@ -106,6 +106,12 @@ Object* Object::Find(std::string_view path) const {
     return const_cast<Object*>(current);
 }
 
+Object& Object::Top() {
+    Object* top = this;
+    while (top->parent_) top = top->parent_;
+    return *top;
+}
+
 Object* Object::FindDeep(std::string_view name) const {
     for (const auto& child : children_) {
         if (child->destroyed_) continue;

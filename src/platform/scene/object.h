@@ -39,6 +39,8 @@ public:
 
     // Tree.
     Object* Parent() const { return parent_; }
+    // The topmost ancestor, or this object when it has no parent.
+    Object& Top();
     const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
     Object& CreateChild(std::string name);
     // Takes a finished subtree as the last child, waking it when this object is live in a scene.

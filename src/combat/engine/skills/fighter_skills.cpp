@@ -64,12 +64,7 @@ protected:
 // Lowers the other fighter's accuracy for a number of runs of its node, then gives it back.
 class SerializedTurbulenceArea : public SkillTask<SerializedTurbulenceArea, skills::TurbulenceArea, SkillUsers::Both> {
 protected:
-    void CheckSkill(SerializedCombatCharacter& user) override {
-        auto copy = CopyOf(user);
-        if (!copy) return;
-        if (SerializedCombatCharacter::HasEnoughUses(copy.data)) Activate(user);
-        if (copy.data->isActive && --copy.skill->Turns < 0) Deactivate(user);
-    }
+    void CheckSkill(SerializedCombatCharacter& user) override { CheckTimedSkill(user); }
     void Activate(SerializedCombatCharacter& user) override {
         auto copy = CopyOf(user);
         if (!copy || !InitiativeRoll(user)) return;

@@ -129,6 +129,14 @@ protected:
         if (!data || !data->skillBehavior || data->skillBehavior->Skill() != kSkill) return {};
         return {data, static_cast<Asset*>(data->skillBehavior.get())};
     }
+    // The check of a skill that lasts a number of runs of its node: it acts while uses are left, and
+    // gives back what it took once its turns are spent.
+    void CheckTimedSkill(SerializedCombatCharacter& user) {
+        auto copy = CopyOf(user);
+        if (!copy) return;
+        if (SerializedCombatCharacter::HasEnoughUses(copy.data)) Activate(user);
+        if (copy.data->isActive && --copy.skill->Turns < 0) Deactivate(user);
+    }
 
     bool activated = false;
 };

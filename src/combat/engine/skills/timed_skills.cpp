@@ -9,12 +9,7 @@ namespace {
 class SerializedParalyzingShadow
     : public SkillTask<SerializedParalyzingShadow, skills::ParalyzingShadow, SkillUsers::Attacker> {
 protected:
-    void CheckSkill(SerializedCombatCharacter& user) override {
-        auto copy = CopyOf(user);
-        if (!copy) return;
-        if (SerializedCombatCharacter::HasEnoughUses(copy.data)) Activate(user);
-        if (copy.data->isActive && --copy.skill->Turns < 0) Deactivate(user);
-    }
+    void CheckSkill(SerializedCombatCharacter& user) override { CheckTimedSkill(user); }
     void Activate(SerializedCombatCharacter& user) override {
         auto copy = CopyOf(user);
         if (!copy || !InitiativeRoll(user)) return;
