@@ -59,6 +59,8 @@ public:
     // the journey driver gives a test house the levels and currencies that its steps need.
     void Amend(const std::string& playerId, const std::function<void(Context&)>& change);
     Storage& Store() { return storage_; }
+    // Whether the start-up function tells the game that its build offers rewarded videos.
+    void SetAds(bool offered);
 
 private:
     std::optional<std::string> SessionPlayer(const std::string& token);
@@ -70,6 +72,7 @@ private:
     GameTables tables_;
     Storage storage_;
     std::mutex mutex_;
+    bool ads_ = true;
 };
 
 }  // namespace vashtel::server

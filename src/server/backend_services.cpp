@@ -138,6 +138,11 @@ void Backend::Amend(const std::string& playerId, const std::function<void(Contex
     transaction.Commit();
 }
 
+void Backend::SetAds(bool offered) {
+    std::lock_guard lock(mutex_);
+    ads_ = offered;
+}
+
 Reply Backend::RestFunction(const std::string& name, const std::string& applicationId, const std::string& restKey,
                             const std::string& body) {
     if (applicationId != options_.applicationId || restKey != options_.restKey)
@@ -148,7 +153,7 @@ Reply Backend::RestFunction(const std::string& name, const std::string& applicat
     if (name == "GetStatics") {
         return Ok({{"result",
                     {{"version", "1"},
-                     {"data", {{"name", "default"}, {"env", options_.environment}, {"ads", true}, {"hard", true}}}}}});
+                     {"data", {{"name", "default"}, {"env", options_.environment}, {"ads", ads_}, {"hard", true}}}}}});
     }
     PlayerState nobody;
     if (name == "GetBucket") {

@@ -13,6 +13,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_system.h"
+#include "server/backend.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -141,6 +142,8 @@ int Driver::Run(char** argv) {
         game_ = std::make_unique<Game>(options);
         game_->Start();
         game_->Services().SetNetwork(!options_.offline);
+        // Set before the first frame, which is when the game asks the stand-in about its build.
+        if (server::Backend* backend = game_->Services().Host().InProcessServices()) backend->SetAds(!options_.noAds);
         // A journey opens no browser: a link the game would open goes to the log instead.
         auto openLink = [](const std::string& url) { Log::Info("[drive] the game opens {}", url); };
         GatewayHooks::openLink = openLink;
@@ -242,6 +245,10 @@ void Driver::Execute(const JourneyStep& step) {
         options_.offline = w[0] == "off";
         game_->Services().SetNetwork(!options_.offline);
         Frames(1);
+    } else if (step.verb == "ads") {
+        need(1);
+        if (w[0] != "on" && w[0] != "off") throw Failure{"ads on or ads off"};
+        options_.noAds = w[0] == "off";
     } else if (step.verb == "version") {
         need(1);
         CloudFunctions::Services().appVersion = w[0];
@@ -369,6 +376,7 @@ void Driver::Restart(char** argv, std::size_t nextStep) {
     if (options_.shots) args.insert(args.end(), {"--shots", options_.shots->string()});
     if (options_.stats) args.push_back("--stats");
     if (options_.offline) args.push_back("--offline");
+    if (options_.noAds) args.push_back("--no-ads");
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
     args.push_back(journey_.file.string());
     std::vector<char*> raw;

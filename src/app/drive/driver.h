@@ -30,6 +30,8 @@ struct DriveOptions {
     std::int64_t clockOffsetMs = 0;
     // The device's network, which a restart keeps as the journey left it.
     bool offline = false;
+    // Whether the stand-in offers rewarded videos, which the game reads when it starts.
+    bool noAds = false;
 };
 
 // Plays a journey through the real game without a display, on a virtual clock: sixty frames to a

@@ -18,11 +18,13 @@ int main(int argc, char** argv) {
     app.add_option("--from", options.firstStep, "The step to begin at")->group("");
     app.add_option("--clock-offset", options.clockOffsetMs, "How far the clock was moved")->group("");
     app.add_flag("--offline", options.offline, "Start with the network off")->group("");
+    app.add_flag("--no-ads", options.noAds, "The stand-in offers no rewarded videos")->group("");
     app.add_option("journey", file, "The journey to play")->required()->check(CLI::ExistingFile);
     app.footer(
         "Steps: scene, wait, tap, drag, type, key, expect text|shown|hidden|quit, sleep, advance "
         "SPAN|midnight|monday,\n"
-        "house [NAME], network on|off, version TEXT, restart, shot, allow. See docs/journeys.md.");
+        "house [NAME], give WHAT N, tutorials new|done, network on|off, ads on|off, version TEXT, restart, shot, "
+        "allow. See docs/journeys.md.");
     CLI11_PARSE(app, argc, argv);
 
     auto x = size.find('x');

@@ -150,6 +150,11 @@ bool TutorController::HasButton(const std::string& name) const {
     return target && target->GetObject().GetComponent<Button>();
 }
 
+bool TutorController::TargetShown(const std::string& name) const {
+    RectTransform* target = Target(name);
+    return target && target->GetObject().IsActiveInHierarchy();
+}
+
 Connection TutorController::ListenToButton(const std::string& name, std::function<void()> onClick) {
     RectTransform* target = Target(name);
     Button* button = target ? target->GetObject().GetComponent<Button>() : nullptr;

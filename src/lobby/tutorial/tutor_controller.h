@@ -53,6 +53,7 @@ public:
     // The view the runner draws on.
     std::optional<Rect> TargetRect(const std::string& name) const override;
     bool HasButton(const std::string& name) const override;
+    bool TargetShown(const std::string& name) const override;
     Connection ListenToButton(const std::string& name, std::function<void()> onClick) override;
     void SetButtonInteractable(const std::string& name, bool interactable) override;
     void ShowHole(const Rect& rect, bool passThrough) override;

@@ -29,14 +29,14 @@ bool TutorRunner::SetArea(const std::string& name, std::function<void()> onButto
         return false;
     }
     view_.ShowHole(*rect, true);
+    // An area that only lets presses through to whatever lies under it needs no button of its own.
+    if (!onButtonClick) return true;
     if (!view_.HasButton(name)) {
         Log::Warning("Target {} does not have a Button component.", name);
-        return !onButtonClick;
+        return false;
     }
-    if (onButtonClick) {
-        Connection connection = view_.ListenToButton(name, std::move(onButtonClick));
-        if (listener) *listener = std::move(connection);
-    }
+    Connection connection = view_.ListenToButton(name, std::move(onButtonClick));
+    if (listener) *listener = std::move(connection);
     return true;
 }
 
@@ -143,7 +143,10 @@ bool TutorRunner::CanPlay(const TutorStep& step) const {
     if (!view_.TargetRect(target)) return false;
     const bool needsButton =
         std::holds_alternative<ButtonStep>(step) || std::holds_alternative<ActivateObjetcStep>(step);
-    return !needsButton || view_.HasButton(target);
+    if (!needsButton) return true;
+    // A hidden button can never be pressed, so waiting for its press would keep the veil for good.
+    const bool press = std::holds_alternative<ButtonStep>(step);
+    return view_.HasButton(target) && (!press || view_.TargetShown(target));
 }
 
 Task<> TutorRunner::Play(TutorSequence sequence, std::function<void()> onComplete) {

@@ -52,7 +52,8 @@ private:
     Task<> Run(const TextStep& step);
     Task<> Run(const vashtel::WaitSignal& step);
     Task<> Run(const WaitStep& step);
-    // Whether the step can play; one that names a missing target, or a missing button, cannot.
+    // Whether the step can play; one that names a missing target, a missing button, or a button to
+    // press that is not on screen, cannot.
     bool CanPlay(const TutorStep& step) const;
 
     TutorView& view_;

@@ -24,6 +24,8 @@ public:
     // The rectangle of a registered target, or none when no target of that name is registered.
     virtual std::optional<Rect> TargetRect(const std::string& name) const = 0;
     virtual bool HasButton(const std::string& name) const = 0;
+    // Whether the target's object is on screen now; a registered target may belong to a hidden screen.
+    virtual bool TargetShown(const std::string& name) const = 0;
     // Hears the presses of the target's button for as long as the connection lives.
     virtual Connection ListenToButton(const std::string& name, std::function<void()> onClick) = 0;
     virtual void SetButtonInteractable(const std::string& name, bool interactable) = 0;

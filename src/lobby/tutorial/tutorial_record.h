@@ -15,9 +15,11 @@ public:
 
     TutorialRecord() = default;
     explicit TutorialRecord(std::string text) : text_(std::move(text)) {}
-    // The record as the preferences hold it; with a store given, every Add is written back to it.
+    // The record as the preferences hold it; with a store given, every Add is written back to it and
+    // to its file.
     static TutorialRecord Load(Preferences* store);
-    // Deletes the stored record, so that every tutorial is new again. A loaded record is left alone.
+    // Deletes the stored record, in the file too, so that every tutorial is new again. A loaded record
+    // is left alone.
     static void Flush(Preferences& store);
 
     bool Contains(std::string_view value) const { return text_.find(value) != std::string::npos; }

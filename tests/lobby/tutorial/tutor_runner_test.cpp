@@ -19,6 +19,7 @@ public:
         Rect rect;
         bool button = true;
         bool interactable = true;
+        bool shown = true;
         vashtel::Signal<> clicked;
     };
     std::map<std::string, Target> targets;
@@ -48,6 +49,7 @@ public:
         return it->second.rect;
     }
     bool HasButton(const std::string& name) const override { return targets.at(name).button; }
+    bool TargetShown(const std::string& name) const override { return targets.at(name).shown; }
     Connection ListenToButton(const std::string& name, std::function<void()> onClick) override {
         return targets.at(name).clicked.Connect(std::move(onClick));
     }
@@ -171,18 +173,23 @@ TEST_F(TutorRunnerTest, AButtonStepEndsOnItsPressAndTakesItsListenerAlong) {
 
 TEST_F(TutorRunnerTest, AStepWhoseTargetIsMissingIsSkippedWithAnError) {
     view.Add("Label", {0, 0, 10, 10}, false);
+    // Registered with the screens, but its screen shows another button in its place.
+    view.Add("Equip", {0, 0, 10, 10}).shown = false;
     ButtonStep gone;
     gone.target = "Gone";
     ButtonStep noButton;
     noButton.target = "Label";
+    ButtonStep hidden;
+    hidden.target = "Equip";
     AreaStep area;
     area.target = "Label";
-    Task<> task = Play({gone, noButton, area});
-    Seconds(2);
+    Task<> task = Play({gone, noButton, hidden, area});
+    Seconds(2.5);
     EXPECT_EQ(completed, 1);
-    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("Gone"), std::string::npos);
     EXPECT_NE(problems[1].find("Label"), std::string::npos);
+    EXPECT_NE(problems[2].find("Equip"), std::string::npos);
     // The area that only shows the way blocks presses.
     ASSERT_TRUE(view.hole);
     EXPECT_FALSE(view.passThrough);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace vashtel {
 namespace {
@@ -65,6 +66,8 @@ TEST(TutorialChoice, FollowsTheTableInOrder) {
     }
 }
 
+// A restart reads the preferences from their file again, so what a lesson added must be there without
+// waiting for anything else to save them.
 TEST(TutorialRecord, AppendsOnceAndIsStoredUntilFlushed) {
     const auto file = std::filesystem::temp_directory_path() / "tutorial_record_test.json";
     std::filesystem::remove(file);
@@ -75,10 +78,14 @@ TEST(TutorialRecord, AppendsOnceAndIsStoredUntilFlushed) {
     EXPECT_FALSE(record.Add(kEquipedWeapon));
     EXPECT_EQ(record.Text(), "Tutorial_T1|EquipedWeapon|");
     EXPECT_EQ(TutorialRecord::Load(&store).Text(), "Tutorial_T1|EquipedWeapon|");
+    Preferences restarted(file);
+    EXPECT_EQ(TutorialRecord::Load(&restarted).Text(), "Tutorial_T1|EquipedWeapon|");
 
     TutorialRecord::Flush(store);
     EXPECT_EQ(TutorialRecord::Load(&store).Text(), "");
+    EXPECT_EQ(TutorialRecord::Load(std::make_unique<Preferences>(file).get()).Text(), "");
     EXPECT_TRUE(record.Contains("Tutorial_T1"));
+    std::filesystem::remove(file);
 }
 
 }  // namespace
