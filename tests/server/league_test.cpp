@@ -129,6 +129,26 @@ TEST_F(LeagueTest, TheSeasonEndsWithAZoneAPrizeAndANewTier) {
     EXPECT_EQ(Ranking()[0]["rewards"], false);
 }
 
+TEST_F(LeagueTest, ASeasonChestNamesItsBoxAndHoldsItsContents) {
+    LeaguePlayer();
+    Ranking();
+    clock_.Advance(std::chrono::days(7));
+    Ranking();  // closes the week
+    // Second place of the lowest tier pays a chest; the reward line must say which one.
+    auto pending = backend_->Store().PendingSeason(Fighter(0)["Id"]);
+    ASSERT_TRUE(pending);
+    pending->finalPosition = 1;
+    pending->finalZone = 1;
+    backend_->Store().SaveLeagueEntry(*pending);
+    auto claim = Call("ClaimSeason", {{"fighterIdx", 0}});
+    ASSERT_EQ(claim.status, 200);
+    ASSERT_EQ(claim.json["rewards"].size(), 1u);
+    const Json& line = claim.json["rewards"][0];
+    EXPECT_EQ(line["type"], 17);
+    EXPECT_EQ(line["amount"], 4);
+    EXPECT_FALSE(claim.json["lootbox"].empty());
+}
+
 TEST_F(LeagueTest, AFighterThatLosesEverythingDescends) {
     clock_.Set(Monday() + std::chrono::days(7));
     LeaguePlayer();

@@ -12,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "server/backend.h"
 #include "server/records.h"
+#include "server/rules/leagues.h"
 #include "server/rules/progression.h"
 
 #include <fmt/format.h>
@@ -96,14 +97,20 @@ void Driver::Give(const std::string& what, int amount) {
                                                   {"prisms", kPrisms},
                                                   {"points", kAttributePoints},
                                                   {"energy", kEnergy},
-                                                  {"tickets", kLeagueTicket}};
+                                                  {"tickets", kLeagueTicket},
+                                                  {"league", -1}};
     auto kind = kinds.find(what);
     if (kind == kinds.end())
-        throw Failure{"give xp, reputation, coins, gems, metals, prisms, points, energy or tickets"};
+        throw Failure{"give xp, reputation, coins, gems, metals, prisms, points, energy, tickets or league"};
     server::Backend* backend = game_->Services().Host().InProcessServices();
     if (!backend) throw Failure{"give needs the stand-in backend inside the driver"};
+    bool joined = true;
     backend->Amend(CloudFunctions::GetCurrentPlayerId(), [&](server::Context& ctx) {
         server::Json& fighter = ctx.player.fighters.at(ctx.player.selected);
+        if (kind->second < 0) {
+            joined = server::leagues::GrantPoints(ctx, fighter, amount);
+            return;
+        }
         server::Json rewards = server::Json::array();
         server::Json lootbox;
         if (kind->second == kXP) {
@@ -114,6 +121,7 @@ void Driver::Give(const std::string& what, int amount) {
             server::progression::GrantAmount(ctx, fighter, kind->second, amount);
         }
     });
+    if (!joined) throw Failure{"give league needs a fighter that plays a league"};
     // The client's models came from the server before the change, so the game starts again as a
     // returning player does and reads them afresh.
     SceneManager::Restart();

@@ -74,7 +74,7 @@ int NextStep(const GameTables& tables, int step, int zone) {
 Json Reward(Context& ctx, Json& fighter, int type, int box, int amount, Json& lootbox) {
     if (type == records::kLootbox) {
         lootbox = lootboxes::Open(ctx, fighter, box);
-        return records::Reward(type, "", lootboxes::Rarity(box), 1);
+        return lootboxes::Line(box);
     }
     return progression::GrantAmount(ctx, fighter, type, amount);
 }
@@ -276,6 +276,14 @@ Json ApplyFight(Context& ctx, const Json& fighter, const std::string& opponentPl
         }
     }
     return result;
+}
+
+bool GrantPoints(Context& ctx, const Json& fighter, int amount) {
+    auto entry = EnsureEntry(ctx, fighter);
+    if (!entry) return false;
+    entry->score = std::max(ctx.Tuning()["LeaguePoints"].value("Floor", 0), entry->score + amount);
+    ctx.world.SaveLeagueEntry(*entry);
+    return true;
 }
 
 }  // namespace vashtel::server::leagues

@@ -40,6 +40,9 @@ Json ClaimSeason(Context& ctx, Json& fighter);
 // Points of a league fight for the player and, when it is a player too, the opponent.
 Json ApplyFight(Context& ctx, const Json& fighter, const std::string& opponentPlayer, const Json& opponentFighter,
                 bool won);
+// League points given outside a fight (a test house set up by hand); false when the fighter plays no
+// league yet.
+bool GrantPoints(Context& ctx, const Json& fighter, int amount);
 
 }  // namespace leagues
 
