@@ -97,7 +97,9 @@ void Game::Start() {
     BackendHost::Options backend = options_.backend;
     if (backend.tables.empty()) backend.tables = Content::Path("tables");
     services_ = std::make_unique<GameServices>(
-        GameServices::Options{.backend = backend, .switchableNetwork = options_.switchableNetwork}, folders);
+        GameServices::Options{
+            .backend = backend, .switchableNetwork = options_.switchableNetwork, .httpFilter = options_.httpFilter},
+        folders);
     ConnectServices(*services_);
     // Above every scene: the equipment sync and the return to the splash after a long absence. The
     // splash runs the start-up itself, so this one does not.

@@ -4,6 +4,7 @@
 #include "platform/core/value.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace vashtel {
 
 class AudioOutput;
+class HttpClient;
 class Scene;
 class GraphicsDevice;
 class Mixer;
@@ -35,6 +37,8 @@ struct GameOptions {
     // Each frame first waits, in real time, for the backend's answers: the driver's frames are game
     // time only, so a journey plays the same however fast the machine and the backend are.
     bool waitForBackend = false;
+    // Puts a client of its own between the game and its HTTP: the driver's bad network. Unset in the game.
+    std::function<std::unique_ptr<HttpClient>(HttpClient&)> httpFilter;
 };
 
 class GameServices;

@@ -29,7 +29,9 @@ GameServices::GameServices(const Options& options, const Folders& folders)
     SplashController::reachability = reachability_.get();
 
     host_ = BackendHost::Start(options.backend, folders);
-    stack_ = std::make_unique<BackendStack>(http_, folders, host_->Address());
+    if (options.httpFilter) filter_ = options.httpFilter(http_);
+    stack_ =
+        std::make_unique<BackendStack>(filter_ ? *filter_ : static_cast<HttpClient&>(http_), folders, host_->Address());
 
     stack_->social.Init([this] {
         if (stack_->social.IsInitialized()) stack_->social.ActivateApp();
@@ -47,6 +49,7 @@ GameServices::~GameServices() {
     ads_.reset();
     analytics_.reset();
     stack_.reset();
+    filter_.reset();
     host_.reset();
     Settings::SetStore(nullptr);
     TutorController::SetStore(nullptr);

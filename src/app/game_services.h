@@ -9,6 +9,7 @@
 #include "platform/device/preferences.h"
 #include "platform/device/reachability.h"
 
+#include <functional>
 #include <memory>
 
 namespace vashtel {
@@ -22,6 +23,8 @@ public:
         BackendHost::Options backend;
         // A network that the caller switches instead of the device's own check.
         bool switchableNetwork = false;
+        // A client that stands between the backend stack and HTTP, made over the real one.
+        std::function<std::unique_ptr<HttpClient>(HttpClient&)> httpFilter;
     };
 
     GameServices(const Options& options, const Folders& folders);
@@ -46,6 +49,7 @@ public:
 private:
     Preferences preferences_;
     CurlHttpClient http_;
+    std::unique_ptr<HttpClient> filter_;
     std::unique_ptr<Reachability> reachability_;
     std::unique_ptr<BackendHost> host_;
     std::unique_ptr<BackendStack> stack_;

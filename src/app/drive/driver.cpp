@@ -1,5 +1,6 @@
 #include "app/drive/driver.h"
 
+#include "app/drive/faulty_http.h"
 #include "app/game_services.h"
 #include "backend/account/account_panels.h"
 #include "backend/gateway/cloud_functions.h"
@@ -49,6 +50,17 @@ bool IsShown(const Object& object) {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The longest a frame waits, in real time, for the backend's answers.
+constexpr double kBackendWaitSeconds = 15;
+
+// How long after a spoiled exchange the log may speak of it: past the longest delay and a retry.
+constexpr double kFaultEchoSeconds = 60;
+
+std::size_t DrawCalls(const DrawList& list) {
+    std::size_t calls = 0;
+    for (const View& view : list.Views()) calls += view.batches.size();
+    return calls;
+}
 
 Object* FindIn(const Object& root, const std::string& path) {
     if (path.find('/') != std::string::npos) return root.Find(path);
@@ -94,12 +106,18 @@ Driver::Driver(DriveOptions options, Journey journey) : options_(std::move(optio
         folder_ = mkdtemp(pattern);
         ownsFolder_ = true;
     }
+    // A monkey's restart keeps the folder that its first run made, and removes it at the end.
+    if (options_.ownsFolder) ownsFolder_ = true;
     SetNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()) +
            std::chrono::milliseconds(options_.clockOffsetMs));
     WallClock::SetSource([this] { return Now(); });
     Log::SetConsole(false);
     Log::SetListener([this](LogLevel level, std::string_view message) {
         if (level < LogLevel::Warning) return;
+        if (faulty_ && elapsed_ - lastFaultAt_ < kFaultEchoSeconds) {
+            ++excused_;
+            return;
+        }
         for (const auto& allowed : allowed_) {
             if (message.find(allowed) != std::string_view::npos) return;
         }
@@ -124,6 +142,14 @@ int Driver::Run(char** argv) {
     options.backend = {.place = BackendPlace::InProcess, .clock = [this] { return Now(); }, .seed = 1};
     options.switchableNetwork = true;
     options.waitForBackend = true;
+    if (options_.faults) {
+        std::uint64_t seed = options_.monkey.value_or(1) * 7919 + std::uint64_t(options_.round);
+        options.httpFilter = [this, seed](HttpClient& http) {
+            auto faulty = std::make_unique<FaultyHttpClient>(http, seed);
+            faulty_ = faulty.get();
+            return faulty;
+        };
+    }
     // A journey that begins with a scene of its own starts there instead of at the splash.
     std::size_t first = options_.firstStep;
     if (first == 0 && !journey_.steps.empty() && journey_.steps[0].verb == "scene" &&
@@ -149,7 +175,9 @@ int Driver::Run(char** argv) {
         GatewayHooks::openLink = openLink;
         AccountPanelHooks::openLink = openLink;
         Frames(2);
-        for (std::size_t i = first; i < journey_.steps.size(); ++i) {
+        if (options_.monkey) Monkey(argv);
+        if (options_.fights > 0) PlayFights(options_.fights);
+        for (std::size_t i = first; !options_.monkey && options_.fights == 0 && i < journey_.steps.size(); ++i) {
             current = &journey_.steps[i];
             if (current->verb == "restart") Restart(argv, i + 1);
             Execute(*current);
@@ -167,6 +195,7 @@ int Driver::Run(char** argv) {
     }
     if (options_.stats) PrintStats();
     game_->Stop();
+    faulty_ = nullptr;
     if (ownsFolder_) std::filesystem::remove_all(folder_);
     return 0;
 }
@@ -270,12 +299,32 @@ void Driver::Execute(const JourneyStep& step) {
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        // The wait for the backend's answers is the backend's time, not the frame's.
+        game_->Services().Settle(kBackendWaitSeconds);
+        const Scene* scene = &Engine::ActiveScene();
+        bool loading = Engine::IsLoadingScene();
         auto begin = std::chrono::steady_clock::now();
         game_->Frame(kFrame);
-        frameMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        frameMs_.push_back(ms);
         elapsed_ += kFrame;
         nowMs_ += std::int64_t(std::lround(kFrame * 1000));
-        if (auto* device = game_->Device()) maxDrawCalls_ = std::max(maxDrawCalls_, device->Stats().drawCalls);
+        if (faulty_ && faulty_->FaultCount() != faultsSeen_) {
+            faultsSeen_ = faulty_->FaultCount();
+            lastFaultAt_ = elapsed_;
+        }
+        if (loading || Engine::IsLoadingScene() || scene != &Engine::ActiveScene()) {
+            sceneLoadMs_ += ms;
+        } else if (sceneLoadMs_ > 0) {
+            sceneLoadMsMax_ = std::max(sceneLoadMsMax_, sceneLoadMs_);
+            sceneLoadMs_ = 0;
+        }
+        if (!startToLobbyMs_ && Engine::ActiveScene().Name() == "SC_Lobby")
+            startToLobbyMs_ =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+        // Without a device the draw list's batches are the calls a device would make.
+        std::size_t calls = game_->Device() ? game_->Device()->Stats().drawCalls : DrawCalls(Graphics::LastFrame());
+        maxDrawCalls_ = std::max(maxDrawCalls_, calls);
     }
 }
 
@@ -391,8 +440,11 @@ void Driver::PrintStats() const {
     auto sorted = frameMs_;
     std::sort(sorted.begin(), sorted.end());
     auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))]; };
-    std::cout << fmt::format(R"({{"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls_max":{},"peak_rss_mb":{}}})",
-                             at(0.5), at(0.99), maxDrawCalls_, PeakMemoryMb())
+    std::cout << fmt::format(
+                     R"({{"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls_max":{},"scene_load_ms_max":{:.1f},)"
+                     R"("start_to_lobby_ms":{},"peak_rss_mb":{}}})",
+                     at(0.5), at(0.99), maxDrawCalls_, std::max(sceneLoadMsMax_, sceneLoadMs_),
+                     startToLobbyMs_ ? fmt::format("{:.0f}", *startToLobbyMs_) : "null", PeakMemoryMb())
               << "\n";
 }
 

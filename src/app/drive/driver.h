@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/drive/faulty_http.h"
 #include "app/drive/journey.h"
 #include "app/game.h"
 #include "platform/core/date_time.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace vashtel {
 
@@ -32,6 +35,17 @@ struct DriveOptions {
     bool offline = false;
     // Whether the stand-in offers rewarded videos, which the game reads when it starts.
     bool noAds = false;
+    // A run of random input from this seed instead of a journey, for this many minutes of game time,
+    // over a network that now and then fails.
+    std::optional<std::uint64_t> monkey;
+    double minutes = 5;
+    bool faults = false;
+    // Carried across a monkey's restarts: how many there were, and the game time played before.
+    int round = 0;
+    double playedSeconds = 0;
+    bool ownsFolder = false;
+    // Quick matches to play one after another instead of a journey, with the resident size every ten.
+    int fights = 0;
 };
 
 // Plays a journey through the real game without a display, on a virtual clock: sixty frames to a
@@ -71,6 +85,15 @@ private:
     bool HasText(const std::string& text, Object* within) const;
     [[noreturn]] void Restart(char** argv, std::size_t nextStep);
     void PrintStats() const;
+    // Presses, drags, types, pauses and restarts at random until the run's minutes are played. It
+    // fails on a screen with nothing to press for long, and on a client that disagrees with the
+    // server after a restart.
+    void Monkey(char** argv);
+    [[noreturn]] void MonkeyRestart(char** argv);
+    void CheckAgreement();
+    void PlayFights(int count);
+    void NoteScreens();
+    double Played() const { return options_.playedSeconds + elapsed_; }
 
     DriveOptions options_;
     Journey journey_;
@@ -84,6 +107,17 @@ private:
     std::vector<std::string> problems_;
     std::vector<double> frameMs_;
     std::size_t maxDrawCalls_ = 0;
+    double sceneLoadMs_ = 0, sceneLoadMsMax_ = 0;
+    std::optional<double> startToLobbyMs_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::set<std::string> screens_;
+    // The bad network of a run with faults, and when it last spoiled an exchange: what the log says
+    // soon after is the game's answer to the network, not a fault of its own.
+    FaultyHttpClient* faulty_ = nullptr;
+    std::size_t faultsSeen_ = 0;
+    double lastFaultAt_ = -1e9;
+    std::size_t excused_ = 0;
+    int agreements_ = 0;
 };
 
 }  // namespace vashtel

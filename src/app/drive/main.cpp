@@ -5,6 +5,7 @@
 #include <iostream>
 
 // vashtel-drive [--size WxH] [--language en|es|fr] [--shots DIR] [--stats] [--overlay DIR] FILE.journey
+//               or --monkey SEED [--minutes M] [--faults] in place of the journey
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game from a journey, without a display"};
     vashtel::DriveOptions options;
@@ -19,7 +20,19 @@ int main(int argc, char** argv) {
     app.add_option("--clock-offset", options.clockOffsetMs, "How far the clock was moved")->group("");
     app.add_flag("--offline", options.offline, "Start with the network off")->group("");
     app.add_flag("--no-ads", options.noAds, "The stand-in offers no rewarded videos")->group("");
-    app.add_option("journey", file, "The journey to play")->required()->check(CLI::ExistingFile);
+    std::uint64_t seed = 0;
+    auto* monkey = app.add_option("--monkey", seed, "Play random input from this seed instead of a journey");
+    app.add_option("--minutes", options.minutes, "How many minutes of game time the monkey plays")->needs(monkey);
+    app.add_flag("--faults", options.faults, "Lose, delay, cut short and garble requests and answers");
+    app.add_option("--round", options.round, "How many restarts the monkey has made")->group("");
+    app.add_option("--played", options.playedSeconds, "The monkey's game time before this start")->group("");
+    app.add_flag("--owns-folder", options.ownsFolder, "Remove the data folder at the end")->group("");
+    auto* fights =
+        app.add_option("--fights", options.fights, "Play this many quick matches, with the memory")->excludes(monkey);
+    app.add_option("journey", file, "The journey to play")
+        ->excludes(monkey)
+        ->excludes(fights)
+        ->check(CLI::ExistingFile);
     app.footer(
         "Steps: scene, wait, tap, drag, type, key, expect text|shown|hidden|quit, sleep, advance "
         "SPAN|midnight|monday,\n"
@@ -34,11 +47,22 @@ int main(int argc, char** argv) {
         std::cerr << "--size is WIDTHxHEIGHT, such as 1280x720\n";
         return 1;
     }
+    if (file.empty() && !*monkey && !*fights) {
+        std::cerr << "a journey to play, --monkey SEED or --fights N\n";
+        return 1;
+    }
+    if (*monkey) options.monkey = seed;
     if (!shots.empty()) options.shots = shots;
     if (!folder.empty()) options.folder = folder;
     if (!overlay.empty()) options.overlay = overlay;
     try {
-        vashtel::Driver driver(options, vashtel::Journey::Read(file));
+        vashtel::Journey journey;
+        if (options.monkey || options.fights > 0) {
+            journey.file = options.monkey ? "monkey " + std::to_string(seed) : "fights";
+        } else {
+            journey = vashtel::Journey::Read(file);
+        }
+        vashtel::Driver driver(options, std::move(journey));
         return driver.Run(argv);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << "\n";

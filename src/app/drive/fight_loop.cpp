@@ -1,0 +1,74 @@
+#include "app/drive/driver.h"
+
+#include "platform/scene/engine.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+
+namespace vashtel {
+
+namespace {
+
+std::size_t ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// What stands between a fight's end and the lobby: the results, level-ups and their chests.
+constexpr const char* kOnTheWayBack[] = {"QuickContinue", "Skip", "LevelUpNext", "Tap", "Continue", "LevelUpDone"};
+
+}  // namespace
+
+void Driver::PlayFights(int count) {
+    MakeHouse("Tovrin");
+    std::cout << fmt::format("fights 0: resident {} MB\n", ResidentMb()) << std::flush;
+    for (int fight = 1; fight <= count; ++fight) {
+        // Energy for five fights at a time, given as the rules give it.
+        if (fight % 5 == 1) Give("energy", 30);
+        Shown("MainScreen");
+        RunFor(1);
+        Tap(Shown("Play"));
+        RunUntil(
+            [&] {
+                Object* card = Find("Screens/Root/QuickMatch/QuickMatchCards/List/Content/0");
+                return card && IsShown(*card);
+            },
+            30, "the opponents");
+        RunFor(1);
+        Tap(Shown(fmt::format("Screens/Root/QuickMatch/QuickMatchCards/List/Content/{}", fight % 4)));
+        RunFor(1);
+        Tap(Shown("QuickMatchFight"));
+        RunUntil(
+            [&] {
+                Object* next = Find("Screens/Root/Controls/Continue");
+                return next && IsShown(*next);
+            },
+            240, "the fight's end");
+        Tap(Shown("Screens/Root/Controls/Continue"));
+        RunUntil(
+            [&] {
+                Object* main = Find("MainScreen");
+                if (Engine::ActiveScene().Name() == "SC_Lobby" && main && IsShown(*main)) return true;
+                for (const char* name : kOnTheWayBack) {
+                    Object* step = Find(name);
+                    if (step && IsShown(*step)) {
+                        RunFor(1);
+                        if (IsShown(*step)) Tap(*step);
+                        return false;
+                    }
+                }
+                return false;
+            },
+            120, "the lobby after the fight");
+        RunFor(4);
+        if (fight % 10 == 0) std::cout << fmt::format("fights {}: resident {} MB\n", fight, ResidentMb()) << std::flush;
+        if (!problems_.empty()) throw Failure{fmt::format("in fight {} the log says: {}", fight, problems_.front())};
+    }
+}
+
+}  // namespace vashtel
