@@ -2,11 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 // vashtel-drive [--size WxH] [--language en|es|fr] [--shots DIR] [--stats] [--overlay DIR] FILE.journey
 //               or --monkey SEED [--minutes M] [--faults] in place of the journey
 int main(int argc, char** argv) {
+    // The software renderer starts a thread per core for every run; journeys run many at once, so two
+    // each keep the machine responsive. A caller's own setting stands.
+    setenv("LP_NUM_THREADS", "2", 0);
     CLI::App app{"Plays the game from a journey, without a display"};
     vashtel::DriveOptions options;
     std::string size = "1280x720", file, folder, overlay, shots;
