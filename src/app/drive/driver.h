@@ -115,6 +115,7 @@ private:
     std::size_t faultsSeen_ = 0;
     double lastFaultAt_ = -1e9;
     std::size_t excused_ = 0;
+    std::string lastAct_;
     int agreements_ = 0;
 };
 

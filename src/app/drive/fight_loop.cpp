@@ -43,12 +43,15 @@ void Driver::PlayFights(int count) {
         Tap(Shown(fmt::format("Screens/Root/QuickMatch/QuickMatchCards/List/Content/{}", fight % 4)));
         RunFor(1);
         Tap(Shown("QuickMatchFight"));
+        RunFor(5);
         RunUntil(
             [&] {
                 Object* next = Find("Screens/Root/Controls/Continue");
-                return next && IsShown(*next);
+                return Engine::ActiveScene().Name() != "SC_Lobby" && !Engine::IsLoadingScene() && next &&
+                       IsShown(*next);
             },
             240, "the fight's end");
+        RunFor(1);
         Tap(Shown("Screens/Root/Controls/Continue"));
         RunUntil(
             [&] {
