@@ -90,6 +90,7 @@ private:
     [[noreturn]] void MonkeyRestart(char** argv);
     void CheckAgreement();
     void PlayFights(int count);
+    void BackToLobby();
     void NoteScreens();
     double Played() const { return options_.playedSeconds + elapsed_; }
 
