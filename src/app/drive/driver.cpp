@@ -114,6 +114,10 @@ Driver::Driver(DriveOptions options, Journey journey) : options_(std::move(optio
     Log::SetConsole(false);
     Log::SetListener([this](LogLevel level, std::string_view message) {
         if (level < LogLevel::Warning) return;
+        if (faulty_ && faulty_->FaultCount() != faultsSeen_) {
+            faultsSeen_ = faulty_->FaultCount();
+            lastFaultAt_ = elapsed_;
+        }
         if (faulty_ && elapsed_ - lastFaultAt_ < kFaultEchoSeconds) {
             ++excused_;
             return;

@@ -92,6 +92,7 @@ private:
     [[noreturn]] void MonkeyRestart(char** argv);
     void CheckAgreement();
     void PlayFights(int count);
+    void BackToLobby();
     void NoteScreens();
     double Played() const { return options_.playedSeconds + elapsed_; }
 
@@ -117,6 +118,7 @@ private:
     std::size_t faultsSeen_ = 0;
     double lastFaultAt_ = -1e9;
     std::size_t excused_ = 0;
+    std::string lastAct_;
     int agreements_ = 0;
 };
 

@@ -24,14 +24,34 @@ constexpr const char* kOnTheWayBack[] = {"QuickContinue", "Skip", "LevelUpNext",
 
 }  // namespace
 
+void Driver::BackToLobby() {
+    // The lobby counts once its main screen is shown with nothing of a fight's aftermath over it.
+    RunUntil(
+        [&] {
+            for (const char* name : kOnTheWayBack) {
+                Object* step = Find(name);
+                if (step && IsShown(*step)) {
+                    RunFor(1);
+                    if (IsShown(*step)) Tap(*step);
+                    return false;
+                }
+            }
+            Object* main = Find("MainScreen");
+            if (Engine::ActiveScene().Name() != "SC_Lobby" || !main || !IsShown(*main)) return false;
+            RunFor(1);
+            Object* play = Find("Play");
+            return play && IsShown(*play);
+        },
+        120, "the lobby after the fight");
+}
+
 void Driver::PlayFights(int count) {
     MakeHouse("Tovrin");
     std::cout << fmt::format("fights 0: resident {} MB\n", ResidentMb()) << std::flush;
     for (int fight = 1; fight <= count; ++fight) {
         // Energy for five fights at a time, given as the rules give it.
         if (fight % 5 == 1) Give("energy", 30);
-        Shown("MainScreen");
-        RunFor(1);
+        BackToLobby();
         Tap(Shown("Play"));
         RunUntil(
             [&] {
@@ -43,28 +63,17 @@ void Driver::PlayFights(int count) {
         Tap(Shown(fmt::format("Screens/Root/QuickMatch/QuickMatchCards/List/Content/{}", fight % 4)));
         RunFor(1);
         Tap(Shown("QuickMatchFight"));
+        RunFor(5);
         RunUntil(
             [&] {
                 Object* next = Find("Screens/Root/Controls/Continue");
-                return next && IsShown(*next);
+                return Engine::ActiveScene().Name() != "SC_Lobby" && !Engine::IsLoadingScene() && next &&
+                       IsShown(*next);
             },
             240, "the fight's end");
+        RunFor(1);
         Tap(Shown("Screens/Root/Controls/Continue"));
-        RunUntil(
-            [&] {
-                Object* main = Find("MainScreen");
-                if (Engine::ActiveScene().Name() == "SC_Lobby" && main && IsShown(*main)) return true;
-                for (const char* name : kOnTheWayBack) {
-                    Object* step = Find(name);
-                    if (step && IsShown(*step)) {
-                        RunFor(1);
-                        if (IsShown(*step)) Tap(*step);
-                        return false;
-                    }
-                }
-                return false;
-            },
-            120, "the lobby after the fight");
+        BackToLobby();
         RunFor(4);
         if (fight % 10 == 0) std::cout << fmt::format("fights {}: resident {} MB\n", fight, ResidentMb()) << std::flush;
         if (!problems_.empty()) throw Failure{fmt::format("in fight {} the log says: {}", fight, problems_.front())};

@@ -92,6 +92,8 @@ void Driver::Monkey(char** argv) {
     }
     // A player who closes the account page is a sign-in that failed, and the game logs it as one.
     allowed_.insert(allowed_.end(), {"OnSignInFailed cancelled", "AccountSignIn: cancelled"});
+    // The driver has no display, so no clipboard: the game says so when a copy button is pressed.
+    allowed_.push_back("Cannot copy to the clipboard");
     const double end = options_.minutes * 60 - options_.playedSeconds;
     if (options_.round > 0) {
         CheckAgreement();
@@ -121,7 +123,11 @@ void Driver::Monkey(char** argv) {
         std::vector<Vec2> points = PressablePoints();
         double before = elapsed_;
         Vec2 canvas = Canvas::CanvasSize();
-        switch (choose.Next(elapsed_ > 60)) {
+        MonkeyChoices::Act act = choose.Next(elapsed_ > 60);
+        static constexpr const char* kActs[] = {"a press", "a tap",   "a drag",         "typing",
+                                                "back",    "a pause", "the background", "a restart"};
+        lastAct_ = kActs[int(act)];
+        switch (act) {
             case MonkeyChoices::Act::Press:
                 if (!points.empty()) {
                     Vec2 at = points[choose.Index(points.size())];
@@ -160,7 +166,9 @@ void Driver::Monkey(char** argv) {
             case MonkeyChoices::Act::Restart: MonkeyRestart(argv);
         }
         RunFor(choose.Between(0.1, 1.2));
-        if (!problems_.empty()) throw Failure{fmt::format("at {:.0f} s the log says: {}", Played(), problems_.front())};
+        if (!problems_.empty())
+            throw Failure{fmt::format("at {:.0f} s in {} after {} the log says: {}", Played(),
+                                      Engine::ActiveScene().Name(), lastAct_, problems_.front())};
         nothingToPress = points.empty() ? nothingToPress + (elapsed_ - before) : 0;
         if (nothingToPress > kNoWayOnSeconds) {
             throw Failure{fmt::format("at {:.0f} s nothing could be pressed for {:.0f} s in {}", Played(),

@@ -87,7 +87,12 @@ Task<bool> CloudFunctions::GetDojo() {
     auto items = co_await LoadDataProtected({"Dojo"});
     if (!items) throw std::runtime_error(ErrorMessage);
     auto it = items->find("Dojo");
-    if (it == items->end() || it->second.is_null()) co_return false;
+    if (it == items->end() || it->second.is_null()) {
+        // A player without a house keeps nothing of the house of whoever played here before (a sign-out
+        // or a deleted account), or creation would rename a house that does not exist.
+        UpdateDojo(DojoData{});
+        co_return false;
+    }
     UpdateDojo(Decode<DojoData>(it->second));
     co_return true;
 }

@@ -69,6 +69,20 @@ BaseShowBehaviour* BaseShowBehaviour::Child(const std::string& segment) {
     return nullptr;
 }
 
+bool BaseShowBehaviour::HasPath(const std::string& path) {
+    BaseShowBehaviour* node = this;
+    for (const auto& segment : Segments(path)) {
+        node->GatherElements();
+        BaseShowBehaviour* next = nullptr;
+        for (const auto& row : node->elements) {
+            if (row.command == segment) next = row.element.Get();
+        }
+        if (!next) return false;
+        node = next;
+    }
+    return true;
+}
+
 BaseShowBehaviour* BaseShowBehaviour::FindElement(const std::string& path) {
     BaseShowBehaviour* node = this;
     for (const auto& segment : Segments(path)) {
@@ -120,6 +134,12 @@ void BaseShowBehaviour::Back() {
     }
     if (!target) target = lastScreen();
     if (!target) return;
+    // The stack outlives a scene; a path of the scene before has nothing to return to here, and
+    // neither has anything under it.
+    if (!HasPath(*target)) {
+        Clear(std::nullopt);
+        return;
+    }
     Show(*target, false);
     lastScreen() = *target;
 }

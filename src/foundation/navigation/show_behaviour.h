@@ -44,6 +44,8 @@ public:
     // Returns to the last path shown with the stack; with nothing to return to it shows
     // `lastScreen`, and without that it does nothing.
     void Back();
+    // Whether a path leads to a node under this one, without a word in the log when it does not.
+    bool HasPath(const std::string& path);
     // The path that reaches this node from the top of its tree, or none while it is hidden.
     std::optional<std::string> GetCurrentPath();
 

@@ -202,6 +202,17 @@ TEST_F(OperationsTest, TheLeaderboardIsCachedForFifteenMinutesAndReadsItsMeta) {
     WallClock::SetSource(nullptr);
 }
 
+TEST_F(OperationsTest, APlayerWithoutAHouseKeepsNothingOfTheHouseOfThePlayerBefore) {
+    // The set-up's house stands for the player who signed out before this one signed in.
+    backend.save = {{"Dojo", nullptr}};
+    EXPECT_FALSE(Run(CloudFunctions::GetDojo()));
+    EXPECT_FALSE(SharedDojo().Name.has_value());
+    EXPECT_EQ(SharedDojo().Level, 0);
+    backend.save = {{"Dojo", ToJson(DojoData{.Name = "Theirs", .Level = 2})}};
+    EXPECT_TRUE(Run(CloudFunctions::GetDojo()));
+    EXPECT_EQ(SharedDojo().Name, std::optional<std::string>("Theirs"));
+}
+
 TEST_F(OperationsTest, AStoredBattleIsFetchedByItsEscapedId) {
     backend.http.routes["R%2F..%2Fsecret"] = [](const HttpRequest&) { return FakeHttp::Text("{}"); };
     backend.http.routes["gone"] = [](const HttpRequest&) { return FakeHttp::Json({{"code", "NotFound"}}, 404); };

@@ -147,6 +147,25 @@ TEST_F(Navigation, TheStackReturnsThroughEveryEntryThenToTheLastScreen) {
     EXPECT_TRUE(Visible("Root/Fighter"));
 }
 
+TEST_F(Navigation, BackInAnotherSceneForgetsTheStackOfTheSceneBeforeQuietly) {
+    // What the lobby stacked is still there when the splash opens after a sign-out or a restart.
+    BaseShowBehaviour::screenStack() = {"Main", "Settings"};
+    BaseShowBehaviour::lastScreen() = "Vault";
+    Root().Show("Fighter", false);
+    Frames(4);
+    log.clear();
+    Root().Back();
+    Frames(4);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(Visible("Root/Fighter"));
+    EXPECT_TRUE(BaseShowBehaviour::screenStack().empty());
+    // From then on Back returns to this root's own default.
+    Root().Back();
+    Frames(4);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(Visible("Root/Main"));
+}
+
 TEST_F(Navigation, ClearAndStackEntriesFollowTheLobbysUse) {
     Root().Clear(std::nullopt);
     EXPECT_EQ(BaseShowBehaviour::lastScreen(), "Main");
