@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace vashtel {
 
 namespace {
@@ -26,6 +30,11 @@ std::string FrameOf(const std::map<std::string, std::string>& frames, Rarity rar
 float UIEquippedWeaponsController::MasteryShare() const {
     int cap = record().GetMastery();
     return cap > 0 ? static_cast<float>(EquippedMastery(CacheableData<Weapons>::Instance(), record())) / cap : 0.0f;
+}
+
+float UIEquippedWeaponsController::MasteryFill() const {
+    float share = std::clamp(MasteryShare(), 0.0f, 1.0f);
+    return (1.0f - std::cos(std::numbers::pi_v<float> * share)) / 2.0f;
 }
 
 std::string UIEquippedWeaponsController::BackOf(const std::string& front) {
@@ -107,7 +116,9 @@ void UIEquippedWeaponsController::ClickSlot(int slot) {
 void UIEquippedWeaponsController::Swap(int source, int target) {
     Play(SoundType::WeaponDrop);
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
-    Apply(loadout.Swap(source, target));
+    LoadoutChange change = loadout.Swap(source, target);
+    Apply(change);
+    if (change.kind == LoadoutChange::Swapped) onSwapped.Emit();
 }
 
 void UIEquippedWeaponsController::OnHideRefused() {
@@ -134,6 +145,8 @@ void UIEquippedWeaponsController::Describe(Type<UIEquippedWeaponsController>& ty
         .Property("spiritFrame", &C::SpiritFrame)
         .Property("mastery", &C::Mastery)
         .Property("masteryShare", &C::MasteryShare)
+        .Property("masteryFill", &C::MasteryFill)
+        .Property("masteryShown", &C::MasteryShown)
         .Property("jiggling", &C::Jiggling)
         .Property("refusedText", &C::RefusedText)
         .Property("refusedShown", &C::RefusedShown)
