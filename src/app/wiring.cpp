@@ -4,6 +4,7 @@
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/shared_models.h"
 #include "backend/settings/settings.h"
+#include "fighters/equipped_weapons.h"
 #include "fighters/notifications.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "lobby/rewards/lootbox_model.h"
@@ -45,6 +46,9 @@ void ConnectLayers() {
         if (auto* tutor = TutorController::Instance()) tutor->StartTutorial();
     });
     ConnectLootboxModel();
+    connections += UIEquippedWeaponsController::onSwapped.Connect([] {
+        if (auto* tutor = TutorController::Instance()) tutor->Signal("Weapon.Swap");
+    });
     // The catalogs that screens draw items with, and the new-item marks that answers bring.
     LoadCatalogs(Content::Path("catalogs"));
     GatewayHooks::checkRewards = [](const std::string& fighterId, const RewardList& rewards) {

@@ -8,6 +8,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace vashtel {
 
 namespace {
@@ -20,6 +24,11 @@ void Play(SoundType sound) {
 float UIEquippedWeaponsController::MasteryShare() const {
     int cap = record().GetMastery();
     return cap > 0 ? static_cast<float>(EquippedMastery(CacheableData<Weapons>::Instance(), record())) / cap : 0.0f;
+}
+
+float UIEquippedWeaponsController::MasteryFill() const {
+    float share = std::clamp(MasteryShare(), 0.0f, 1.0f);
+    return (1.0f - std::cos(std::numbers::pi_v<float> * share)) / 2.0f;
 }
 
 std::string UIEquippedWeaponsController::BackOf(const std::string& front) {
@@ -101,7 +110,9 @@ void UIEquippedWeaponsController::ClickSlot(int slot) {
 void UIEquippedWeaponsController::Swap(int source, int target) {
     Play(SoundType::WeaponDrop);
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
-    Apply(loadout.Swap(source, target));
+    LoadoutChange change = loadout.Swap(source, target);
+    Apply(change);
+    if (change.kind == LoadoutChange::Swapped) onSwapped.Emit();
 }
 
 void UIEquippedWeaponsController::OnHideRefused() {
@@ -128,6 +139,8 @@ void UIEquippedWeaponsController::Describe(Type<UIEquippedWeaponsController>& ty
         .Property("spiritFrame", &C::SpiritFrame)
         .Property("mastery", &C::Mastery)
         .Property("masteryShare", &C::MasteryShare)
+        .Property("masteryFill", &C::MasteryFill)
+        .Property("masteryShown", &C::MasteryShown)
         .Property("jiggling", &C::Jiggling)
         .Property("refusedText", &C::RefusedText)
         .Property("refusedShown", &C::RefusedShown)

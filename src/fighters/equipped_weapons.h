@@ -38,6 +38,11 @@ public:
     std::string Mastery() const { return mastery_; }
     // Mastery as a share of the cap, for the gauge's arc.
     float MasteryShare() const;
+    // How far across the half ring the gold reaches, so that a left-to-right wipe stops at the
+    // angle of the share (a third of the cap reads at a third of the arc, not a third of its width).
+    float MasteryFill() const;
+    // The total hides while a refused one is shown in its place.
+    bool MasteryShown() const { return !refusedShown_; }
     bool Jiggling() const { return waiting_.has_value(); }
     // The over-cap text with the refused total in red; it shows while `refusedShown` holds.
     std::string RefusedText() const { return refusedText_; }
@@ -59,6 +64,8 @@ public:
 
     // A click on an equipped slot with nothing waiting names that slot's weapon.
     static inline Signal<UIInventoryDataModel&> onValueChange;
+    // Two worn weapons changed places by a drag; the weapons lesson waits for it.
+    static inline Signal<> onSwapped;
 
     void Raise() override;
     static void Describe(Type<UIEquippedWeaponsController>& type);

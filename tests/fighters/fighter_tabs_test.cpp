@@ -109,5 +109,20 @@ TEST(EquippedSlots, ASlotWithoutAWeaponTakesNothingAndTheWeaponKeepsWaiting) {
     EXPECT_EQ(fighter.EquippedWeapons[0].id, "d");
 }
 
+TEST(EquippedSlots, OnlyADropThatSwapsTellsTheLesson) {
+    CacheableData<Weapons>::Instance().data = {{.ID = "a", .Power = 1}, {.ID = "b", .Power = 1}};
+    auto& fighter = SelectedFighterData::Instance();
+    fighter.Level = 10;
+    fighter.Weapons = {{"a", 1}, {"b", 1}};
+    fighter.EquippedWeapons = {{"a", 1}, {"b", 1}};
+    int told = 0;
+    Connection heard = UIEquippedWeaponsController::onSwapped.Connect([&] { ++told; });
+    UIEquippedWeaponsController::Swap(1, 2);
+    EXPECT_EQ(told, 0) << "the second onto the empty third is the second itself";
+    UIEquippedWeaponsController::Swap(0, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(fighter.EquippedWeapons[0].id, "b");
+}
+
 }  // namespace
 }  // namespace vashtel

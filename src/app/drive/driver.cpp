@@ -250,11 +250,14 @@ void Driver::Execute(const JourneyStep& step) {
             Shown(w[1]);
         } else if (w[0] == "quit") {
             if (!Engine::QuitRequested()) throw Failure{"the game did not ask to quit"};
+        } else if (w[0] == "record") {
+            need(3);
+            ExpectRecord(w[1], w[2]);
         } else if (w[0] == "hidden") {
             Object* o = Find(w[1]);
             if (o && IsShown(*o)) throw Failure{w[1] + " is shown"};
         } else {
-            throw Failure{"expect text, shown, hidden or quit"};
+            throw Failure{"expect text, shown, hidden, record or quit"};
         }
     } else if (step.verb == "sleep") {
         need(1);

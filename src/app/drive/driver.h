@@ -66,9 +66,13 @@ private:
     void Execute(const JourneyStep& step);
     void Advance(const std::string& span);
     void MakeHouse(const std::string& fighterName);
-    // Gives the selected fighter or its house experience, reputation or an amount of a currency, on
+    // Gives the selected fighter or its house experience, reputation, an amount of a currency or an
+    // opened lootbox, on
     // the server, and enters the lobby again with the new data.
     void Give(const std::string& what, int amount);
+    // The latest fight the stand-in stored for the player holds the value at the JSON pointer: a
+    // string as itself, anything else as its JSON.
+    void ExpectRecord(const std::string& pointer, const std::string& value);
     // Marks every tutorial as finished, or forgets them all and arrives in the lobby again.
     void SetTutorials(bool done);
     DateTime Now() const { return DateTime(std::chrono::milliseconds(nowMs_.load())); }

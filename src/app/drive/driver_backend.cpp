@@ -13,6 +13,7 @@
 #include "server/backend.h"
 #include "server/records.h"
 #include "server/rules/leagues.h"
+#include "server/rules/lootboxes.h"
 #include "server/rules/progression.h"
 
 #include <fmt/format.h>
@@ -98,10 +99,11 @@ void Driver::Give(const std::string& what, int amount) {
                                                   {"points", kAttributePoints},
                                                   {"energy", kEnergy},
                                                   {"tickets", kLeagueTicket},
+                                                  {"lootbox", kLootbox},
                                                   {"league", -1}};
     auto kind = kinds.find(what);
     if (kind == kinds.end())
-        throw Failure{"give xp, reputation, coins, gems, metals, prisms, points, energy, tickets or league"};
+        throw Failure{"give xp, reputation, coins, gems, metals, prisms, points, energy, tickets, lootbox or league"};
     server::Backend* backend = game_->Services().Host().InProcessServices();
     if (!backend) throw Failure{"give needs the stand-in backend inside the driver"};
     bool joined = true;
@@ -115,6 +117,9 @@ void Driver::Give(const std::string& what, int amount) {
         server::Json lootbox;
         if (kind->second == kXP) {
             server::progression::GrantXp(ctx, fighter, amount, rewards, lootbox);
+        } else if (kind->second == kLootbox) {
+            // N is the box's number; what it holds goes to the fighter as an opened box pays it.
+            server::lootboxes::Open(ctx, fighter, amount);
         } else if (kind->second == kReputation) {
             server::progression::GrantReputation(ctx, amount, rewards);
         } else {
@@ -127,6 +132,29 @@ void Driver::Give(const std::string& what, int amount) {
     SceneManager::Restart();
     RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 60, "the lobby again");
     Frames(2);
+}
+
+void Driver::ExpectRecord(const std::string& pointer, const std::string& value) {
+    server::Backend* backend = game_->Services().Host().InProcessServices();
+    if (!backend) throw Failure{"expect record needs the stand-in backend inside the driver"};
+    std::string battleId;
+    backend->Amend(CloudFunctions::GetCurrentPlayerId(), [&](server::Context& ctx) {
+        if (!ctx.player.battleLog.empty()) battleId = ctx.player.battleLog.back().value("battleId", "");
+    });
+    if (battleId.empty()) throw Failure{"the stand-in holds no fight of this player"};
+    server::Reply reply = backend->Battle(battleId);
+    if (reply.status != 200) throw Failure{"the stand-in lost the fight " + battleId};
+    auto record = nlohmann::json::parse(reply.body, nullptr, false);
+    nlohmann::json::json_pointer at;
+    try {
+        at = nlohmann::json::json_pointer(pointer);
+    } catch (const nlohmann::json::exception&) {
+        throw Failure{"not a JSON pointer: " + pointer};
+    }
+    if (record.is_discarded() || !record.contains(at)) throw Failure{"the fight's record has nothing at " + pointer};
+    const auto& found = record.at(at);
+    std::string text = found.is_string() ? found.get<std::string>() : found.dump();
+    if (text != value) throw Failure{fmt::format("the fight's record has {} at {}, not {}", text, pointer, value)};
 }
 
 void Driver::SetTutorials(bool done) {
