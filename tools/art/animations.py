@@ -115,8 +115,11 @@ def write(name, data):
 
 if __name__ == "__main__":
     import fighter_animations
+    import species_moves
     import spirit_animations
-    write("fighter", fighter_animations.build())
+    fighters = fighter_animations.build()
+    write("fighter", fighters)
+    species_moves.write(fighters["animations"])
     melee, ranged = spirit_animations.build()
     write("spirit-melee", melee)
     write("spirit-ranged", ranged)

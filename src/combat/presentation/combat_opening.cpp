@@ -2,6 +2,7 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "combat/presentation/fighter_figure.h"
+#include "figures/banner.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/animation/timeline.h"
 #include "platform/scene/object.h"
@@ -38,6 +39,8 @@ void UICombatOpening::Describe(Type<UICombatOpening>& type) {
         .Property("OpponetOffset", &O::OpponetOffset)
         .Property("LocalScale", &O::LocalScale)
         .Property("OpponetScale", &O::OpponetScale)
+        .Property("LocalDojoBanner", &O::LocalDojoBannerText)
+        .Property("OpponetDojoBanner", &O::OpponetDojoBannerText)
         .Property("LocalLeague", &O::LocalLeague)
         .Property("OpponetLeague", &O::OpponetLeague)
         .Property("LocalTier", &O::LocalTier)
@@ -90,6 +93,9 @@ const FighterData* UICombatOpening::Fighter(int side) {
     if (!battle || !battle->Result) return nullptr;
     return (side == 0 ? battle->Result->f1 : battle->Result->f2).get();
 }
+
+std::string UICombatOpening::LocalDojoBannerText() const { return BannerText(LocalDojoBanner); }
+std::string UICombatOpening::OpponetDojoBannerText() const { return BannerText(OpponetDojoBanner); }
 
 std::string UICombatOpening::Name(const FighterData* fighter) { return fighter ? fighter->Name.value_or("") : ""; }
 

@@ -44,6 +44,9 @@ public:
     Vec2 OpponetOffset() const { return ByClass(OpponetOffsets, Opponet(), {0, 0}); }
     Vec2 LocalScale() const { return ByClass(TypeScale, Local(), {1, 1}); }
     Vec2 OpponetScale() const { return ByClass(TypeScale, Opponet(), {1, 1}); }
+    // The banner views read each house's banner as text.
+    std::string LocalDojoBannerText() const;
+    std::string OpponetDojoBannerText() const;
     std::string LocalLeague() const { return LeagueIcon(Local()); }
     std::string OpponetLeague() const { return LeagueIcon(Opponet()); }
     std::string LocalTier() const { return TierIcon(Local()); }

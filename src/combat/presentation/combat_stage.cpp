@@ -1,5 +1,7 @@
 #include "combat/presentation/combat_stage.h"
 
+#include "figures/gait.h"
+
 #include "backend/catalogs/catalogs.h"
 #include "backend/settings/settings.h"
 #include "platform/animation/bone_follower.h"
@@ -63,10 +65,6 @@ void WarmGlyphs() {
         for (const ShapedGlyph& glyph : font->Shape(characters)) font->Glyph(glyph.face, glyph.glyph);
     }
 }
-// How far the gaits carry a figure's planted foot in a second of their animation, in skeleton pixels:
-// a gait plays at the pace of the fighter's movement, so that its steps keep up with the floor.
-constexpr float kRunStride = 620, kWalkStride = 260;
-
 }  // namespace
 
 bool CombatStage::ShowsText(StageCue::Kind kind, TextInConmbat setting) {
@@ -292,7 +290,9 @@ void CombatStage::ShowWeaponInHand(Side& side) {
                             static_cast<float>(-side.fighter.Facing()), 0});
     }
     side.shownWeapon = held;
-    const Sprite* sprite = held.empty() ? nullptr : Sprites::TryFind("items/weapons/" + held);
+    // The catalog names each weapon's picture; ids and picture names differ for some weapons.
+    const WeaponItem* item = held.empty() ? nullptr : WeaponManager::Instance().Data().GetWeaponById(held);
+    const Sprite* sprite = item && !item->weaponSprite.empty() ? Sprites::TryFind(item->weaponSprite) : nullptr;
     side.weaponSprite->SetSprite(sprite);
     side.weapon->SetActive(sprite != nullptr);
 }
@@ -369,11 +369,18 @@ void CombatStage::Show(Side& side) {
         side.look.SetHurtedSkin(side.figure->Figure(), side.shownHurt);
     }
     if (side.figure) {
-        const bool runs = fighter.Animation().starts_with("run"), walks = fighter.Animation().starts_with("walk");
+        const std::string& animation = fighter.Animation();
         float pace = 1;
-        if ((runs || walks) && side.scale > 0) {
-            // The gait plays at the pace that keeps its planted foot still on the floor.
-            pace = std::clamp(fighter.Speed() / ((runs ? kRunStride : kWalkStride) * side.scale), 0.35f, 3.0f);
+        if (animation.starts_with("run") || animation.starts_with("walk")) {
+            if (animation != side.gait) {
+                const auto& data = side.figure->Figure().Data();
+                side.gait = animation;
+                side.gaitSpeed = data ? GaitFloorSpeed(*data, animation) : 0;
+            }
+            // The gait plays at the pace that keeps its planted foot still on the floor; a fighter
+            // held in place marks time slowly rather than freezing mid-stride.
+            if (side.gaitSpeed > 0 && side.scale > 0)
+                pace = std::clamp(fighter.Speed() / (side.gaitSpeed * side.scale), 0.25f, 4.0f);
         }
         side.figure->SetTimeScale(pace);
     }
@@ -420,7 +427,9 @@ void CombatStage::LateUpdate() {
         shownLines_ = lines.size();
         log_->SetText(Tail(lines, 4));
     }
-    if (result_ && visualizer_->IsFinished()) {
+    // The winner is named once the loser has fallen and the last numbers have faded.
+    if (visualizer_->IsFinished()) finishedFor_ += dt;
+    if (result_ && visualizer_->IsFinished() && finishedFor_ >= kNameWinnerAfter) {
         const CharacterBehaviour* winner = visualizer_->FighterOf(visualizer_->GetWinner());
         SetIfChanged(result_, winner
                                   ? fmt::format(fmt::runtime(Localization::Get("Combat_Winner")), winner->characterName)

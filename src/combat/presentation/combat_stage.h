@@ -71,6 +71,9 @@ private:
         SpriteRenderer* weaponSprite = nullptr;
         std::string shownWeapon;
         std::string shownAnimation;
+        // The gait being shown and the speed of the floor under its planted foot.
+        std::string gait;
+        float gaitSpeed = 0;
         int shownHealth = -1;
         // The spirit, shown where its stage spirit stands, and the shot of a ranged one.
         Object* spiritObject = nullptr;
@@ -124,6 +127,8 @@ private:
     HitStop hitStop_;
     TextRenderer* log_ = nullptr;
     TextRenderer* result_ = nullptr;
+    static constexpr float kNameWinnerAfter = 1.2f;
+    float finishedFor_ = 0;
     std::size_t shownLines_ = 0;
     Connections connections_;
 };

@@ -3,6 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/models/scene_manager.h"
 #include "combat/presentation/fighter_figure.h"
+#include "figures/banner.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/animation/sequence.h"
 #include "platform/animation/transform_tweens.h"
@@ -64,11 +65,7 @@ void FinalPanel::DescribeFigure(Type<Self>& type) {
         .Property("isLoser", static_cast<bool (Self::*)() const>(&FinalPanel::isLoser));
 }
 
-std::string UIFinalUnrewardedPanelController::DojoBanner() const {
-    std::string text;
-    for (float part : dojoBanner) text += (text.empty() ? "" : " ") + fmt::format("{}", part);
-    return text;
-}
+std::string UIFinalUnrewardedPanelController::DojoBanner() const { return BannerText(dojoBanner); }
 
 void UIFinalUnrewardedPanelController::Raise() {
     if (auto* audio = AudioManager::Instance()) {
