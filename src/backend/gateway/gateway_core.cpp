@@ -34,6 +34,8 @@ std::shared_ptr<VashtelServicesBindings> CloudFunctions::Module() {
 Task<std::optional<SaveItems>> CloudFunctions::LoadData(std::vector<std::string> keys, SaveAccess access) {
     std::optional<std::string> failure;
     try {
+        // Without a connection there is no cloud save to ask: a failed read, not a crash.
+        if (!services.cloudSave) throw std::runtime_error("no cloud save connection");
         co_return co_await services.cloudSave->LoadPlayerData(std::move(keys), access);
     } catch (const std::exception& error) {
         failure = error.what();
@@ -54,6 +56,7 @@ Task<std::optional<SaveItems>> CloudFunctions::LoadDataProtected(std::vector<std
 Task<std::optional<SaveItems>> CloudFunctions::LoadGameData(std::string folder, std::vector<std::string> keys) {
     std::optional<std::string> failure;
     try {
+        if (!services.cloudSave) throw std::runtime_error("no cloud save connection");
         co_return co_await services.cloudSave->LoadGameData(std::move(folder), std::move(keys));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -65,6 +68,7 @@ Task<std::optional<SaveItems>> CloudFunctions::LoadGameData(std::string folder, 
 
 Task<> CloudFunctions::SaveDataDefault(SaveItems data) {
     try {
+        if (!services.cloudSave) throw std::runtime_error("no cloud save connection");
         co_await services.cloudSave->SavePlayerData(std::move(data));
     } catch (const std::exception& error) {
         IsError = true;

@@ -48,6 +48,15 @@ TEST_F(HouseHub, TheShortcutsOpenTheirTabsAndTheVaultClosesAlone) {
     EXPECT_TRUE(Shown("House.Edit"));
     // The chosen tab follows what shows, also when the header opened it.
     EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").BannerSelected());
+    // This scene has no backend, as when the phone is offline: the log's read fails and says so, and
+    // the tab that shows is the one lit.
+    Tap("Screens/Root/MainScreen/DojoHeader/HouseBattleLog");
+    EXPECT_TRUE(Shown("House.BattleLog"));
+    EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").BattleLogSelected());
+    EXPECT_FALSE(Control<UIHousePanelController>("Screens/Root/House").BannerSelected());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("GetBattleLog"), std::string::npos);
+    problems.clear();
     Tap("Screens/Root/House/HouseTabs/RewardsTab");
     EXPECT_TRUE(Shown("House.Progression"));
     EXPECT_TRUE(Control<UIHousePanelController>("Screens/Root/House").ProgressionSelected());
