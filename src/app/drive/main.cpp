@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     app.footer(
         "Steps: scene, wait, tap, drag, type, key, expect text|shown|hidden|quit, sleep, advance "
         "SPAN|midnight|monday,\n"
-        "house [NAME], network on|off, version TEXT, restart, shot, allow. See docs/journeys.md.");
+        "house [NAME], network on|off, version TEXT, restart, shot, check, allow. See docs/journeys.md.");
     CLI11_PARSE(app, argc, argv);
 
     auto x = size.find('x');
