@@ -269,7 +269,6 @@ void Driver::Execute(const JourneyStep& step) {
 
 void Driver::CheckScreen() {
     std::vector<std::string> findings = ScreenChecks::Run();
-    for (auto& f : findings) std::cerr << "FINDING " << f << "\n";
     std::erase_if(findings, [&](const std::string& finding) {
         return std::ranges::any_of(allowed_,
                                    [&](const auto& allowed) { return finding.find(allowed) != std::string::npos; });
