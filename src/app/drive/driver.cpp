@@ -1,4 +1,6 @@
 #include "app/drive/driver.h"
+#include "app/drive/screen_checks.h"
+#include "app/drive/screen_name.h"
 
 #include "app/drive/faulty_http.h"
 #include "app/game_services.h"
@@ -289,19 +291,35 @@ void Driver::Execute(const JourneyStep& step) {
         need(1);
         CloudFunctions::Services().appVersion = w[0];
     } else if (step.verb == "shot") {
-        need(1);
         Frames(1);
+        // Without a name the picture is named after the screen it shows.
+        std::string name = w.empty() ? ScreenName() : w[0];
         if (options_.shots && game_->Device()) {
             std::filesystem::create_directories(*options_.shots);
-            if (!game_->Device()->SavePicture(*options_.shots / (w[0] + ".png")))
+            if (!game_->Device()->SavePicture(*options_.shots / (name + ".png")))
                 throw Failure{"the picture was not saved"};
         }
+    } else if (step.verb == "check") {
+        Frames(1);
+        CheckScreen();
     } else if (step.verb == "allow") {
         need(1);
         allowed_.push_back(w[0]);
     } else {
         throw Failure{"unknown step '" + step.verb + "'"};
     }
+}
+
+void Driver::CheckScreen() {
+    std::vector<std::string> findings = ScreenChecks::Run();
+    std::erase_if(findings, [&](const std::string& finding) {
+        return std::ranges::any_of(allowed_,
+                                   [&](const auto& allowed) { return finding.find(allowed) != std::string::npos; });
+    });
+    if (findings.empty()) return;
+    std::string message = "the screen is broken:";
+    for (const auto& finding : findings) message += "\n  " + finding;
+    throw Failure{message};
 }
 
 void Driver::Frames(int count) {

@@ -79,6 +79,9 @@ private:
     void SetNow(DateTime now) { nowMs_ = now.time_since_epoch().count(); }
     // How far the virtual clock stands from the real one, for the next run after a restart.
     std::int64_t ClockOffsetMs() const;
+    // Fails with every text that overflows, key shown raw and control off the screen or too small
+    // for a finger, except those the journey allowed.
+    void CheckScreen();
     void Frames(int count);
     void RunFor(double seconds);
     void RunUntil(const std::function<bool()>& done, double timeout, const std::string& what);

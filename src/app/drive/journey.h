@@ -34,7 +34,9 @@ struct JourneyStep {
 //   version TEXT          the app's version as the version gate sees it
 //   expect quit           the game has asked to end
 //   restart               quit and start again with the same data, backend database and clock
-//   shot NAME             take a picture (with --shots)
+//   shot [NAME]           take a picture (with --shots), named after the screen unless named
+//   check                 fail on a text too large for its box, a text key shown raw, or a control
+//                         off the screen or under 96 units on its short side; `allow` excuses one
 //   allow TEXT            a warning or error containing TEXT is expected
 struct Journey {
     std::filesystem::path file;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         "Steps: scene, wait, tap, drag, type, key, expect text|shown|hidden|quit, sleep, advance "
         "SPAN|midnight|monday,\n"
         "house [NAME], give WHAT N, tutorials new|done, network on|off, ads on|off, version TEXT, restart, shot, "
-        "allow. See docs/journeys.md.");
+        "check, allow. See docs/journeys.md.");
     CLI11_PARSE(app, argc, argv);
 
     auto x = size.find('x');
