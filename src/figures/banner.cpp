@@ -46,6 +46,7 @@ std::size_t BannerScriptableData::Count(std::size_t part) const {
 
 std::vector<float> BannerScriptableData::GetRandomBanner(RandomSource& random) const {
     std::vector<float> banner;
+    banner.reserve(kParts);
     for (std::size_t part = 0; part < kParts; ++part)
         banner.push_back(static_cast<float>(random.Range(0, static_cast<int>(Count(part)))));
     return banner;
@@ -99,6 +100,7 @@ std::vector<float> ParseBanner(std::string_view text) { return ParseNumbers(text
 
 std::vector<int> BannerIndices(const std::vector<float>& banner) {
     std::vector<int> out;
+    out.reserve(banner.size());
     for (float entry : banner) out.push_back(static_cast<int>(std::trunc(entry)));
     return out;
 }
