@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
+#include "platform/core/scheduler.h"
 #include "platform/device/folders.h"
 #include "platform/device/localization.h"
 #include "platform/device/window.h"
@@ -181,7 +182,10 @@ void Game::Stop() {
     if (!started_) return;
     started_ = false;
     Engine::Shutdown();
+    // Dropping the services fails the requests still under way, and the tasks that awaited them run on
+    // into their next wait; that wait is cancelled here too, so that no task is left suspended.
     services_.reset();
+    Scheduler::Shutdown();
     audio_.reset();
     mixer_.reset();
     Graphics::SetDevice(nullptr);
