@@ -13,6 +13,9 @@ namespace vashtel::server {
 namespace {
 
 constexpr std::int64_t kSessionSeconds = 30LL * 86400;
+// How long a resumed session's old token still works: the answer with the new one may be lost on the
+// way, and the client then has only the old token to come back with.
+constexpr std::int64_t kResumeGraceSeconds = 10 * 60;
 
 bool ValidAccountName(const std::string& name) {
     if (name.size() < 3 || name.size() > 64) return false;
@@ -64,7 +67,7 @@ Reply Backend::SignInGuest(const std::string& body) {
         std::string old = (*args)["sessionToken"];
         auto player = SessionPlayer(old);
         if (!player) return Error(401, "InvalidSession", "the saved session has expired");
-        storage_.DeleteSession(Sha256Hex(old));
+        storage_.ShortenSession(Sha256Hex(old), clock_.Now().time_since_epoch().count() + kResumeGraceSeconds);
         reply = NewSession(*player);
     } else {
         reply = NewSession(storage_.CreatePlayer(false));

@@ -93,6 +93,13 @@ std::optional<std::string> Storage::SessionPlayer(const std::string& tokenHash, 
     return player;
 }
 
+void Storage::ShortenSession(const std::string& tokenHash, std::int64_t expires) {
+    db_.Prepare("UPDATE sessions SET expires = MIN(expires, ?) WHERE token_hash = ?")
+        .Bind(1, expires)
+        .Bind(2, tokenHash)
+        .Run();
+}
+
 void Storage::DeleteSession(const std::string& tokenHash) {
     db_.Prepare("DELETE FROM sessions WHERE token_hash = ?").Bind(1, tokenHash).Run();
 }

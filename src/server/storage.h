@@ -34,6 +34,8 @@ public:
     std::optional<std::string> SessionPlayer(const std::string& tokenHash, std::int64_t now,
                                              std::int64_t lifetime = 30LL * 86400);
     void DeleteSession(const std::string& tokenHash);
+    // Brings a session's expiry forward to the given time, if it was later.
+    void ShortenSession(const std::string& tokenHash, std::int64_t expires);
     struct Account {
         std::string name;
         std::string password;

@@ -14,7 +14,12 @@ TEST_F(AuthTest, GuestSessionResumesAndSignsOut) {
     auto resumed = Post("/auth/guest", {{"sessionToken", first}});
     ASSERT_EQ(resumed.status, 200);
     EXPECT_EQ(resumed.json["playerId"], player);
-    // The old token gave way to the new one.
+    // The old token still resumes for a while, as a client whose answer was lost needs it to; then it
+    // gives way to the new one.
+    auto again = Post("/auth/guest", {{"sessionToken", first}});
+    ASSERT_EQ(again.status, 200);
+    EXPECT_EQ(again.json["playerId"], player);
+    clock_.Advance(std::chrono::minutes(11));
     EXPECT_EQ(Post("/auth/guest", {{"sessionToken", first}}).status, 401);
 
     token_ = resumed.json["sessionToken"];
