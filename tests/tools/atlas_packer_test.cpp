@@ -77,6 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Sprites of one folder draw together, so they share a page: packed by size alone, three quarter-page
+// sprites of "a" and three of "b" would leave one of them on the other's page.
+TEST(Pack, KeepsEachFolderOnOnePage) {
+    std::vector<Sprite> sprites;
+    for (const char* name : {"b/1", "a/1", "b/2", "a/2", "b/3", "a/3"}) sprites.push_back(Solid(name, 2000, 2000));
+    sprites.push_back(Solid("c/dot", 10, 10));
+    std::vector<PageSize> pages;
+    std::vector<Placement> placed = Pack(sprites, pages);
+    EXPECT_EQ(pages.size(), 2u);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        for (std::size_t j = 0; j < sprites.size(); ++j) {
+            if (sprites[i].name[0] == sprites[j].name[0])
+                EXPECT_EQ(placed[i].page, placed[j].page) << sprites[i].name << " and " << sprites[j].name;
+        }
+    }
+}
+
 TEST(Pack, RefusesASpriteLargerThanAPage) {
     std::vector<PageSize> pages;
     EXPECT_THROW(Pack({Solid("huge", kMaxPage, 8)}, pages), std::runtime_error);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 
 namespace vashtel::bake {
 
@@ -42,6 +43,57 @@ std::vector<bool> TryPage(const std::vector<Sprite>& sprites, const std::vector<
     std::vector<bool> packed(which.size());
     for (const stbrp_rect& rect : rects) packed[static_cast<std::size_t>(rect.id)] = rect.was_packed != 0;
     return packed;
+}
+
+// Packs the sprites onto the smallest page that holds them all, or onto the largest page.
+PageSize TryPageSized(const std::vector<Sprite>& sprites, const std::vector<std::size_t>& which,
+                      std::vector<stbrp_rect>& rects) {
+    long long area = 0;
+    int widest = 1, tallest = 1;
+    for (std::size_t i : which) {
+        area += static_cast<long long>(sprites[i].width + 2 * kPadding) * (sprites[i].height + 2 * kPadding);
+        widest = std::max(widest, sprites[i].width + 2 * kPadding);
+        tallest = std::max(tallest, sprites[i].height + 2 * kPadding);
+    }
+    int width = NextPowerOfTwo(widest), height = NextPowerOfTwo(tallest);
+    while (static_cast<long long>(width) * height < area && (width < kMaxPage || height < kMaxPage)) {
+        (width <= height && width < kMaxPage ? width : height) *= 2;
+    }
+    for (;;) {
+        std::vector<bool> packed = TryPage(sprites, which, width, height, rects);
+        bool all = std::all_of(packed.begin(), packed.end(), [](bool fit) { return fit; });
+        if (all || (width >= kMaxPage && height >= kMaxPage)) return {width, height};
+        (width <= height && width < kMaxPage ? width : height) *= 2;
+    }
+}
+
+// A sprite's group is its folder: "stages/temple/sky" belongs with the rest of "stages/temple".
+std::string_view Group(const std::string& name) {
+    std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string_view{} : std::string_view(name).substr(0, slash);
+}
+
+// Which of the sprites go on the next page: whole groups, taken in turn while the page still holds
+// all of them. When no group fits whole, every sprite is offered and the page takes what fits.
+std::vector<std::size_t> NextPageSprites(const std::vector<Sprite>& sprites, const std::vector<std::size_t>& which) {
+    std::vector<std::string_view> groups;
+    for (std::size_t i : which) {
+        if (std::find(groups.begin(), groups.end(), Group(sprites[i].name)) == groups.end())
+            groups.push_back(Group(sprites[i].name));
+    }
+    std::vector<std::size_t> chosen, trial;
+    std::vector<stbrp_rect> rects;
+    for (std::string_view group : groups) {
+        trial = chosen;
+        for (std::size_t i : which) {
+            if (Group(sprites[i].name) == group) trial.push_back(i);
+        }
+        std::vector<bool> packed = TryPage(sprites, trial, kMaxPage, kMaxPage, rects);
+        if (std::all_of(packed.begin(), packed.end(), [](bool fit) { return fit; })) chosen = std::move(trial);
+    }
+    if (chosen.empty()) return which;
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }
 
 void Blit(const Sprite& sprite, int left, int top, std::vector<std::uint8_t>& page, int pageWidth) {
@@ -93,37 +145,24 @@ std::vector<Placement> Pack(const std::vector<Sprite>& sprites, std::vector<Page
     for (std::size_t i = 0; i < remaining.size(); ++i) remaining[i] = i;
     pages.clear();
     while (!remaining.empty()) {
-        long long area = 0;
-        int widest = 1, tallest = 1;
-        for (std::size_t i : remaining) {
-            area += static_cast<long long>(sprites[i].width + 2 * kPadding) * (sprites[i].height + 2 * kPadding);
-            widest = std::max(widest, sprites[i].width + 2 * kPadding);
-            tallest = std::max(tallest, sprites[i].height + 2 * kPadding);
-        }
-        int width = NextPowerOfTwo(widest), height = NextPowerOfTwo(tallest);
-        while (static_cast<long long>(width) * height < area && (width < kMaxPage || height < kMaxPage)) {
-            (width <= height && width < kMaxPage ? width : height) *= 2;
-        }
+        // What draws together (a stage's layers, a fighter's parts) shares a page, so that it
+        // draws in one batch.
+        std::vector<std::size_t> candidates = NextPageSprites(sprites, remaining);
         std::vector<stbrp_rect> rects;
-        std::vector<bool> packed;
-        for (;;) {
-            packed = TryPage(sprites, remaining, width, height, rects);
-            bool all = std::all_of(packed.begin(), packed.end(), [](bool fit) { return fit; });
-            if (all || (width >= kMaxPage && height >= kMaxPage)) break;
-            (width <= height && width < kMaxPage ? width : height) *= 2;
+        PageSize size = TryPageSized(sprites, candidates, rects);
+        std::vector<bool> placed(sprites.size());
+        for (const stbrp_rect& rect : rects) {
+            std::size_t sprite = candidates[static_cast<std::size_t>(rect.id)];
+            if (!rect.was_packed) continue;
+            placements[sprite] = {static_cast<int>(pages.size()), rect.x + kPadding, rect.y + kPadding};
+            placed[sprite] = true;
         }
         std::vector<std::size_t> left;
-        for (const stbrp_rect& rect : rects) {
-            std::size_t sprite = remaining[static_cast<std::size_t>(rect.id)];
-            if (rect.was_packed) {
-                placements[sprite] = {static_cast<int>(pages.size()), rect.x + kPadding, rect.y + kPadding};
-            } else {
-                left.push_back(sprite);
-            }
+        for (std::size_t sprite : remaining) {
+            if (!placed[sprite]) left.push_back(sprite);
         }
         if (left.size() == remaining.size()) throw std::runtime_error("a sprite does not fit on a page");
-        std::sort(left.begin(), left.end());
-        pages.push_back({width, height});
+        pages.push_back(size);
         remaining = std::move(left);
     }
     return placements;

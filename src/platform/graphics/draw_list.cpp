@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 namespace vashtel {
 
@@ -10,6 +11,25 @@ std::uint32_t Byte(float value) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+// How many batches back an item may look for one to join.
+constexpr std::size_t kLookBack = 16;
+
+// The bounds of an item without vertices: it overlaps nothing.
+constexpr Rect kNothing{0, 0, -1, -1};
+
+// Edges that only touch count as overlapping: a quad's edge pixels blend with its neighbour's.
+bool Overlaps(const Rect& a, const Rect& b) {
+    if (a.width < 0 || b.width < 0) return false;
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width < 0) return b;
+    if (b.width < 0) return a;
+    float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
 }  // namespace
 
 std::uint32_t PackColor(Color c) { return Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16 | Byte(c.a) << 24; }
@@ -47,28 +67,64 @@ void DrawList::Finish() {
         if (x.state.order != y.state.order) return x.state.order < y.state.order;
         return x.sequence < y.sequence;
     });
-    indices_.clear();
-    indices_.reserve(pending_.size());
-    for (auto& view : views_) view.batches.clear();
-    Batch* open = nullptr;
-    std::uint32_t openView = ~0u;
+    // Batches are gathered before the index buffer is written: an item joins the latest batch of its
+    // state when nothing in the batches after that one overlaps it, since drawing it earlier then
+    // changes no pixel. How far back it looks is bounded, so a long list stays linear.
+    struct Gathered {
+        Batch batch;
+        std::uint32_t view;
+        Rect bounds;
+        std::vector<std::uint32_t> items;
+    };
+    std::vector<Gathered> gathered;
     for (std::uint32_t index : order_) {
         const Item& item = items_[index];
         const Texture* texture = item.state.texture ? item.state.texture : &Texture::White();
-        View& view = views_[item.view];
-        bool merges = open && openView == item.view && open->texture == texture &&
-                      open->material == item.state.material && open->clip == item.state.clip;
-        if (!merges) {
-            view.batches.push_back(
-                {texture, item.state.material, item.state.clip, static_cast<std::uint32_t>(indices_.size()), 0});
-            open = &view.batches.back();
-            openView = item.view;
+        Rect bounds = Bounds(item);
+        Gathered* target = nullptr;
+        std::size_t first = gathered.size() > kLookBack ? gathered.size() - kLookBack : 0;
+        for (std::size_t at = gathered.size(); at-- > first;) {
+            Gathered& candidate = gathered[at];
+            if (candidate.view != item.view) break;
+            if (candidate.batch.texture == texture && candidate.batch.material == item.state.material &&
+                candidate.batch.clip == item.state.clip) {
+                target = &candidate;
+                break;
+            }
+            if (Overlaps(candidate.bounds, bounds)) break;
         }
-        for (std::uint32_t i = 0; i < item.indexCount; ++i) {
-            indices_.push_back(item.firstVertex + pending_[item.firstIndex + i]);
+        if (!target) {
+            gathered.push_back({{texture, item.state.material, item.state.clip, 0, 0}, item.view, bounds, {}});
+            target = &gathered.back();
         }
-        open->indexCount += item.indexCount;
+        target->bounds = Union(target->bounds, bounds);
+        target->items.push_back(index);
     }
+    indices_.clear();
+    indices_.reserve(pending_.size());
+    for (auto& view : views_) view.batches.clear();
+    for (Gathered& group : gathered) {
+        group.batch.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        for (std::uint32_t index : group.items) {
+            const Item& item = items_[index];
+            for (std::uint32_t i = 0; i < item.indexCount; ++i) {
+                indices_.push_back(item.firstVertex + pending_[item.firstIndex + i]);
+            }
+            group.batch.indexCount += item.indexCount;
+        }
+        views_[group.view].batches.push_back(group.batch);
+    }
+}
+
+Rect DrawList::Bounds(const Item& item) const {
+    std::size_t end = item.sequence + 1 < items_.size() ? items_[item.sequence + 1].firstVertex : vertices_.size();
+    if (end == item.firstVertex) return kNothing;
+    Vec2 low = vertices_[item.firstVertex].position, high = low;
+    for (std::size_t v = item.firstVertex + 1; v < end; ++v) {
+        low = glm::min(low, vertices_[v].position);
+        high = glm::max(high, vertices_[v].position);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void DrawList::Clear() {

@@ -49,8 +49,8 @@ struct View {
 };
 
 // The frame's drawing, built by components and systems during the frame and handed to the device
-// at its end. Items are quads or small meshes; Finish sorts them and merges neighbours that share a
-// texture, a material and a clip into batches.
+// at its end. Items are quads or small meshes; Finish sorts them and merges into one batch the items
+// that share a texture, a material and a clip, when they are neighbours or nothing between them overlaps.
 class DrawList {
 public:
     // Items added after this belong to the camera's view; views draw in the order they begin.
@@ -81,6 +81,9 @@ private:
         std::uint32_t firstIndex;  // into pending_
         std::uint32_t indexCount;
     };
+
+    // The rectangle an item's vertices cover, in its view's units.
+    Rect Bounds(const Item& item) const;
 
     std::vector<View> views_;
     std::vector<Item> items_;

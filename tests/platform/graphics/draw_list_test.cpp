@@ -11,9 +11,11 @@ struct Fixture {
     std::shared_ptr<Material> other = plain->Copy();
 };
 
+// A quad 1.5 wide from x, so that quads one apart overlap and quads two apart do not.
 void Quad(DrawList& list, const DrawState& state, float x) {
     Vertex* v = list.AddQuad(state);
-    for (int i = 0; i < 4; ++i) v[i].position = {x, float(i)};
+    const Vec2 corners[4] = {{0, 0}, {1.5f, 0}, {1.5f, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) v[i].position = Vec2(x, 0) + corners[i];
 }
 
 TEST(DrawList, MergesNeighboursThatShareTextureMaterialAndClip) {
@@ -64,6 +66,34 @@ TEST(DrawList, SortsByLayerThenOrderThenSubmission) {
     // The index buffer follows the sorted order: the first triangle is the quad submitted fourth.
     EXPECT_EQ(list.Vertices()[list.Indices()[0]].position.x, 3);
     EXPECT_EQ(list.Vertices()[list.Indices()[batches[2].firstIndex]].position.x, 2);
+}
+
+// A panel, its label, then a second panel and label: the second pair joins the first pair's batches
+// when it lies apart from them, and must not pass the first label when it covers it.
+TEST(DrawList, JoinsAnEarlierBatchOnlyPastItemsItDoesNotOverlap) {
+    Fixture f;
+    struct Case {
+        const char* name;
+        float secondPair;
+        int secondClip;
+        std::vector<float> drawnAt;  // the quads' x in index order
+        std::size_t batches;
+    };
+    for (const Case& c : {Case{"apart", 4, -1, {0, 4, 0, 4}, 2}, Case{"overlapping", 1, -1, {0, 0, 1, 1}, 4},
+                          Case{"apart but clipped", 4, 0, {0, 0, 4, 4}, 4}}) {
+        DrawList list;
+        list.AddClip({0, 0, 10, 10});
+        Quad(list, {.texture = &f.a, .order = 0}, 0);
+        Quad(list, {.texture = &f.b, .order = 1}, 0);
+        Quad(list, {.texture = &f.a, .order = 2, .clip = c.secondClip}, c.secondPair);
+        Quad(list, {.texture = &f.b, .order = 3, .clip = c.secondClip}, c.secondPair);
+        list.Finish();
+        std::vector<float> drawnAt;
+        for (std::size_t i = 0; i < list.Indices().size(); i += 6)
+            drawnAt.push_back(list.Vertices()[list.Indices()[i]].position.x);
+        EXPECT_EQ(drawnAt, c.drawnAt) << c.name;
+        EXPECT_EQ(list.Views()[0].batches.size(), c.batches) << c.name;
+    }
 }
 
 TEST(DrawList, ViewsNeverMergeAndKeepTheirOwnBatches) {
