@@ -214,6 +214,7 @@ void Driver::MonkeyRestart(char** argv) {
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
     if (ownsFolder_ || options_.ownsFolder) args.push_back("--owns-folder");
     std::vector<char*> raw;
+    raw.reserve(args.size() + 1);
     for (auto& arg : args) raw.push_back(arg.data());
     raw.push_back(nullptr);
     execv("/proc/self/exe", raw.data());
