@@ -317,7 +317,7 @@ void UIFighterSkillsPanelController::Describe(Type<UIFighterSkillsPanelControlle
 std::optional<std::string> UIFighterWardrobePanelController::RandomOtherSkin(const FighterData& fighter,
                                                                              RandomSource& random) {
     // Drawing among the skins that differ from the worn one ends even when there is none.
-    const std::string worn = fighter.CharacterData.EquippedSkin.value_or("");
+    const std::string worn = WornSkin(fighter.CharacterData);
     std::vector<std::string> others;
     if (worn != "Base") others.push_back("Base");
     for (const auto& skin : fighter.Wardrobe) {
@@ -344,7 +344,7 @@ void UIFighterWardrobePanelController::Raise() {
         }
     }
     owned = skinID == "Base" || Contains(record.Wardrobe, skinID);
-    equipped = record.CharacterData.EquippedSkin == skinID;
+    equipped = WornSkin(record.CharacterData) == skinID;
     ownedSkins =
         fmt::format("{}/{}", record.Wardrobe.size(), tables::AttiresBySpecie(record.CharacterData.SpecieIdx).size());
     const Species::Specie* species = tables::SpeciesByIdx(record.CharacterData.SpecieIdx);

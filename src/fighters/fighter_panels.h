@@ -144,7 +144,8 @@ public:
     bool Equipped() const { return equipped; }
     bool NonEquipped() const { return !equipped; }
     bool CanEquip() const { return !equipped && owned; }
-    bool CanRemove() const { return equipped && owned; }
+    // The base skin is what a fighter wears under every other, so it cannot be taken off.
+    bool CanRemove() const { return equipped && owned && skinID != "Base"; }
     bool CanRandom() const { return !fighter().Wardrobe.empty(); }
     std::string Name() const { return name; }
     std::string OwnedSkins() const { return ownedSkins; }

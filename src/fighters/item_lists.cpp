@@ -121,7 +121,7 @@ void SkinList<OwnedRows>::RefreshItems() {
             const auto* skin = looks ? looks->GetSkinById(id) : nullptr;
             return skin ? skin->icon : std::string(id == "Base" ? "icons/rewards/attirebasic" : "");
         };
-        const std::string equipped = look.EquippedSkin.value_or("");
+        const std::string equipped = WornSkin(look);
         if constexpr (OwnedRows) {
             auto& base = rows.Add();
             base.id = "Base";
@@ -153,6 +153,10 @@ void SkinList<OwnedRows>::RefreshItems() {
     } catch (const std::exception& failure) {
         Log::Warning("The wardrobe list stopped: {}", failure.what());
     }
+}
+
+std::string WornSkin(const CharacterData& look) {
+    return look.EquippedSkin && !look.EquippedSkin->empty() ? *look.EquippedSkin : "Base";
 }
 
 void UIOwnedSkinsListController::Describe(Type<UIOwnedSkinsListController>& type) { DescribeSelected(type); }

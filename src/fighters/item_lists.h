@@ -47,6 +47,9 @@ public:
     static void Describe(Type<UINotOwnedSpiritsListController>& type);
 };
 
+// The skin a look wears: its own, or the base skin when it names none.
+std::string WornSkin(const CharacterData& look);
+
 // The skins of the fighter's species: the base skin and those in its wardrobe, and the others.
 template <bool OwnedRows>
 class SkinList : public SelectingList<SelectedFighterData, SkinPick> {

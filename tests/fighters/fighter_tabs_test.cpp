@@ -33,6 +33,31 @@ TEST(RandomSkin, NeverTheWornOneAndNothingWhenThereIsNoOther) {
     EXPECT_FALSE(UIFighterWardrobePanelController::RandomOtherSkin(fighter, random));
 }
 
+// The wardrobe offers "Take off" only for a worn skin other than the base one, and a fighter that
+// wears nothing wears the base skin.
+TEST(Wardrobe, OnlyAWornSkinOtherThanTheBaseOneCanBeTakenOff) {
+    struct Case {
+        std::optional<std::string> worn;
+        const char* viewed;
+        bool equipped, canRemove, canEquip;
+    } cases[] = {{"Base", "Base", true, false, false},       {"robe", "robe", true, true, false},
+                 {"robe", "Base", false, false, true},       {std::nullopt, "Base", true, false, false},
+                 {std::nullopt, "robe", false, false, true}, {"robe", "lantern", false, false, false}};
+    for (const Case& c : cases) {
+        auto& fighter = SelectedFighterData::Instance();
+        fighter.Wardrobe = {"robe"};
+        fighter.CharacterData.EquippedSkin = c.worn;
+        UIFighterWardrobePanelController panel;
+        panel.characterData.emplace();
+        panel.skinID = c.viewed;
+        panel.Raise();
+        const std::string label = c.worn.value_or("nothing") + " worn, " + c.viewed + " viewed";
+        EXPECT_EQ(panel.Equipped(), c.equipped) << label;
+        EXPECT_EQ(panel.CanRemove(), c.canRemove) << label;
+        EXPECT_EQ(panel.CanEquip(), c.canEquip) << label;
+    }
+}
+
 // A level-1 fighter (cap 20) wearing one weapon of power 16 or 17 at level 1.
 TEST(WeaponUpgrade, WarnsOnlyWhenTheUpgradedLoadoutPassesTheCap) {
     CacheableData<Weapons>::Instance().data = {
