@@ -24,6 +24,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
+#include "project_root.h"
 #include "server/embedded_server.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,6 @@ protected:
     std::unique_ptr<Preferences> preferences;
     std::vector<std::string> problems, restartBoxes, events, scenesLoaded;
 
-    static std::filesystem::path Root() {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        return root ? root : ".";
-    }
-
     void SetUp() override {
         // Every type of the game: the lobby's scene holds the screens of the whole lobby.
         RegisterGameTypes();
@@ -73,7 +69,7 @@ protected:
 
         std::filesystem::create_directories(folder / "server");
         backend = std::make_unique<server::EmbeddedServer>((folder / "server").string(),
-                                                           (Root() / "content" / "tables").string());
+                                                           (ProjectRoot() / "content" / "tables").string());
         stack = std::make_unique<BackendStack>(http, Folders::Under(folder / "client"), backend->Address());
         ads = std::make_unique<AdsManager>(stack->ads, "key", "key", "unit", "player");
         Run(CloudFunctions::InitializeServices());
