@@ -5,11 +5,11 @@
 #include "backend/startup/backend_stack.h"
 #include "platform/core/scheduler.h"
 #include "platform/device/curl_http_client.h"
+#include "project_root.h"
 #include "server/embedded_server.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,15 +31,10 @@ struct StandInBackend : ::testing::Test {
     std::vector<std::string> restartBoxes;
     std::vector<std::string> warnings;
 
-    static std::filesystem::path Root() {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        return root ? root : ".";
-    }
-
     void SetUp() override {
         std::filesystem::create_directories(folder / "server");
         backend = std::make_unique<server::EmbeddedServer>((folder / "server").string(),
-                                                           (Root() / "content" / "tables").string());
+                                                           (ProjectRoot() / "content" / "tables").string());
         stack = std::make_unique<BackendStack>(http, Folders::Under(folder / "client"), backend->Address());
         GatewayHooks::showRestartBox = [this](const std::string& text) { restartBoxes.push_back(text); };
         GatewayHooks::showAccept = [this](const std::string&, const std::string& body, const std::string&) {
