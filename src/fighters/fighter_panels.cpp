@@ -94,13 +94,13 @@ void UIFighterPanelLeftButtonsController::Describe(Type<UIFighterPanelLeftButton
 }
 
 float UISelectedFighterInfoController::FighterXpProgress() const {
-    int start = tables::FighterLevelXP(fighter()), next = tables::FighterNextLevelXP(fighter());
-    return next > start ? std::clamp(tables::FighterLevelProgress(fighter()), 0.0f, 1.0f) : 1.0f;
+    int start = LevelUpRewards::GetFighterLevelXP(fighter()), next = LevelUpRewards::GetFighterNextLevelXP(fighter());
+    return next > start ? std::clamp(LevelUpRewards::GetFighterLevelProgress(fighter()), 0.0f, 1.0f) : 1.0f;
 }
 
 std::string UISelectedFighterInfoController::CurrentXp() const {
-    int next = tables::FighterNextLevelXP(fighter());
-    if (next <= tables::FighterLevelXP(fighter())) return std::to_string(fighter().XP);
+    int next = LevelUpRewards::GetFighterNextLevelXP(fighter());
+    if (next <= LevelUpRewards::GetFighterLevelXP(fighter())) return std::to_string(fighter().XP);
     return fmt::format("{}/{}", fighter().XP, next);
 }
 
@@ -345,9 +345,9 @@ void UIFighterWardrobePanelController::Raise() {
     }
     owned = skinID == "Base" || Contains(record.Wardrobe, skinID);
     equipped = WornSkin(record.CharacterData) == skinID;
-    ownedSkins =
-        fmt::format("{}/{}", record.Wardrobe.size(), tables::AttiresBySpecie(record.CharacterData.SpecieIdx).size());
-    const Species::Specie* species = tables::SpeciesByIdx(record.CharacterData.SpecieIdx);
+    ownedSkins = fmt::format("{}/{}", record.Wardrobe.size(),
+                             Attires::GetAttiresBySpecie(record.CharacterData.SpecieIdx).size());
+    const Species::Specie* species = Species::GetByIdx(record.CharacterData.SpecieIdx);
     const FightersScriptableData* looks = species ? SpeciesLooks(species->FileName) : nullptr;
     const auto* skin = looks ? looks->GetSkinById(skinID) : nullptr;
     if (skinID == "Base") {

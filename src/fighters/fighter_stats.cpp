@@ -31,7 +31,7 @@ std::string FighterStatsPanel<Model>::CharacterType() const {
 
 template <class Model>
 int FighterStatsPanel<Model>::NextLevelXP() const {
-    return tables::FighterNextLevelXP(fighter());
+    return LevelUpRewards::GetFighterNextLevelXP(fighter());
 }
 
 template <class Model>

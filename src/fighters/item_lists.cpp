@@ -113,7 +113,7 @@ void SkinList<OwnedRows>::RefreshItems() {
     try {
         const auto& fighter = SelectedFighterData::Instance();
         const auto& look = fighter.CharacterData;
-        const Species::Specie* species = tables::SpeciesByIdx(look.SpecieIdx);
+        const Species::Specie* species = Species::GetByIdx(look.SpecieIdx);
         const FightersScriptableData* looks = species ? SpeciesLooks(species->FileName) : nullptr;
         // Skins wear the kit's rarity frames; the base skin, which no catalog draws, the wardrobe's icon.
         const auto& frames = WeaponManager::Instance().Data().frames;
@@ -130,7 +130,7 @@ void SkinList<OwnedRows>::RefreshItems() {
             base.image = iconOf("Base");
             base.frame = FrameOf(frames, 0);
         }
-        for (const Attires::Attire* attire : tables::AttiresBySpecie(look.SpecieIdx)) {
+        for (const Attires::Attire* attire : Attires::GetAttiresBySpecie(look.SpecieIdx)) {
             if (Contains(fighter.Wardrobe, attire->ID) != OwnedRows) continue;
             auto& row = rows.Add();
             row.id = attire->ID;

@@ -140,9 +140,9 @@ void ItemStatsPanel<Kind, Model, Role, IdRule>::Raise() {
         prev_ = Role == StatsRole::After ? At(std::max(index - 1, 0)) : nullptr;
         if constexpr (Role == StatsRole::Plain) {
             if constexpr (std::is_same_v<Kind, SpiritKind>) {
-                canUpgrade_ = tables::CanUpgradeSpirit(fighter(), id);
+                canUpgrade_ = UpgradeSpirits::CanUpgrade(fighter(), id);
             } else {
-                canUpgrade_ = tables::CanUpgradeWeapon(id);
+                canUpgrade_ = UpgradeWeapons::CanUpgrade(id);
             }
         }
     }

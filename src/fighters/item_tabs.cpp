@@ -79,13 +79,13 @@ void ItemTabPanel<Kind>::Refresh() {
         const DojoData& house = CurrentDojoData::Instance();
         bool payable = false;
         if constexpr (std::is_same_v<Kind, WeaponKind>) {
-            auto cost = tables::WeaponCost(level, desc->Rarity);
+            auto cost = UpgradeWeapons::GetByLevelAndRarity(level, desc->Rarity);
             coins = cost ? cost->Coins : 0;
             materials = cost ? cost->Metals : 0;
             payable = cost && house.Coins >= coins && house.Metals >= materials;
             materialColor = house.Metals < materials ? NotEnoughResourcesColor : EnoughResourcesColor;
         } else {
-            auto cost = tables::SpiritCost(level, desc->Rarity);
+            auto cost = UpgradeSpirits::GetByLevelAndRarity(level, desc->Rarity);
             coins = cost ? cost->Coins : 0;
             materials = cost ? cost->Prisms : 0;
             payable = cost && house.Coins >= coins && house.Prisms >= materials;

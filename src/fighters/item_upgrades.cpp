@@ -95,11 +95,11 @@ void ItemDetailsPanel<Kind, Upgrade>::Raise() {
         // At the last level the price and level of the last refresh stay.
         if (desc && level < tables::kMaxItemLevel) {
             if constexpr (kWeapon<Kind>) {
-                auto cost = tables::WeaponCost(level, desc->Rarity);
+                auto cost = UpgradeWeapons::GetByLevelAndRarity(level, desc->Rarity);
                 coins = cost ? cost->Coins : 0;
                 materials = cost ? cost->Metals : 0;
             } else {
-                auto cost = tables::SpiritCost(level, desc->Rarity);
+                auto cost = UpgradeSpirits::GetByLevelAndRarity(level, desc->Rarity);
                 coins = cost ? cost->Coins : 0;
                 materials = cost ? cost->Prisms : 0;
             }

@@ -35,7 +35,7 @@ std::string CharacterLookController::AttireOf(const CharacterData& data) const {
     std::string id = data.EquippedSkin.value_or("");
     if (id.empty() || std::ranges::find(look.attires, id) != look.attires.end()) return id;
     // A wardrobe id names its skin through the species' wardrobe; one it does not know wears nothing.
-    const Species::Specie* row = tables::SpeciesByIdx(data.SpecieIdx);
+    const Species::Specie* row = Species::GetByIdx(data.SpecieIdx);
     const FightersScriptableData* looks = row ? SpeciesLooks(row->FileName) : nullptr;
     const FightersScriptableData::ExtraSkin* skin = looks ? looks->GetSkinById(id) : nullptr;
     return skin ? skin->skin.name : std::string();

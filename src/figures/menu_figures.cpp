@@ -89,7 +89,7 @@ void InstanciableUICharacter::Describe(Type<InstanciableUICharacter>& type) {
 
 Object* InstanciableUICharacter::MakeFigure(int specie, CharacterLookController& look, SkeletonGraphic*& graphic) {
     graphic = nullptr;
-    const Species::Specie* row = tables::SpeciesByIdx(specie);
+    const Species::Specie* row = Species::GetByIdx(specie);
     if (!row) {
         Log::Warning("No species {} to show", specie);
         return nullptr;

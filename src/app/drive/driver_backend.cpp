@@ -82,7 +82,7 @@ void Driver::MakeHouse(const std::string& fighterName) {
     // tutorial nor the news over it.
     SetTutorials(true);
     for (const auto& item : CacheableData<News>::Instance().data)
-        tables::AddReadNews(item.ID, game_->Services().Prefs());
+        News::AddReadedNew(item.ID, game_->Services().Prefs());
     if (Engine::ActiveScene().Name() != "SC_Lobby") SceneManager::LoadGameScene(Scenes::SC_Lobby);
     RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 5, "the lobby");
     Frames(2);

@@ -21,6 +21,15 @@ Task<> GameAnalyticsManager::WaitForServicesReadyAsync() {
     while (core_.State() != ServicesState::Initialized) co_await NextFrame();
 }
 
+Task<> GameAnalyticsManager::InitializeMobileAnalytics() {
+    if (mobile_.CheckAndFixDependencies() == MobileAnalytics::DependencyStatus::Available) {
+        mobile_.LogEvent("app_open");
+    } else {
+        Log::Error("[Analytics] The mobile analytics service's dependencies are not available: Unavailable");
+    }
+    co_return;
+}
+
 Task<> GameAnalyticsManager::InitializeAnalyticsAsync() {
     std::optional<std::string> failure;
     try {
@@ -28,11 +37,7 @@ Task<> GameAnalyticsManager::InitializeAnalyticsAsync() {
         collector_.StartDataCollection();
         ready_ = true;
         FlushPending();
-        if (mobile_.CheckAndFixDependencies() == MobileAnalytics::DependencyStatus::Available) {
-            mobile_.LogEvent("app_open");
-        } else {
-            Log::Error("[Analytics] The mobile analytics service is not available: Unavailable");
-        }
+        co_await InitializeMobileAnalytics();
         Log::Info("[Analytics] Ready.");
     } catch (const TaskCancelled&) {
         throw;

@@ -85,6 +85,8 @@ public:
 
 private:
     Task<> WaitForServicesReadyAsync();
+    // Logs "app_open" to the mobile analytics service once its dependencies are there.
+    Task<> InitializeMobileAnalytics();
 
     static inline GameAnalyticsManager* instance_ = nullptr;
     ServicesCore& core_;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <concepts>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -114,6 +115,35 @@ public:
     }
     const Asset& Data() const { return asset_ ? *asset_ : empty_; }
     void SetAsset(std::shared_ptr<const Asset> asset) { asset_ = std::move(asset); }
+
+    // Each manager's asset under the name it goes by.
+    const Asset& weaponsScriptableData() const
+        requires std::same_as<Asset, WeaponsScriptableData>
+    {
+        return Data();
+    }
+    const Asset& spiritsScriptableData() const
+        requires std::same_as<Asset, SpiritsScriptableData>
+    {
+        return Data();
+    }
+    const Asset& iconsScriptableData() const
+        requires std::same_as<Asset, IconsScriptableData>
+    {
+        return Data();
+    }
+    const Asset& bannerScriptableData() const
+        requires std::same_as<Asset, nlohmann::json>
+    {
+        return Data();
+    }
+
+    // The spirits manager's lookup that the stage fighters use.
+    const SpiritsItem* GetSpiritData(std::string_view spiritID) const
+        requires std::same_as<Asset, SpiritsScriptableData>
+    {
+        return Data().GetSpiritById(spiritID);
+    }
 
 private:
     std::shared_ptr<const Asset> asset_;

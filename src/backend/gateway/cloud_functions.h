@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/gateway/lootbox_definitions.h"
 #include "backend/gateway/module_bindings.h"
 #include "backend/models/shared_models.h"
 #include "backend/records/rest_records.h"
@@ -147,6 +148,12 @@ public:
     static Task<> GetLeaderboard(const LeagueDesc& league);
     static void FlushLeaderboard(const LeagueDesc& league);
     static Task<std::optional<std::string>> ReadRemoteBattle(std::string battleId);
+
+    // Records of the lootbox definitions and their weighted draw; no operation fills them yet.
+    using LootBoxesDef = vashtel::LootBoxesDef;
+    using DropRaritiesDef = vashtel::DropRaritiesDef;
+    using RankingMetadata = vashtel::RankingMetadata;
+    using ProbabilityArray = vashtel::ProbabilityArray;
 
     // Module start-up.
     static Task<> InitializeModule();

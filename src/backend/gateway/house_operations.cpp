@@ -236,12 +236,16 @@ Task<> CloudFunctions::WeleaseFightewByIdx(int fighterIdx) {
     try {
         auto bindings = Module();
         co_await bindings->WeleaseFightewByIdx(fighterIdx);
-        const FighterData& released = *FighterData::fighters.at(static_cast<std::size_t>(fighterIdx));
-        if (GatewayHooks::removeFighterNotifications)
-            GatewayHooks::removeFighterNotifications(released.Id.value_or(""));
+        // The server has released the fighter: even a slot this device does not know is followed by
+        // the reload, or the roster on show would keep a fighter that no longer exists.
+        auto slot = static_cast<std::size_t>(fighterIdx);
+        bool known = fighterIdx >= 0 && slot < FighterData::fighters.size();
+        if (known && GatewayHooks::removeFighterNotifications)
+            GatewayHooks::removeFighterNotifications(FighterData::fighters[slot]->Id.value_or(""));
         OpponetsLeagueListData::ResetAllResponse();
         OpponetsListData::ResetAllResponse();
         if (GatewayHooks::restart) GatewayHooks::restart();
+        if (!known) throw std::out_of_range(fmt::format("no fighter in slot {}", fighterIdx));
     } catch (const std::exception& error) {
         Fail("WeleaseFightewByIdx", error);
     }

@@ -1,6 +1,7 @@
 #include "backend/gateway/cloud_functions.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/gateway/table_refresh.h"
+#include "backend/tables/statics.h"
 #include "platform/core/join.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
@@ -44,7 +45,7 @@ Task<> CloudFunctions::InitializeModule() {
     co_await WhenAll(std::move(first));
     Log::Info("[INIT] Cache+ServerTime listos: {:.2f}s", SecondsSinceStart());
 
-    co_await CheckVersion();
+    co_await Statics::CheckVersion();
     if (GatewayHooks::loadNotifications) GatewayHooks::loadNotifications();
     SharedFighter().league.reset();
 

@@ -105,7 +105,7 @@ std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
     return 0;
 }
 
-Task<> CheckVersion() {
+Task<> Statics::CheckVersion() {
     const auto& statics = CacheableData<Statics>::Instance();
     std::string appVersion = CloudFunctions::Services().appVersion;
     std::string minimum = statics.MinVersion.value_or("");

@@ -32,9 +32,6 @@ public:
     static void LoadRemoteData(Version data) { remote = std::move(data); }
 };
 
-// The forced-update gate: an app older than the tables' minimum version sends the player to the store.
-Task<> CheckVersion();
-
 // Compares dotted versions number by number; nothing when either is not two to four numbers.
 std::optional<int> CompareVersions(std::string_view a, std::string_view b);
 

@@ -19,6 +19,11 @@ void LastUpgradeStatResult::Clear() {
     result.value = 0;
 }
 
+void BattleLogData::Override(const BattleLogData& source) {
+    vashtel::Override(*this, source);
+    Raise();
+}
+
 bool DojosCachedData::IsCached(const std::string& playerId) const {
     return std::any_of(cached.begin(), cached.end(), [&](const auto& entry) { return entry.playerId == playerId; });
 }

@@ -85,8 +85,14 @@ private:
     }
 };
 
-class OpponetsListData : public OpponentSlots<MatchMakingResponse> {};
-class OpponetsLeagueListData : public OpponentSlots<MatchMakingLeagueResponse> {};
+class OpponetsListData : public OpponentSlots<MatchMakingResponse> {
+public:
+    static constexpr auto& matchMakingResponses = slots;
+};
+class OpponetsLeagueListData : public OpponentSlots<MatchMakingLeagueResponse> {
+public:
+    static constexpr auto& matchMakingLeagueResponse = slots;
+};
 
 // The last combat's answer until its rewards have been shown and applied.
 class LastCombatResult : public SingletonDataModel<CombatResultResponse> {
@@ -162,7 +168,13 @@ struct BattleLogItem {
 
 struct BattleLogData : BaseSingeltonizableData {
     std::vector<BattleLogItem> items;
+    // The mode whose battles the history shows; it stays on the device and is not copied.
     GameMode selectedGamemode = GameMode::QuickMatch;
+
+    static constexpr auto Fields() { return std::tuple{Field("items", &BattleLogData::items)}; }
+
+    // Copies the rows of another log through their JSON form, then tells the listeners.
+    void Override(const BattleLogData& source);
 };
 
 class BattleLogDataModel : public SingletonDataModel<BattleLogData> {};

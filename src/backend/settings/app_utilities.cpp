@@ -31,9 +31,8 @@ std::string StringObfuscator::Obfuscate(std::string_view input) {
 }
 
 void BadWordsManager::Initialize(std::string_view json) {
-    badWords.clear();
-    auto parsed = nlohmann::json::parse(json);
-    for (const auto& word : parsed.at("words")) badWords.insert(word.get<std::string>());
+    auto list = nlohmann::json::parse(json).get<BadWordsList>();
+    badWords = std::set<std::string>(list.words.begin(), list.words.end());
 }
 
 bool BadWordsManager::IsBadWord(std::string_view word) {

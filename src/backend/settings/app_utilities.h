@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/core/record.h"
+
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vashtel {
 
@@ -21,6 +24,12 @@ struct StringObfuscator {
 // A list of words players may not use, from a JSON text {"words": [...]} of lower-case words.
 class BadWordsManager {
 public:
+    // The word list as its text holds it.
+    struct BadWordsList {
+        std::vector<std::string> words;
+        static constexpr auto Fields() { return std::tuple{Field("words", &BadWordsList::words)}; }
+    };
+
     static void Initialize(std::string_view json);
     static bool IsBadWord(std::string_view word);
 

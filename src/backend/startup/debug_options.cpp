@@ -17,14 +17,16 @@ void DebugOptions::Register(DebugConsole& console, Preferences& preferences) {
 
 void DebugOptions::ResetApp() {
     CloudFunctions::Services().authentication->SignOut(false);
-    SceneManager::LoadGameScene(Scenes::SC_Splash);
+    // Restart rather than a plain load: pressed on the splash scene, a plain load would leave the
+    // player signed out in a start-up that has already signed in.
+    SceneManager::Restart();
 }
 
 void DebugOptions::ClearAccount(Preferences& preferences) {
     CloudFunctions::Services().authentication->SignOut(true);
     preferences.DeleteAll();
     preferences.Save();
-    SceneManager::LoadGameScene(Scenes::SC_Splash);
+    SceneManager::Restart();
 }
 
 }  // namespace vashtel

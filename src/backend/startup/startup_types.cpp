@@ -1,4 +1,5 @@
 #include "backend/settings/settings_manager.h"
+#include "backend/startup/build_version.h"
 #include "backend/startup/equipment_sync.h"
 #include "backend/startup/splash_flow.h"
 
@@ -31,6 +32,8 @@ void RegisterStartupTypes() {
     Types::Register<UIRegisterAge, BaseControlModel<>>("UIRegisterAge");
     Types::Register<UIRegisterTermsandConds, BaseControlModel<>>("UIRegisterTermsandConds");
     Types::Register<TermsController, BaseControlModel<>>("TermsController");
+    Types::Register<BuildVersion, Component>("BuildVersion");
+    Types::Register<AutoFOVAdjuster, Component>("AutoFOVAdjuster");
 }
 
 }  // namespace vashtel

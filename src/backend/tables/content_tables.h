@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/enums.h"
+#include "platform/core/date_time.h"
 #include "platform/core/record.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace vashtel {
+
+class Preferences;
 
 // The skills that exist, with the class each belongs to (All for every class).
 struct Skills {
@@ -54,6 +57,11 @@ struct Species {
 
     std::vector<Specie> data;
 
+    // The row at a position, or none outside the table.
+    static const Specie* GetByIdx(int idx);
+    // The active species of a class, in table order.
+    static std::vector<const Specie*> GetSpeciesByClassType(vashtel::ClassType classType);
+
     static constexpr auto Fields() { return std::tuple{Field("data", &Species::data)}; }
 };
 
@@ -72,6 +80,10 @@ struct Attires {
     };
 
     std::vector<Attire> data;
+
+    // Only active attires count for both lookups.
+    static const Attire* GetById(std::string_view id);
+    static std::vector<const Attire*> GetAttiresBySpecie(int specie);
 
     static constexpr auto Fields() { return std::tuple{Field("data", &Attires::data)}; }
 };
@@ -108,6 +120,8 @@ struct Leagues {
 
     std::vector<Tier> data;
 
+    static const Tier* GetById(std::string_view id);
+
     static constexpr auto Fields() { return std::tuple{Field("data", &Leagues::data)}; }
 };
 
@@ -129,6 +143,12 @@ struct News {
     };
 
     std::vector<New> data;
+
+    // The news shown at a moment, all of them or only those not read yet; read ids live in the
+    // preference "NewsReaded".
+    static std::vector<const New*> GetByDate(DateTime date);
+    static std::vector<const New*> GetUnreadedByDate(DateTime date, const Preferences& preferences);
+    static void AddReadedNew(const std::string& id, Preferences& preferences);
 
     static constexpr auto Fields() { return std::tuple{Field("data", &News::data)}; }
 };

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "backend/records/enums.h"
 #include "platform/core/record.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace vashtel {
+
+struct DojoData;
+struct FighterData;
 
 // Fighter experience steps: row k holds the total experience at which level k + 2 begins.
 struct LevelUpRewards {
@@ -18,6 +24,11 @@ struct LevelUpRewards {
     };
 
     std::vector<Level> data;
+
+    // Experience where the fighter's level began, where the next one begins, and the share between.
+    static int GetFighterLevelXP(const FighterData& fighter);
+    static int GetFighterNextLevelXP(const FighterData& fighter);
+    static float GetFighterLevelProgress(const FighterData& fighter);
 
     static constexpr auto Fields() { return std::tuple{Field("data", &LevelUpRewards::data)}; }
 };
@@ -37,6 +48,12 @@ struct DojoLevelUpRewards {
     };
 
     std::vector<Level> data;
+
+    // The reward row for reaching a house level; all zero below level 2.
+    static Level GetLevel(int level);
+    static int GetDojoLevelXP(const DojoData& dojo);
+    static int GetDojoNextLevelXP(const DojoData& dojo);
+    static float GetDojoLevelProgress(const DojoData& dojo);
 
     static constexpr auto Fields() { return std::tuple{Field("data", &DojoLevelUpRewards::data)}; }
 };
@@ -60,6 +77,12 @@ struct UpgradeWeapons {
 
     std::vector<Level> data;
 
+    // The price of raising a weapon of that rarity from lvl, when the table has it.
+    static std::optional<Level::Cost> GetByLevelAndRarity(int lvl, Rarity rarity);
+    // Whether the house can pay for the next level of a weapon that the fighter open in the fighter
+    // screens owns below level 10.
+    static bool CanUpgrade(std::string_view weaponID);
+
     static constexpr auto Fields() { return std::tuple{Field("data", &UpgradeWeapons::data)}; }
 };
 
@@ -81,6 +104,11 @@ struct UpgradeSpirits {
     };
 
     std::vector<Level> data;
+
+    static std::optional<Level::Cost> GetByLevelAndRarity(int lvl, Rarity rarity);
+    // As for weapons, for a spirit of the given fighter; a house holding exactly the price can pay,
+    // as the server accepts it.
+    static bool CanUpgrade(const FighterData& fighter, std::string_view spiritID);
 
     static constexpr auto Fields() { return std::tuple{Field("data", &UpgradeSpirits::data)}; }
 };

@@ -2,6 +2,7 @@
 
 #include "backend/records/nullable.h"
 #include "platform/core/record.h"
+#include "platform/core/task.h"
 
 #include <vector>
 
@@ -61,6 +62,9 @@ struct Statics {
     BuyResource BuyEnergy;
     BuyResource BuyTickets;
     std::vector<UpgradeRange> TierUpgradeRanges;
+
+    // The forced-update gate: an app older than MinVersion sends the player to the store and quits.
+    static Task<> CheckVersion();
 
     static constexpr auto Fields() {
         return std::tuple{Field("InitialCoins", &Statics::InitialCoins),

@@ -32,7 +32,7 @@ Task<> UIMainOpenReward::Claim() {
     auto& answer = RewardToOpen::Instance();
     // The previous claim is not shown again.
     if (answer.rewards) answer.rewards->clear();
-    auto next = tables::DojoLevel(SharedDojo().ClaimedLevel + 1);
+    auto next = DojoLevelUpRewards::GetLevel(SharedDojo().ClaimedLevel + 1);
     if (next.RewardType != static_cast<int>(RewardType::Lootbox)) {
         co_await CloudFunctions::ClaimDojo(0);
     } else if (FighterData::fighters.size() > 1) {

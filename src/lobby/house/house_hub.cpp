@@ -20,10 +20,10 @@ void Hide(const std::string& path) {
 }  // namespace
 
 std::string HouseSummary::Xp(const DojoData& house) {
-    return std::to_string(house.XP) + "/" + std::to_string(tables::DojoNextLevelXP(house));
+    return std::to_string(house.XP) + "/" + std::to_string(DojoLevelUpRewards::GetDojoNextLevelXP(house));
 }
 
-float HouseSummary::Progress(const DojoData& house) { return tables::DojoLevelProgress(house); }
+float HouseSummary::Progress(const DojoData& house) { return DojoLevelUpRewards::GetDojoLevelProgress(house); }
 
 std::vector<float> HouseSummary::Banner(const DojoData& house) {
     return std::vector<float>(house.Banner.begin(), house.Banner.end());
@@ -37,7 +37,7 @@ std::string DojoHeaderController::RewardSprite() const {
 
 void DojoHeaderController::Raise() {
     currentBanner = HouseSummary::Banner(SharedDojo());
-    nextLevel = tables::DojoLevel(SharedDojo().ClaimedLevel + 1);
+    nextLevel = DojoLevelUpRewards::GetLevel(SharedDojo().ClaimedLevel + 1);
     BaseControlModel<CurrentDojoData>::Raise();
 }
 

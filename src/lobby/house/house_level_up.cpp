@@ -22,7 +22,7 @@ const DojoData& UIDojoLevelUpController::House() {
 }
 
 std::string UIDojoLevelUpController::CurrentXp() const {
-    return std::to_string(House().XP) + "/" + std::to_string(tables::DojoNextLevelXP(House()));
+    return std::to_string(House().XP) + "/" + std::to_string(DojoLevelUpRewards::GetDojoNextLevelXP(House()));
 }
 
 std::string UIDojoLevelUpController::BannerText() const { return vashtel::BannerText(currentBanner); }
@@ -71,7 +71,7 @@ void UIDojoLevelUpController::Build() {
     if (xpGroup) xpGroup->alpha = 0;
     auto* fill = Part(XPSlider) ? Part(XPSlider)->GetComponent<BarFill>() : nullptr;
     if (fill) fill->amount(0);
-    int initXP = tables::DojoLevelXP(House()), endXP = tables::DojoNextLevelXP(House());
+    int initXP = DojoLevelUpRewards::GetDojoLevelXP(House()), endXP = DojoLevelUpRewards::GetDojoNextLevelXP(House());
     Label* xpText = Part(XPSliderText) ? Part(XPSliderText)->GetComponent<Label>() : nullptr;
     if (xpText) xpText->SetText(FormatText("{0}/{1}", initXP, endXP));
 

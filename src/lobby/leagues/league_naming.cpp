@@ -21,7 +21,7 @@ const IconsScriptableData& Icons() { return CharacterManager::Instance().Data();
 
 std::string TierId(int leagueId, int tierId) { return FormatText("L{0}T{1}", leagueId, tierId); }
 
-const Leagues::Tier* TierRecord(int leagueId, int tierId) { return tables::LeagueById(TierId(leagueId, tierId)); }
+const Leagues::Tier* TierRecord(int leagueId, int tierId) { return Leagues::GetById(TierId(leagueId, tierId)); }
 
 std::string LeagueName(int leagueId) { return Localization::Get(FormatText("Leagues_{0}", leagueId)); }
 

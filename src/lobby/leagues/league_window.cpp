@@ -280,12 +280,12 @@ std::string UIFightersItemController::FighterName() const { return Fighter() ? F
 std::string UIFightersItemController::FighterLevel() const { return Fighter() ? std::to_string(Fighter()->Level) : ""; }
 
 float UIFightersItemController::FighterXpProgress() const {
-    return Fighter() ? tables::FighterLevelProgress(*Fighter()) : 0.0f;
+    return Fighter() ? LevelUpRewards::GetFighterLevelProgress(*Fighter()) : 0.0f;
 }
 
 std::string UIFightersItemController::CurrentXp() const {
     if (!Fighter()) return "";
-    return std::to_string(Fighter()->XP) + "/" + std::to_string(tables::FighterNextLevelXP(*Fighter()));
+    return std::to_string(Fighter()->XP) + "/" + std::to_string(LevelUpRewards::GetFighterNextLevelXP(*Fighter()));
 }
 
 std::string UIFightersItemController::classIcon() const {

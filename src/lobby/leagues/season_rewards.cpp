@@ -214,7 +214,7 @@ std::string UILeagueRewardItemController::frame() const {
         }
         case RewardType::AttireBasic:
         case RewardType::AttirePremium: {
-            const auto* row = tables::AttireById(id);
+            const auto* row = Attires::GetById(id);
             return row ? RarityFrame(frames, row->Rarity) : "";
         }
         default: return "";

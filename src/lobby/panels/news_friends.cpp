@@ -50,8 +50,8 @@ void UINewsListController::RefreshItems() {
     items_.Clear();
     std::string language = Localization::LanguageCode();
     std::string pattern = Localization::Get("DateFormat");
-    for (const News::New* item : tables::NewsByDate(CloudFunctions::GetCurrentServerTime())) {
-        if (newsStore) tables::AddReadNews(item->ID, *newsStore);
+    for (const News::New* item : News::GetByDate(CloudFunctions::GetCurrentServerTime())) {
+        if (newsStore) News::AddReadedNew(item->ID, *newsStore);
         UINewsDataModel& row = items_.Add();
         if (language == "es") {
             row.title = item->Title_es, row.body = item->Body_es;

@@ -32,13 +32,13 @@ void Pop(Object& object, float scale, double seconds, Ease ease) {
 int NextXpAt(int level) {
     FighterData probe;
     probe.Level = level;
-    return tables::FighterNextLevelXP(probe);
+    return LevelUpRewards::GetFighterNextLevelXP(probe);
 }
 
 int LevelXpAt(int level) {
     FighterData probe;
     probe.Level = level;
-    return tables::FighterLevelXP(probe);
+    return LevelUpRewards::GetFighterLevelXP(probe);
 }
 
 }  // namespace

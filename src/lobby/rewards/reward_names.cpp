@@ -97,7 +97,7 @@ const FightersScriptableData::ExtraSkin* AttireSkin(std::string_view id, int* ra
         if (each.ID == id) row = &each;
     if (!row) return nullptr;
     if (rarity) *rarity = static_cast<int>(row->Rarity);
-    const Species::Specie* specie = tables::SpeciesByIdx(row->Specie);
+    const Species::Specie* specie = Species::GetByIdx(row->Specie);
     const FightersScriptableData* looks = specie ? SpeciesLooks(specie->FileName) : nullptr;
     return looks ? looks->GetSkinById(id) : nullptr;
 }

@@ -221,10 +221,10 @@ std::string UICurrentFighterInfoController::FighterRanking() const {
     return league ? std::to_string(league->score) : "-";
 }
 float UICurrentFighterInfoController::FighterXpProgress() const {
-    return std::clamp(tables::FighterLevelProgress(SharedFighter()), 0.0f, 1.0f);
+    return std::clamp(LevelUpRewards::GetFighterLevelProgress(SharedFighter()), 0.0f, 1.0f);
 }
 std::string UICurrentFighterInfoController::CurrentXp() const {
-    return Fraction(SharedFighter().XP, tables::FighterNextLevelXP(SharedFighter()));
+    return Fraction(SharedFighter().XP, LevelUpRewards::GetFighterNextLevelXP(SharedFighter()));
 }
 int UICurrentFighterInfoController::leagueTickets() const { return DailyResources::GetLeagueTickets(); }
 bool UICurrentFighterInfoController::isZeroTickets() const { return leagueTickets() == 0; }

@@ -296,7 +296,7 @@ void ResourceDistributorController::ShowAttributes(int amount) {
 Task<> ResourceDistributorController::FillExperience(int gained) {
     const FighterData& fighter = SharedFighter();
     FighterData probe = fighter;
-    int init = tables::FighterLevelXP(probe), next = tables::FighterNextLevelXP(probe);
+    int init = LevelUpRewards::GetFighterLevelXP(probe), next = LevelUpRewards::GetFighterNextLevelXP(probe);
     Object* bar = Find("FighterXp");
     Object* badge = Find("FighterLevel");
     auto& fill = TweenValue<double>(
@@ -306,7 +306,7 @@ Task<> ResourceDistributorController::FillExperience(int gained) {
                 ++probe.Level;
                 PopLevel(badge.Get());
                 init = next;
-                next = tables::FighterNextLevelXP(probe);
+                next = LevelUpRewards::GetFighterNextLevelXP(probe);
             }
             UpdateBarAndText(bar.Get(), v, init, next);
         });
@@ -319,7 +319,7 @@ void ResourceDistributorController::FillReputation(int gained) {
     // The bar climbs on a copy of the player's house: the house itself keeps its level until the
     // answer is applied, which the level check of the finish needs.
     DojoData house = SharedDojo();
-    int init = tables::DojoLevelXP(house), next = tables::DojoNextLevelXP(house);
+    int init = DojoLevelUpRewards::GetDojoLevelXP(house), next = DojoLevelUpRewards::GetDojoNextLevelXP(house);
     Object* bar = Find("HouseXp");
     Object* badge = Find("LevelHex");
     TweenValue<double>(house.XP, house.XP + double(gained), 0.3,
@@ -328,7 +328,7 @@ void ResourceDistributorController::FillReputation(int gained) {
                                ++house.Level;
                                PopLevel(badge.Get());
                                init = next;
-                               next = tables::DojoNextLevelXP(house);
+                               next = DojoLevelUpRewards::GetDojoNextLevelXP(house);
                            }
                            UpdateBarAndText(bar.Get(), v, init, next);
                        })

@@ -88,7 +88,7 @@ Task<> TutorController::Begin() {
     CurrentTutorial = ChooseTutorial(situation, record_);
 
     if (!CurrentTutorial) {
-        if (store && !tables::UnreadNewsByDate(CloudFunctions::GetCurrentServerTime(), *store).empty())
+        if (store && !News::GetUnreadedByDate(CloudFunctions::GetCurrentServerTime(), *store).empty())
             if (auto* root = RootShowBehaviour::Instance()) root->Show("News", false);
         GetObject().SetActive(false);
         co_return;

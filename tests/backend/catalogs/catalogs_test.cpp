@@ -13,14 +13,19 @@ namespace {
 
 TEST(Catalogs, TheGamesCatalogsLoadAndFindTheirEntries) {
     LoadCatalogs(ProjectRoot() / "content" / "catalogs");
-    const auto& weapons = WeaponManager::Instance().Data();
+    const auto& weapons = WeaponManager::Instance().weaponsScriptableData();
+    EXPECT_EQ(&weapons, &WeaponManager::Instance().Data());
+    EXPECT_EQ(&SpiritsManager::Instance().spiritsScriptableData(), &SpiritsManager::Instance().Data());
     ASSERT_FALSE(weapons.GetAllWeapons().empty());
     const auto& first = weapons.GetAllWeapons().front();
     EXPECT_EQ(weapons.GetWeaponById(first.weaponID), &first);
     EXPECT_EQ(weapons.GetWeaponByName(first.weaponName), &first);
     EXPECT_EQ(first.weaponDescriptionKey(), first.weaponName + "_Desc");
     EXPECT_EQ(weapons.GetWeaponById("no such weapon"), nullptr);
-    EXPECT_NE(SpiritsManager::Instance().Data().GetSpiritById("sp_goblin"), nullptr);
+    EXPECT_EQ(SpiritsManager::Instance().GetSpiritData("sp_goblin"),
+              SpiritsManager::Instance().Data().GetSpiritById("sp_goblin"));
+    EXPECT_NE(SpiritsManager::Instance().GetSpiritData("sp_goblin"), nullptr);
+    EXPECT_EQ(SpiritsManager::Instance().GetSpiritData("no such spirit"), nullptr);
     EXPECT_EQ(CharacterManager::Instance().Data().stats.size(), 14u);
     const auto* bull = SpeciesLooks("Bull");
     ASSERT_NE(bull, nullptr);

@@ -138,6 +138,31 @@ TEST_F(OperationsTest, EquippingAFighterOutsideTheRosterChangesNoModel) {
     GatewayHooks::addTutorialData = nullptr;
 }
 
+TEST_F(OperationsTest, AReleaseTheServerMadeAlwaysReloadsEvenForASlotTheDeviceDoesNotKnow) {
+    std::vector<std::string> removed;
+    int restarts = 0;
+    GatewayHooks::removeFighterNotifications = [&](const std::string& id) { removed.push_back(id); };
+    GatewayHooks::restart = [&] { ++restarts; };
+    backend.ModuleAnswer("WeleaseFightewByIdx", "");
+    FighterData::fighters = {std::make_shared<FighterData>(FighterJson(0, 1, "first").get<FighterData>())};
+    OpponetsListData::slots[1].hasData = true;
+
+    Run(CloudFunctions::WeleaseFightewByIdx(0));
+    EXPECT_FALSE(CloudFunctions::IsError);
+    EXPECT_EQ(removed, std::vector<std::string>{"first"});
+    EXPECT_FALSE(OpponetsListData::IsResponse(1)) << "slots shift after a release";
+    EXPECT_EQ(restarts, 1);
+
+    Run(CloudFunctions::WeleaseFightewByIdx(3));
+    EXPECT_TRUE(CloudFunctions::IsError) << "the unknown slot is reported";
+    EXPECT_EQ(removed.size(), 1u);
+    EXPECT_EQ(restarts, 2) << "the game reloads what the server now holds";
+
+    GatewayHooks::removeFighterNotifications = nullptr;
+    GatewayHooks::restart = nullptr;
+    FighterData::fighters.clear();
+}
+
 TEST_F(OperationsTest, UpgradeFailuresAndPurchasesReportAsTheyShould) {
     backend.Module("UpgradeWeapon", [](const HttpRequest&) {
         return FakeHttp::Json({{"reason", "ScriptError"}, {"message", "<zvq>NotEnoughMetals</zvq>"}}, 422);

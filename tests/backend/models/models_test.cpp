@@ -48,6 +48,29 @@ TEST(DojosCache, KeepsElevenHousesDroppingTheOldest) {
     EXPECT_EQ(cache.cached.size(), 10u) << "the oldest goes even when the newcomer is cached already";
 }
 
+TEST(BattleLog, AnOverrideReplacesTheRowsKeepsTheModeAndTellsTheViews) {
+    BattleLogData source;
+    source.items.resize(2);
+    source.items[1].battleId = "b2";
+    source.items[1].opponentCharacterData.SpecieIdx = 3;
+    source.selectedGamemode = GameMode::LeagueMatch;
+    auto& log = BattleLogDataModel::Instance();
+    log.items.resize(5);
+    log.selectedGamemode = GameMode::FriendlyMatch;
+    int raised = 0;
+    static const char key = 0;
+    Listener listener = Listener::Of(&raised, &key, [&] { ++raised; });
+    log.RegisterListener(listener);
+    raised = 0;
+    log.Override(source);
+    ASSERT_EQ(log.items.size(), 2u);
+    EXPECT_EQ(log.items[1].battleId, "b2");
+    EXPECT_EQ(log.items[1].opponentCharacterData.SpecieIdx, 3);
+    EXPECT_EQ(log.selectedGamemode, GameMode::FriendlyMatch);
+    EXPECT_EQ(raised, 1);
+    log.UnregisterListener(listener);
+}
+
 TEST(LastCombat, ClearingKeepsTheLootbox) {
     auto& result = LastCombatResult::Instance();
     result.hasData = true;
@@ -89,17 +112,17 @@ struct Lookups : ::testing::Test {
 TEST_F(Lookups, AHouseHoldingExactlyThePriceCanUpgradeWeaponsAndSpirits) {
     FighterData fighter;
     fighter.Spirits = {{std::string("s"), 4}};
-    EXPECT_TRUE(tables::CanUpgradeWeapon("w"));
-    EXPECT_TRUE(tables::CanUpgradeSpirit(fighter, "s"));
+    EXPECT_TRUE(UpgradeWeapons::CanUpgrade("w"));
+    EXPECT_TRUE(UpgradeSpirits::CanUpgrade(fighter, "s"));
     SharedDojo().Metals = 49;
     SharedDojo().Prisms = 49;
-    EXPECT_FALSE(tables::CanUpgradeWeapon("w"));
-    EXPECT_FALSE(tables::CanUpgradeSpirit(fighter, "s"));
+    EXPECT_FALSE(UpgradeWeapons::CanUpgrade("w"));
+    EXPECT_FALSE(UpgradeSpirits::CanUpgrade(fighter, "s"));
     SharedDojo().Metals = SharedDojo().Prisms = 1 << 20;
     SharedSelected().Weapons[0].lvl = 10;
-    EXPECT_FALSE(tables::CanUpgradeWeapon("w")) << "level 10 is the last";
-    EXPECT_FALSE(tables::CanUpgradeWeapon("unknown"));
-    EXPECT_FALSE(tables::CanUpgradeSpirit(FighterData{}, "s")) << "a spirit the fighter does not own";
+    EXPECT_FALSE(UpgradeWeapons::CanUpgrade("w")) << "level 10 is the last";
+    EXPECT_FALSE(UpgradeWeapons::CanUpgrade("unknown"));
+    EXPECT_FALSE(UpgradeSpirits::CanUpgrade(FighterData{}, "s")) << "a spirit the fighter does not own";
 }
 
 TEST_F(Lookups, PositionsOutsideATableGiveNothing) {
@@ -108,10 +131,10 @@ TEST_F(Lookups, PositionsOutsideATableGiveNothing) {
     EXPECT_NE(weapons.GetLevelByIdAndLvl("w", 3), nullptr);
     EXPECT_EQ(weapons.GetLevelByIdAndLvl("w", 4), nullptr);
     CacheableData<Species>::Instance().data.resize(2);
-    EXPECT_EQ(tables::SpeciesByIdx(-1), nullptr);
-    EXPECT_NE(tables::SpeciesByIdx(1), nullptr);
-    EXPECT_EQ(tables::SpeciesByIdx(2), nullptr);
-    EXPECT_EQ(tables::DojoLevel(1).Amount, 0);
+    EXPECT_EQ(Species::GetByIdx(-1), nullptr);
+    EXPECT_NE(Species::GetByIdx(1), nullptr);
+    EXPECT_EQ(Species::GetByIdx(2), nullptr);
+    EXPECT_EQ(DojoLevelUpRewards::GetLevel(1).Amount, 0);
 }
 
 TEST_F(Lookups, LevelProgressRunsBetweenTheSteps) {
@@ -119,13 +142,13 @@ TEST_F(Lookups, LevelProgressRunsBetweenTheSteps) {
     FighterData fighter;
     fighter.Level = 1;
     fighter.XP = 40;
-    EXPECT_FLOAT_EQ(tables::FighterLevelProgress(fighter), 0.4f);
+    EXPECT_FLOAT_EQ(LevelUpRewards::GetFighterLevelProgress(fighter), 0.4f);
     fighter.Level = 2;
     fighter.XP = 250;
-    EXPECT_FLOAT_EQ(tables::FighterLevelProgress(fighter), 0.75f);
+    EXPECT_FLOAT_EQ(LevelUpRewards::GetFighterLevelProgress(fighter), 0.75f);
     DojoData house;
     house.Level = 1;
-    EXPECT_FLOAT_EQ(tables::DojoLevelProgress(house), 0.0f);
+    EXPECT_FLOAT_EQ(DojoLevelUpRewards::GetDojoLevelProgress(house), 0.0f);
 }
 
 TEST_F(Lookups, NewsShowInTheirWindowAndAReadItemIsMarkedOnce) {
@@ -133,16 +156,16 @@ TEST_F(Lookups, NewsShowInTheirWindowAndAReadItemIsMarkedOnce) {
         {.ID = "a", .Starts = "2026-03-01T00:00:00.000Z", .Ends = "2026-03-02T10:00:00.000Z"},
         {.ID = "b", .Starts = "2026-03-02T10:00:00.001Z", .Ends = "2026-03-09T00:00:00.000Z"}};
     DateTime now = MakeDateTime(2026, 3, 2, 10, 0, 0);
-    auto shown = tables::NewsByDate(now);
+    auto shown = News::GetByDate(now);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->ID, "a") << "the end of the window is still inside";
     Preferences preferences(folder / "prefs.json");
-    EXPECT_EQ(tables::UnreadNewsByDate(now, preferences).size(), 1u);
-    tables::AddReadNews("a", preferences);
-    tables::AddReadNews("a", preferences);
-    tables::AddReadNews("c", preferences);
+    EXPECT_EQ(News::GetUnreadedByDate(now, preferences).size(), 1u);
+    News::AddReadedNew("a", preferences);
+    News::AddReadedNew("a", preferences);
+    News::AddReadedNew("c", preferences);
     EXPECT_EQ(preferences.GetString("NewsReaded"), "a,c");
-    EXPECT_TRUE(tables::UnreadNewsByDate(now, preferences).empty());
+    EXPECT_TRUE(News::GetUnreadedByDate(now, preferences).empty());
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(Panels, NewsComeInTheLanguageAndAreMarkedReadOnce) {
         EXPECT_EQ(row->date, "02/03/2020");
     }
     EXPECT_EQ(preferences.GetString("NewsReaded"), "n1");
-    EXPECT_TRUE(tables::UnreadNewsByDate(CloudFunctions::GetCurrentServerTime(), preferences).empty());
+    EXPECT_TRUE(News::GetUnreadedByDate(CloudFunctions::GetCurrentServerTime(), preferences).empty());
     UINewsListController::SetStore(nullptr);
     std::filesystem::remove(file);
 }

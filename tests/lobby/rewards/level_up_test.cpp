@@ -53,7 +53,7 @@ TEST_F(LevelUp, TheBarFillsThroughEveryLevelGainedAndTheSkipFinishesAtOnce) {
         EXPECT_EQ(bar.level, 3);
         EXPECT_EQ(TextOf("Screens/Root/LevelUp/Step1/Growth/Content/Progress/Badge/Text"), "3");
         EXPECT_EQ(TextOf("Screens/Root/LevelUp/Step1/Growth/Content/Progress/Bar/Value"),
-                  "30 / " + std::to_string(tables::FighterNextLevelXP([] {
+                  "30 / " + std::to_string(LevelUpRewards::GetFighterNextLevelXP([] {
                       FighterData f;
                       f.Level = 3;
                       return f;
