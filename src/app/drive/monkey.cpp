@@ -22,8 +22,6 @@ namespace {
 
 // Game time with nothing to press, after which a screen counts as a dead end.
 constexpr double kNoWayOnSeconds = 120;
-// About one exchange in twelve goes wrong on the bad network.
-constexpr double kFaultRate = 0.08;
 
 std::filesystem::path ScreensFile(const std::filesystem::path& folder) { return folder / "monkey-screens.txt"; }
 
@@ -103,7 +101,7 @@ void Driver::Monkey(char** argv) {
         if (faulty_) faulty_->SetRate(0);
         MakeHouse("Tovrin");
     }
-    if (faulty_) faulty_->SetRate(kFaultRate);
+    if (faulty_) faulty_->SetRate(options_.faultRate);
     double nothingToPress = 0;
     auto press = [&](Vec2 canvas, Vec2 to, int moves) {
         EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen(canvas));
@@ -209,9 +207,10 @@ void Driver::MonkeyRestart(char** argv) {
                                   fmt::format("{}", Played()),
                                   "--clock-offset",
                                   std::to_string(ClockOffsetMs())};
-    if (options_.faults) args.push_back("--faults");
+    if (options_.faults) args.insert(args.end(), {"--faults", "--fault-rate", fmt::format("{}", options_.faultRate)});
     if (options_.stats) args.push_back("--stats");
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
+    if (options_.log) args.insert(args.end(), {"--log", options_.log->string()});
     if (ownsFolder_ || options_.ownsFolder) args.push_back("--owns-folder");
     std::vector<char*> raw;
     raw.reserve(args.size() + 1);
