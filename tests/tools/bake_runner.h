@@ -11,9 +11,9 @@ namespace vashtel::testing {
 class BakeRunner {
 public:
     BakeRunner() {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        source_ = root ? root : ".";
-        tools_ = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools";
+        std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        source_ = SourceRoot(bin);
+        tools_ = bin.parent_path() / "tools";
         scratch_ = std::filesystem::temp_directory_path() / ("vashtel-bake-" + std::to_string(getpid()));
         std::filesystem::remove_all(scratch_);
         std::filesystem::create_directories(scratch_);
@@ -35,6 +35,17 @@ public:
     }
 
 private:
+    // The sources are where ctest says, else the first folder above the build that holds the
+    // fixtures, so the tests run from any directory.
+    static std::filesystem::path SourceRoot(const std::filesystem::path& bin) {
+        if (const char* root = std::getenv("VASHTEL_ROOT")) return root;
+        for (auto folder = bin; !folder.empty(); folder = folder.parent_path()) {
+            if (std::filesystem::exists(folder / "tests/fixtures/bake")) return folder;
+            if (folder == folder.parent_path()) break;
+        }
+        return std::filesystem::current_path();
+    }
+
     std::filesystem::path source_, tools_, scratch_;
 };
 
