@@ -158,7 +158,8 @@ int Driver::Run(char** argv) {
     if (options_.faults) {
         std::uint64_t seed = options_.monkey.value_or(1) * 7919 + std::uint64_t(options_.round);
         options.httpFilter = [this, seed](HttpClient& http) {
-            auto faulty = std::make_unique<FaultyHttpClient>(http, seed, options_.faultRate);
+            // A monkey that founds a house first does so over a sound network, from the first frame on.
+            auto faulty = std::make_unique<FaultyHttpClient>(http, seed, MonkeyFoundsHouse() ? 0 : options_.faultRate);
             faulty_ = faulty.get();
             return faulty;
         };

@@ -104,6 +104,7 @@ private:
     void Monkey(char** argv);
     [[noreturn]] void MonkeyRestart(char** argv);
     void CheckAgreement();
+    bool MonkeyFoundsHouse() const;
     void PlayFights(int count);
     void BackToLobby();
     void NoteScreens();

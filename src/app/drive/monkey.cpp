@@ -39,6 +39,12 @@ void Compare(const std::string& what, const nlohmann::json& client, const nlohma
 
 }  // namespace
 
+bool Driver::MonkeyFoundsHouse() const {
+    // Most seeds begin in the lobby with a house, as most players do; the rest begin as new players at
+    // the splash.
+    return options_.monkey && options_.round == 0 && *options_.monkey % 3 != 0;
+}
+
 void Driver::NoteScreens() {
     Scene& scene = Engine::ActiveScene();
     screens_.insert(scene.Name());
@@ -95,10 +101,8 @@ void Driver::Monkey(char** argv) {
     const double end = options_.minutes * 60 - options_.playedSeconds;
     if (options_.round > 0) {
         CheckAgreement();
-    } else if (*options_.monkey % 3 != 0) {
-        // Most seeds begin in the lobby with a house, as most players do; the rest begin as new players
-        // at the splash. The network is sound until the house stands.
-        if (faulty_) faulty_->SetRate(0);
+    } else if (MonkeyFoundsHouse()) {
+        // The network is sound until the house stands.
         MakeHouse("Tovrin");
     }
     if (faulty_) faulty_->SetRate(options_.faultRate);
