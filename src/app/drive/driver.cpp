@@ -114,13 +114,20 @@ Driver::Driver(DriveOptions options, Journey journey) : options_(std::move(optio
            std::chrono::milliseconds(options_.clockOffsetMs));
     WallClock::SetSource([this] { return Now(); });
     Log::SetConsole(false);
+    if (options_.log) log_.open(*options_.log, std::ios::app);
     Log::SetListener([this](LogLevel level, std::string_view message) {
+        if (log_.is_open()) {
+            static constexpr const char* kLevels[] = {"debug", "info", "warning", "error"};
+            log_ << fmt::format("{:9.2f} {:7} {}\n", Played(), kLevels[int(level)], message) << std::flush;
+        }
         if (level < LogLevel::Warning) return;
         if (faulty_ && faulty_->FaultCount() != faultsSeen_) {
             faultsSeen_ = faulty_->FaultCount();
             lastFaultAt_ = elapsed_;
         }
-        if (faulty_ && elapsed_ - lastFaultAt_ < kFaultEchoSeconds) {
+        // A failure that no task awaited is the game's own fault whatever the network did.
+        bool unawaited = message.find("nobody awaited it") != std::string_view::npos;
+        if (faulty_ && !unawaited && elapsed_ - lastFaultAt_ < kFaultEchoSeconds) {
             ++excused_;
             return;
         }
@@ -151,7 +158,8 @@ int Driver::Run(char** argv) {
     if (options_.faults) {
         std::uint64_t seed = options_.monkey.value_or(1) * 7919 + std::uint64_t(options_.round);
         options.httpFilter = [this, seed](HttpClient& http) {
-            auto faulty = std::make_unique<FaultyHttpClient>(http, seed);
+            // A monkey that founds a house first does so over a sound network, from the first frame on.
+            auto faulty = std::make_unique<FaultyHttpClient>(http, seed, MonkeyFoundsHouse() ? 0 : options_.faultRate);
             faulty_ = faulty.get();
             return faulty;
         };
@@ -331,7 +339,7 @@ void Driver::Frames(int count) {
         auto begin = std::chrono::steady_clock::now();
         game_->Frame(kFrame);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        frameMs_.push_back(ms);
+        frameMs_.Add(ms);
         elapsed_ += kFrame;
         nowMs_ += std::int64_t(std::lround(kFrame * 1000));
         if (faulty_ && faulty_->FaultCount() != faultsSeen_) {
@@ -451,6 +459,7 @@ void Driver::StartAgain(const char* program, std::vector<std::string> own) {
         folder_.string(), "--clock-offset",  std::to_string(ClockOffsetMs())};
     if (options_.stats) args.push_back("--stats");
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
+    if (options_.log) args.insert(args.end(), {"--log", options_.log->string()});
     args.insert(args.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     std::vector<char*> raw;
     raw.reserve(args.size() + 1);
@@ -461,9 +470,7 @@ void Driver::StartAgain(const char* program, std::vector<std::string> own) {
 }
 
 void Driver::PrintStats() const {
-    auto sorted = frameMs_;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))]; };
+    auto at = [&](double q) { return frameMs_.Quantile(q); };
     std::cout << fmt::format(
                      R"({{"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls_max":{},"scene_load_ms_max":{:.1f},)"
                      R"("start_to_lobby_ms":{},"peak_rss_mb":{}}})",

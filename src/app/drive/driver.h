@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/drive/faulty_http.h"
+#include "app/drive/frame_times.h"
 #include "app/drive/journey.h"
 #include "app/game.h"
 #include "platform/core/date_time.h"
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,12 +42,16 @@ struct DriveOptions {
     std::optional<std::uint64_t> monkey;
     double minutes = 5;
     bool faults = false;
+    // The share of exchanges that the bad network spoils.
+    double faultRate = 0.25;
     // Carried across a monkey's restarts: how many there were, and the game time played before.
     int round = 0;
     double playedSeconds = 0;
     bool ownsFolder = false;
     // Quick matches to play one after another instead of a journey, with the resident size every ten.
     int fights = 0;
+    // Where every line of the game's log goes, with the game time, excused or not; a restart appends.
+    std::optional<std::filesystem::path> log;
 };
 
 // Plays a journey through the real game without a display, on a virtual clock: sixty frames to a
@@ -101,6 +107,7 @@ private:
     void Monkey(char** argv);
     [[noreturn]] void MonkeyRestart(char** argv);
     void CheckAgreement();
+    bool MonkeyFoundsHouse() const;
     void PlayFights(int count);
     void BackToLobby();
     void NoteScreens();
@@ -116,7 +123,7 @@ private:
     double elapsed_ = 0;  // virtual seconds of frames since the start
     std::vector<std::string> allowed_;
     std::vector<std::string> problems_;
-    std::vector<double> frameMs_;
+    FrameTimes frameMs_;
     std::size_t maxDrawCalls_ = 0;
     double sceneLoadMs_ = 0, sceneLoadMsMax_ = 0;
     std::optional<double> startToLobbyMs_;
@@ -130,6 +137,7 @@ private:
     std::size_t excused_ = 0;
     std::string lastAct_;
     int agreements_ = 0;
+    std::ofstream log_;
 };
 
 }  // namespace vashtel

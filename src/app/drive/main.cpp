@@ -13,12 +13,13 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "2", 0);
     CLI::App app{"Plays the game from a journey, without a display"};
     vashtel::DriveOptions options;
-    std::string size = "1280x720", file, folder, overlay, shots;
+    std::string size = "1280x720", file, folder, overlay, shots, log;
     app.add_option("--size", size, "The window's size in pixels");
     app.add_option("--language", options.language, "en, es or fr")->check(CLI::IsMember({"en", "es", "fr"}));
     app.add_option("--shots", shots, "Where pictures go");
     app.add_flag("--stats", options.stats, "Print one line of measurements at the end");
     app.add_option("--overlay", overlay, "A content folder searched before the game's own");
+    app.add_option("--log", log, "A file that every line of the game's log is added to");
     app.add_option("--folder", folder, "The data folder to use instead of a fresh one")->group("");
     app.add_option("--from", options.firstStep, "The step to begin at")->group("");
     app.add_option("--clock-offset", options.clockOffsetMs, "How far the clock was moved")->group("");
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     auto* monkey = app.add_option("--monkey", seed, "Play random input from this seed instead of a journey");
     app.add_option("--minutes", options.minutes, "How many minutes of game time the monkey plays")->needs(monkey);
-    app.add_flag("--faults", options.faults, "Lose, delay, cut short and garble requests and answers");
+    auto* faults = app.add_flag("--faults", options.faults, "Lose, delay, cut short and garble requests and answers");
+    app.add_option("--fault-rate", options.faultRate, "The share of exchanges the bad network spoils (0.25)")
+        ->needs(faults)
+        ->check(CLI::Range(0.0, 1.0));
     app.add_option("--round", options.round, "How many restarts the monkey has made")->group("");
     app.add_option("--played", options.playedSeconds, "The monkey's game time before this start")->group("");
     app.add_flag("--owns-folder", options.ownsFolder, "Remove the data folder at the end")->group("");
@@ -59,6 +63,7 @@ int main(int argc, char** argv) {
     if (!shots.empty()) options.shots = shots;
     if (!folder.empty()) options.folder = folder;
     if (!overlay.empty()) options.overlay = overlay;
+    if (!log.empty()) options.log = log;
     try {
         vashtel::Journey journey;
         if (options.monkey || options.fights > 0) {

@@ -22,8 +22,6 @@ namespace {
 
 // Game time with nothing to press, after which a screen counts as a dead end.
 constexpr double kNoWayOnSeconds = 120;
-// About one exchange in twelve goes wrong on the bad network.
-constexpr double kFaultRate = 0.08;
 
 std::filesystem::path ScreensFile(const std::filesystem::path& folder) { return folder / "monkey-screens.txt"; }
 
@@ -40,6 +38,12 @@ void Compare(const std::string& what, const nlohmann::json& client, const nlohma
 }
 
 }  // namespace
+
+bool Driver::MonkeyFoundsHouse() const {
+    // Most seeds begin in the lobby with a house, as most players do; the rest begin as new players at
+    // the splash.
+    return options_.monkey && options_.round == 0 && *options_.monkey % 3 != 0;
+}
 
 void Driver::NoteScreens() {
     Scene& scene = Engine::ActiveScene();
@@ -97,13 +101,11 @@ void Driver::Monkey(char** argv) {
     const double end = options_.minutes * 60 - options_.playedSeconds;
     if (options_.round > 0) {
         CheckAgreement();
-    } else if (*options_.monkey % 3 != 0) {
-        // Most seeds begin in the lobby with a house, as most players do; the rest begin as new players
-        // at the splash. The network is sound until the house stands.
-        if (faulty_) faulty_->SetRate(0);
+    } else if (MonkeyFoundsHouse()) {
+        // The network is sound until the house stands.
         MakeHouse("Tovrin");
     }
-    if (faulty_) faulty_->SetRate(kFaultRate);
+    if (faulty_) faulty_->SetRate(options_.faultRate);
     double nothingToPress = 0;
     auto press = [&](Vec2 canvas, Vec2 to, int moves) {
         EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen(canvas));
@@ -193,7 +195,7 @@ void Driver::MonkeyRestart(char** argv) {
     std::vector<std::string> own{
         "--monkey", std::to_string(*options_.monkey),   "--minutes", fmt::format("{}", options_.minutes),
         "--round",  std::to_string(options_.round + 1), "--played",  fmt::format("{}", Played())};
-    if (options_.faults) own.push_back("--faults");
+    if (options_.faults) own.insert(own.end(), {"--faults", "--fault-rate", fmt::format("{}", options_.faultRate)});
     if (ownsFolder_ || options_.ownsFolder) own.push_back("--owns-folder");
     StartAgain(argv[0], std::move(own));
 }

@@ -24,6 +24,21 @@ std::string Max(int done, int of) {
 
 Listener RaiseOf(BaseControlModel<>& control) { return Listener::Of<&BaseControlModel<>::Raise>(control); }
 
+// What went wrong with a purchase or a reward, or nothing. Both fail as tasks (a lost or unreadable
+// answer), and the panel's own handler is awaited by nobody, so the panel catches the failure here.
+Task<std::string> FailureOf(Task<> call) {
+    std::string failure;
+    try {
+        co_await call;
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure.empty() && CloudFunctions::IsError) failure = CloudFunctions::ErrorMessage;
+    co_return failure;
+}
+
 }  // namespace
 
 template <BuyableItem Item>
@@ -97,9 +112,9 @@ template <BuyableItem Item>
 Task<> RefillPanelController<Item>::OnBuy() {
     // A greyed-out button that is still tapped asks the server for nothing.
     if (!canBuyByGems()) co_return;
-    co_await CloudFunctions::BuyHard(Item);
-    if (CloudFunctions::IsError) {
-        Log::Error("[ZVQ] BuyHard {}: {}", static_cast<int>(Item), CloudFunctions::ErrorMessage);
+    std::string failure = co_await FailureOf(CloudFunctions::BuyHard(Item));
+    if (!failure.empty()) {
+        Log::Error("[ZVQ] BuyHard {}: {}", static_cast<int>(Item), failure);
         co_return;
     }
     HideScreen(Path());
@@ -124,9 +139,8 @@ template <BuyableItem Item>
 Task<> RefillPanelController<Item>::Reward(std::string name, int amount) {
     Log::Debug("[ZVQ] {} Name: {} Amount: {}", kEnergy ? "GetEnergyController" : "GetTicketsController", name, amount);
     if (name == kAdUnavailable) co_return;
-    co_await CloudFunctions::PlayAds(Item);
-    if (CloudFunctions::IsError)
-        Log::Error("[ZVQ] PlayAds {}: {}", static_cast<int>(Item), CloudFunctions::ErrorMessage);
+    std::string failure = co_await FailureOf(CloudFunctions::PlayAds(Item));
+    if (!failure.empty()) Log::Error("[ZVQ] PlayAds {}: {}", static_cast<int>(Item), failure);
 }
 
 template <BuyableItem Item>

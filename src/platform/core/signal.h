@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -72,6 +74,12 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     [[nodiscard]] Connection Connect(Callback callback) {
+        // Ended subscriptions also go when the list has doubled since it was last swept, or a signal
+        // that seldom fires keeps every gone subscriber's slot, and what its callback holds, for good.
+        if (slots_->size() >= sweepAt_) {
+            std::erase_if(*slots_, [](const auto& slot) { return !slot->connected; });
+            sweepAt_ = std::max<std::size_t>(kFirstSweep, slots_->size() * 2);
+        }
         auto slot = std::make_shared<Slot>(std::move(callback));
         slots_->push_back(slot);
         return Connection(slot);
@@ -101,7 +109,9 @@ private:
         explicit Slot(Callback callback) : callback(std::move(callback)) {}
         Callback callback;
     };
+    static constexpr std::size_t kFirstSweep = 16;
     std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_ = std::make_shared<std::vector<std::shared_ptr<Slot>>>();
+    std::size_t sweepAt_ = kFirstSweep;
 };
 
 }  // namespace vashtel

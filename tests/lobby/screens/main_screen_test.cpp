@@ -84,6 +84,25 @@ TEST_F(MainScreen, GemsBuyEnergyAtARisingPriceUntilTheDaysLimit) {
     EXPECT_FALSE(panel.canBuyByGems());
 }
 
+// A purchase or a video's reward whose answer never comes is logged by the panel, which stays open,
+// and no failure is left to a task that nobody awaits.
+TEST_F(MainScreen, APurchaseOrRewardLostOnTheWayIsLoggedAndKeepsThePanel) {
+    auto& panel = Control<GetEnergyController>("EnergyPanel");
+    Tap("GetEnergy");
+    ASSERT_TRUE(Shown("MainScreen.GetEnergy"));
+    backend.reset();
+    Tap("BuyGems");
+    auto logged = [&](const char* text) {
+        return std::ranges::any_of(problems, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_TRUE(Until([&] { return logged("[ZVQ] BuyHard"); }, 120)) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(Shown("MainScreen.GetEnergy"));
+    Run(panel.OnAdReward("Energy", 5));
+    EXPECT_TRUE(logged("[ZVQ] PlayAds"));
+    EXPECT_FALSE(logged("nobody awaited")) << ::testing::PrintToString(problems);
+    problems.clear();
+}
+
 TEST_F(MainScreen, AVideoThatWasNotShownEarnsNoEnergy) {
     auto& panel = Control<GetEnergyController>("EnergyPanel");
     int energy = SharedFighter().DailyRewards.energy;

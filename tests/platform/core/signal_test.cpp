@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vashtel {
 namespace {
 
@@ -32,6 +34,20 @@ TEST(Signal, ListenersMayDisconnectAndDestroyTheSignalWhileItFires) {
     raw->Emit();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(signal, nullptr);
+}
+
+// A signal that never fires, as the language change does during a run, lets go of the subscribers
+// that have gone: each scene builds thousands of them, and their callbacks hold what they captured.
+TEST(Signal, LetsGoOfEndedSubscriptionsWithoutFiring) {
+    Signal<> seldom;
+    auto held = std::make_shared<int>(0);
+    Connection kept = seldom.Connect([held] { ++*held; });
+    for (int i = 0; i < 10000; ++i) {
+        Connection gone = seldom.Connect([held] { ++*held; });
+    }
+    EXPECT_LT(held.use_count(), 40);
+    seldom();
+    EXPECT_EQ(*held, 1);
 }
 
 TEST(Handle, ReadsAsEmptyOnceItsObjectIsGone) {

@@ -1,5 +1,6 @@
 #include "platform/core/task.h"
 #include "platform/core/join.h"
+#include "platform/core/log.h"
 #include "platform/core/scheduler.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,55 @@ TEST(Task, JoinsWaitForAllOrTheFirst) {
     EXPECT_EQ(first.Result(), 1u);
     RunFrames(20);
     EXPECT_TRUE(joined.IsDone());
+}
+
+// Reads that fail side by side, as the house and the fighters do on a dead network: a join gives the
+// first failure once every task has ended, and the later ones are awaited too instead of being logged
+// as failures that nobody awaited.
+TEST(Task, AJoinAwaitsEveryTaskAndGivesTheFirstFailure) {
+    std::vector<std::string> errors;
+    Log::SetListener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) errors.emplace_back(message);
+    });
+    auto failAfter = [](double seconds, std::string what) -> Task<> {
+        co_await Wait(seconds);
+        throw std::runtime_error(what);
+    };
+    auto failWith = [](double seconds, std::string what) -> Task<int> {
+        co_await Wait(seconds);
+        throw std::runtime_error(what);
+        co_return 0;
+    };
+    auto ran = [](double seconds, bool& done) -> Task<> {
+        co_await Wait(seconds);
+        done = true;
+    };
+    bool lastRan = false;
+    std::vector<Task<>> reads;
+    reads.push_back(failAfter(0.1, "first"));
+    reads.push_back(failAfter(0.3, "second"));
+    reads.push_back(ran(0.5, lastRan));
+    auto joined = WhenAll(std::move(reads));
+    auto pair = WhenAll(failWith(0.2, "left"), failWith(0.4, "right"));
+    RunFrames(20);
+    EXPECT_FALSE(joined.IsDone());
+    EXPECT_FALSE(pair.IsDone());
+    RunFrames(20);
+    ASSERT_TRUE(joined.IsDone());
+    ASSERT_TRUE(pair.IsDone());
+    EXPECT_TRUE(lastRan);
+    auto failureOf = [](auto& task) -> std::string {
+        try {
+            task.Result();
+        } catch (const std::runtime_error& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(failureOf(joined), "first");
+    EXPECT_EQ(failureOf(pair), "left");
+    Log::SetListener(nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST(Task, CompletionResumesItsWaiters) {
