@@ -210,24 +210,6 @@ unsigned GraphicsDevice::TextureName(const Texture& texture) {
     return gpu.name;
 }
 
-void GraphicsDevice::ReadAheadPages(const DrawList& list) {
-    std::vector<const Texture*> wanted;
-    for (const View& view : list.Views()) {
-        for (const Batch& batch : view.batches) {
-            auto held = textures_.find(batch.texture->Id());
-            if (held != textures_.end() && held->second.name && held->second.version == batch.texture->Version())
-                continue;
-            if (std::find(wanted.begin(), wanted.end(), batch.texture) == wanted.end()) wanted.push_back(batch.texture);
-        }
-    }
-    // One page decodes on this thread as fast as on another; several are worth the workers. A page
-    // read ahead waits, decoded, for its upload beside the device's copies of the others, so only
-    // the first few go ahead and the rest follow one at a time.
-    constexpr std::size_t kReadAhead = 3;
-    if (wanted.size() > kReadAhead) wanted.resize(kReadAhead);
-    if (wanted.size() > 1) TextureSource::ReadAhead(wanted);
-}
-
 void GraphicsDevice::SceneChanged() {
     // Two seconds at sixty frames: the new scene's first screen and its opening have drawn by then,
     // and a page the old scene left is no longer on screen.
@@ -320,7 +302,6 @@ void GraphicsDevice::Draw(const DrawList& list, double time) {
         DropPagesNotDrawnSince(sceneStart_);
         sweepAt_ = 0;
     }
-    ReadAheadPages(list);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     int width = Width(), height = Height();
     glViewport(0, 0, width, height);

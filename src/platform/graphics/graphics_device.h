@@ -65,7 +65,6 @@ private:
     GraphicsDevice() = default;
     bool Initialise();
     unsigned TextureName(const Texture& texture);
-    void ReadAheadPages(const DrawList& list);
     void DropPagesNotDrawnSince(std::uint64_t frame);
     Program* ProgramFor(const Shader& shader);
     void Apply(Program& program, const Material* material, const View& view, double time);

@@ -2,7 +2,6 @@
 
 #include <stb/stb_image.h>
 
-#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -19,7 +18,6 @@ struct Source {
 struct Sources {
     // By texture id. Ids are never given twice, so the entry of a page that has gone is never read.
     std::map<std::uint32_t, Source> files;
-    std::map<std::uint32_t, std::future<TextureSource::Pixels>> reading;
     std::mutex lock;
 };
 Sources& State() {
@@ -64,31 +62,16 @@ bool TextureSource::HasSource(const Texture& texture) {
     return state.files.contains(texture.Id());
 }
 
-void TextureSource::ReadAhead(const std::vector<const Texture*>& textures) {
-    Sources& state = State();
-    std::scoped_lock hold(state.lock);
-    for (const Texture* texture : textures) {
-        auto found = state.files.find(texture->Id());
-        if (found == state.files.end() || state.reading.contains(texture->Id())) continue;
-        state.reading.emplace(texture->Id(), std::async(std::launch::async, Decode, found->second));
-    }
-}
-
 TextureSource::Pixels TextureSource::Read(const Texture& texture) {
     Source source;
-    std::future<Pixels> pending;
     {
         Sources& state = State();
         std::scoped_lock hold(state.lock);
         auto found = state.files.find(texture.Id());
         if (found == state.files.end()) return {nullptr, stbi_image_free};
         source = found->second;
-        if (auto reading = state.reading.find(texture.Id()); reading != state.reading.end()) {
-            pending = std::move(reading->second);
-            state.reading.erase(reading);
-        }
     }
-    return pending.valid() ? pending.get() : Decode(source);
+    return Decode(source);
 }
 
 }  // namespace vashtel

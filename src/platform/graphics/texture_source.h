@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 namespace vashtel {
 
@@ -20,11 +19,8 @@ public:
     static std::shared_ptr<Texture> Open(const std::filesystem::path& path, bool premultiplied);
     // Whether the texture's pixels come from a file.
     static bool HasSource(const Texture& texture);
-    // Starts decoding these textures' files on worker threads, so that the pages one frame needs
-    // first decode side by side rather than one after another on the frame's thread.
-    static void ReadAhead(const std::vector<const Texture*>& textures);
-    // The texture's pixels from its file (those read ahead, else read now); null when it has no file.
-    // A file that is gone or changed its size throws.
+    // The texture's pixels from its file; null when it has no file. A file that is gone or changed
+    // its size throws.
     static Pixels Read(const Texture& texture);
 };
 

@@ -203,8 +203,7 @@ TEST(GraphicsDevice, AnAtlasPageIsReadFromItsFileForEachDeviceAndNotKept) {
 }
 
 // After a scene change has settled, the pages it did not draw with leave the device, and a page
-// drawn again later comes back from its file with its picture. Pages read ahead together (two in
-// one frame) draw as the ones read in turn.
+// drawn again later comes back from its file with its picture.
 TEST(GraphicsDevice, PagesNotDrawnSinceASceneChangeLeaveAndComeBackFromTheirFiles) {
     UseProjectShaders();
     auto sky = Atlas::Load(WriteTestAtlas("sky", R"({"premultiplied": true, "pages": [{"file": "sky.png"}],
