@@ -96,7 +96,9 @@ stone_lantern(props, 400, 840, 1.05)
 bush(props, 560, 790, 0.9)
 bush(props, 1360, 790, 0.9)
 
-fore = Layer("foreground", (-SIDE, 0, W + 2 * SIDE, H), order=ORDERS["foreground"])
+# The shade and the leaves lie in the lowest third; the layer is cut there, so that the blank above
+# is neither kept on the page nor blended over the whole screen every frame.
+fore = Layer("foreground", (-SIDE, 720, W + 2 * SIDE, H - 720), order=ORDERS["foreground"])
 edge_shade(fore, 0.7, span=WIDE)
 for x, y, n, a0, a1, L0 in [(-20, 1110, 7, -80, -10, 260), (1940, 1110, 7, -170, -100, 260), (200, 1120, 5, -110, -60, 190)]:
     fore.add(f'<path d="{leaf_fan(x, y, n, L0, a0, a1, 0.2)}" fill="#1A1234" stroke="#0B0718" stroke-width="3"/>')
