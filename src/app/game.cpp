@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace vashtel {
@@ -55,6 +56,17 @@ std::optional<Key> InterfaceKey(const KeyInput& input) {
 void Resize(Vec2 pixels) {
     Screen::SetSize(pixels);
     Graphics::SetViewport(pixels);
+}
+
+// What the player waits for ends with the first frame shown after a scene's building, not with the
+// building itself: that frame also reads the pages the scene draws with.
+struct SceneOnScreen {
+    Connection loaded;
+    std::string pending;
+};
+SceneOnScreen& OnScreen() {
+    static SceneOnScreen state;
+    return state;
 }
 
 }  // namespace
@@ -88,6 +100,7 @@ void Game::Start() {
         Resize(window_->PixelSize());
         // The start of what the player waits through; the start-up lines count from the program's start.
         Log::Info("[INIT] Window open: {:.2f}s", CloudFunctions::SecondsSinceStart());
+        OnScreen().loaded = Engine::SceneLoaded.Connect([](Scene& scene) { OnScreen().pending = scene.Name(); });
     } else {
         if (options_.pictures) device_ = GraphicsDevice::CreateHeadless(int(options_.size.x), int(options_.size.y));
         Resize(options_.size);
@@ -130,7 +143,13 @@ bool Game::Frame(double seconds) {
     services_->Frame(seconds);
     Engine::Frame(seconds);
     if (audio_) audio_->Advance(seconds);
-    if (window_ && device_) device_->Present();
+    if (window_ && device_) {
+        device_->Present();
+        if (std::string& shown = OnScreen().pending; !shown.empty()) {
+            Log::Info("[INIT] Scene {} on screen: {:.2f}s", shown, CloudFunctions::SecondsSinceStart());
+            shown.clear();
+        }
+    }
     return !Engine::QuitRequested();
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <exception>
+#include <thread>
 
 namespace {
 
@@ -13,6 +14,10 @@ namespace {
 // equipment is sent and the backend beside it stops.
 std::atomic<bool> stopAsked = false;
 extern "C" void AskToStop(int) { stopAsked = true; }
+
+// A phone's display paces the frames; a window that does not wait for its display would draw as fast
+// as the machine goes, and the drawing would take the cores that decoding and the backend need.
+constexpr std::chrono::duration<double> kFrame{1.0 / 60};
 
 }  // namespace
 
@@ -31,6 +36,8 @@ int main() {
             last = now;
             if (stopAsked) vashtel::Engine::RequestQuit();
             if (!game.Frame(seconds)) break;
+            std::this_thread::sleep_until(now +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(kFrame));
         }
         game.FinishBeforeQuit();
         game.Stop();

@@ -85,13 +85,44 @@ TEST(Pack, KeepsEachFolderOnOnePage) {
     sprites.push_back(Solid("c/dot", 10, 10));
     std::vector<PageSize> pages;
     std::vector<Placement> placed = Pack(sprites, pages);
-    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages.size(), 3u);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         for (std::size_t j = 0; j < sprites.size(); ++j) {
             if (sprites[i].name[0] == sprites[j].name[0])
                 EXPECT_EQ(placed[i].page, placed[j].page) << sprites[i].name << " and " << sprites[j].name;
         }
     }
+}
+
+// Two backdrops of over an eighth of a page each would fit on one page together, but a screen draws
+// only one of them: each gets a page of its own, and the small folder goes on neither.
+TEST(Pack, GivesEachLargeFolderAPageOfItsOwn) {
+    std::vector<Sprite> sprites;
+    for (const char* name : {"stage/a/1", "stage/a/2", "stage/b/1", "stage/b/2"})
+        sprites.push_back(Solid(name, 1100, 1100));
+    sprites.push_back(Solid("dot/1", 10, 10));
+    std::vector<PageSize> pages;
+    std::vector<Placement> placed = Pack(sprites, pages);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(placed[0].page, placed[1].page);
+    EXPECT_EQ(placed[2].page, placed[3].page);
+    EXPECT_NE(placed[0].page, placed[2].page);
+    EXPECT_NE(placed[4].page, placed[0].page);
+    EXPECT_NE(placed[4].page, placed[2].page);
+}
+
+// A page ends where its sprites end: three wide strips stack into a page of their own height, not the
+// next power of two, and a single sprite's page is the sprite with its padding.
+TEST(Pack, CutsEachPageToWhatItHolds) {
+    std::vector<PageSize> pages;
+    Pack({Solid("strip/1", 3000, 300), Solid("strip/2", 3000, 300), Solid("strip/3", 3000, 300)}, pages);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].width, 3000 + 2 * kPadding);
+    EXPECT_EQ(pages[0].height, 3 * (300 + 2 * kPadding));
+    Pack({Solid("one", 10, 20)}, pages);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].width, 10 + 2 * kPadding);
+    EXPECT_EQ(pages[0].height, 20 + 2 * kPadding);
 }
 
 TEST(Pack, RefusesASpriteLargerThanAPage) {

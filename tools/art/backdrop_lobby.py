@@ -8,13 +8,17 @@ from stages import *
 
 F = "lobby"
 rnd = random.Random(5)
+# The lobby stands behind every screen, on every window from 4:3 to 21:9: the layers that reach the
+# sides run on past the 1920 canvas to the width of a 21:9 window at the canvas's height.
+SIDE = 300
+WIDE = (-SIDE, W + SIDE)
 
-sky_ = Layer("sky", scale=0.5, order=ORDERS["sky"])
+sky_ = Layer("sky", (-SIDE, 0, W + 2 * SIDE, H), scale=0.5, order=ORDERS["sky"])
 sky(sky_, "#2A1F4E", "#4E3484", "#B0508C", "#F08A74", "#FFD6A0", sun_at=(960, 470), sun_r=200,
-    clouds=[(120, 260, 260, "#C4608E", "#FFB0A0"), (1500, 220, 300, "#C4608E", "#FFB0A0")], stars=30, seed=9)
+    clouds=[(120, 260, 260, "#C4608E", "#FFB0A0"), (1500, 220, 300, "#C4608E", "#FFB0A0")], stars=30, seed=9, span=WIDE)
 
-peaks = Layer("peaks", (0, 160, W, 460), scale=0.5, order=ORDERS["peaks"])
-for cx, h, w in [(200, 300, 320), (420, 220, 260), (1540, 240, 280), (1760, 330, 300)]:
+peaks = Layer("peaks", (-SIDE, 160, W + 2 * SIDE, 460), scale=0.5, order=ORDERS["peaks"])
+for cx, h, w in [(-180, 260, 300), (200, 300, 320), (420, 220, 260), (1540, 240, 280), (1760, 330, 300), (2080, 250, 320)]:
     peaks.add(f'<path d="{crag(cx, 620, w, h, rnd.uniform(-20, 20))}" fill="#9A5A9E" opacity="0.8"/>')
 # The pagoda and a blossom tree stand far off, in the haze.
 px = 1520
@@ -26,11 +30,11 @@ peaks.add(f'<path d="M{px - 4},{560 - 290}v-50h8v50Z" fill="#6E4090"/>')
 for x, y, r in [(1700, 320, 80), (1790, 290, 70), (1640, 270, 60), (1750, 230, 60), (1860, 330, 60)]:
     peaks.add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#C266A8"/>')
     peaks.add(f'<circle cx="{x - 14}" cy="{y - 16}" r="{r * 0.6}" fill="#E08AC0"/>')
-peaks.add(f'<rect x="0" y="460" width="{W}" height="160" fill="{peaks.gradient([(0, "#F08A74", 0), (1, "#F08A74", 0.6)])}"/>')
+peaks.add(f'<rect x="{-SIDE}" y="460" width="{W + 2 * SIDE}" height="160" fill="{peaks.gradient([(0, "#F08A74", 0), (1, "#F08A74", 0.6)])}"/>')
 
-arch = Layer("architecture", (0, 100, W, 700), order=ORDERS["architecture"])
+arch = Layer("architecture", (-SIDE, 100, W + 2 * SIDE, 700), order=ORDERS["architecture"])
 # The halls to both sides: a tiled roof over paper screens lit from inside.
-for x0, x1 in [(-10, 620), (1300, 1930)]:
+for x0, x1 in [(-SIDE - 10, 620), (1300, W + SIDE + 10)]:
     arch.add(outlined(f"M{x0},{430}H{x1}V{460}H{x0}Z", "#34306A"))
     for x in range(x0 + 10, x1, 26):
         arch.add(f'<path d="M{x},{432}v26" stroke="#23204A" stroke-width="6"/>')
@@ -70,13 +74,13 @@ for x in (530, 1390):
     arch.add(outlined(f"M{x - 24},296h48v10h-48ZM{x - 24},394h48v10h-48Z", "#FFC145", 4))
     arch.add(f'<path d="M{x},404v40" stroke="#FFC145" stroke-width="6"/>')
 
-floor = Layer("floor", (0, 750, W, 330), order=ORDERS["floor"])
+floor = Layer("floor", (-SIDE, 750, W + 2 * SIDE, 330), order=ORDERS["floor"])
 top = 760
-floor.add(f'<rect x="0" y="{top}" width="{W}" height="{H - top}" fill="{floor.gradient([(0, "#6C4A7C"), (1, "#4A3064")])}"/>')
+floor.add(f'<rect x="{-SIDE}" y="{top}" width="{W + 2 * SIDE}" height="{H - top}" fill="{floor.gradient([(0, "#6C4A7C"), (1, "#4A3064")])}"/>')
 for k in range(1, 8):
     y = top + (H - top) * (k / 8) ** 1.5
-    floor.add(f'<path d="M0,{y:.0f}H1920" stroke="#3A2452" stroke-width="4" opacity="0.7"/>')
-    for i in range(-14, 15):
+    floor.add(f'<path d="M{-SIDE},{y:.0f}H{W + SIDE}" stroke="#3A2452" stroke-width="4" opacity="0.7"/>')
+    for i in range(-16, 17):
         x = 960 + i * (130 + k * 30) + (k % 2) * 60
         floor.add(f'<path d="M{x:.0f},{y:.0f}v{-(H - top) * 0.08 * (1 + k * 0.3):.0f}" stroke="#3A2452" stroke-width="4" opacity="0.6"/>')
 floor.add(f'<ellipse cx="960" cy="900" rx="900" ry="200" fill="{floor.gradient([(0, "#FFD0A8", 0.5), (1, "#FFD0A8", 0)], radial=True)}"/>')
@@ -92,8 +96,10 @@ stone_lantern(props, 400, 840, 1.05)
 bush(props, 560, 790, 0.9)
 bush(props, 1360, 790, 0.9)
 
-fore = Layer("foreground", order=ORDERS["foreground"])
-edge_shade(fore, 0.7)
+# The shade and the leaves lie in the lowest third; the layer is cut there, so that the blank above
+# is neither kept on the page nor blended over the whole screen every frame.
+fore = Layer("foreground", (-SIDE, 720, W + 2 * SIDE, H - 720), order=ORDERS["foreground"])
+edge_shade(fore, 0.7, span=WIDE)
 for x, y, n, a0, a1, L0 in [(-20, 1110, 7, -80, -10, 260), (1940, 1110, 7, -170, -100, 260), (200, 1120, 5, -110, -60, 190)]:
     fore.add(f'<path d="{leaf_fan(x, y, n, L0, a0, a1, 0.2)}" fill="#1A1234" stroke="#0B0718" stroke-width="3"/>')
 

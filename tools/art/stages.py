@@ -75,11 +75,12 @@ def outlined(d, fill, width=5, extra=""):
 
 # ---- shared pieces -------------------------------------------------------------------------
 
-def sky(L, top, mid, low, horizon, sun, sun_at=(960, 560), sun_r=300, clouds=(), stars=40, seed=1):
+def sky(L, top, mid, low, horizon, sun, sun_at=(960, 560), sun_r=300, clouds=(), stars=40, seed=1, span=(0, W)):
     rnd = random.Random(seed)
-    L.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{L.gradient([(0, top), (0.45, mid), (0.8, low), (1, horizon)])}"/>')
+    left, right = span
+    L.add(f'<rect x="{left}" y="0" width="{right - left}" height="{H}" fill="{L.gradient([(0, top), (0.45, mid), (0.8, low), (1, horizon)])}"/>')
     for _ in range(stars):
-        x, y, r = rnd.uniform(0, W), rnd.uniform(0, 330), rnd.uniform(1.5, 3.5)
+        x, y, r = rnd.uniform(left, right), rnd.uniform(0, 330), rnd.uniform(1.5, 3.5)
         L.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#FFF3DC" opacity="{rnd.uniform(0.3, 0.8):.2f}"/>')
     for x, y, size in [(rnd.uniform(80, 1840), rnd.uniform(40, 260), rnd.uniform(10, 16)) for _ in range(6)]:
         L.add(f'<path d="M{x},{y - size}Q{x},{y} {x + size},{y}Q{x},{y} {x},{y + size}Q{x},{y} {x - size},{y}Q{x},{y} {x},{y - size}Z" fill="#FFF3DC" opacity="0.85"/>')
@@ -201,9 +202,9 @@ def bamboo_stalk(L, x, top, bottom, width, col, node, lit=None, lean=0):
         L.add(f'<path d="M{xo - width / 2 - 3},{y} H{xo + width / 2 + 3}" stroke="{node}" stroke-width="7"/>')
 
 
-def edge_shade(L, strength=0.7):
+def edge_shade(L, strength=0.7, span=(0, W)):
     """Darkens the lower corners, where the controls sit, and the bottom edge."""
-    L.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{L.gradient([(0, INK, 0), (0.72, INK, 0), (1, INK, strength * 0.55)])}"/>')
+    L.add(f'<rect x="{span[0]}" y="0" width="{span[1] - span[0]}" height="{H}" fill="{L.gradient([(0, INK, 0), (0.72, INK, 0), (1, INK, strength * 0.55)])}"/>')
     for cx in (0, W):
         L.add(f'<ellipse cx="{cx}" cy="{H}" rx="560" ry="360" fill="{L.gradient([(0, INK, strength), (1, INK, 0)], radial=True)}"/>')
 

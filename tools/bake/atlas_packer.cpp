@@ -21,12 +21,6 @@ void Premultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-int NextPowerOfTwo(int value) {
-    int power = 1;
-    while (power < value) power *= 2;
-    return power;
-}
-
 // Packs the given sprites into one page of the given size; returns which of them fit.
 std::vector<bool> TryPage(const std::vector<Sprite>& sprites, const std::vector<std::size_t>& which, int width,
                           int height, std::vector<stbrp_rect>& rects) {
@@ -45,26 +39,44 @@ std::vector<bool> TryPage(const std::vector<Sprite>& sprites, const std::vector<
     return packed;
 }
 
-// Packs the sprites onto the smallest page that holds them all, or onto the largest page.
+// How far down and across the packed sprites reach, padding included.
+PageSize Extent(const std::vector<stbrp_rect>& rects) {
+    PageSize extent{1, 1};
+    for (const stbrp_rect& rect : rects) {
+        if (!rect.was_packed) continue;
+        extent.width = std::max(extent.width, rect.x + rect.w);
+        extent.height = std::max(extent.height, rect.y + rect.h);
+    }
+    return extent;
+}
+
+// Packs the sprites onto the page of least area that holds them all, or onto the largest page. Widths
+// from the widest sprite's up to the largest page are tried against the full height, and the page is
+// then cut to what the sprites reach: a page's pixels cost memory on the device whether or not a
+// sprite covers them.
 PageSize TryPageSized(const std::vector<Sprite>& sprites, const std::vector<std::size_t>& which,
                       std::vector<stbrp_rect>& rects) {
-    long long area = 0;
-    int widest = 1, tallest = 1;
-    for (std::size_t i : which) {
-        area += static_cast<long long>(sprites[i].width + 2 * kPadding) * (sprites[i].height + 2 * kPadding);
-        widest = std::max(widest, sprites[i].width + 2 * kPadding);
-        tallest = std::max(tallest, sprites[i].height + 2 * kPadding);
+    int widest = 1;
+    for (std::size_t i : which) widest = std::max(widest, sprites[i].width + 2 * kPadding);
+    std::optional<PageSize> best;
+    std::vector<stbrp_rect> trial;
+    // Widths an eighth apart: pages between them differ by less than the packer wastes anyway.
+    for (int width = widest;; width = std::min(kMaxPage, width + std::max(1, width / 8))) {
+        std::vector<bool> packed = TryPage(sprites, which, width, kMaxPage, trial);
+        if (std::all_of(packed.begin(), packed.end(), [](bool fit) { return fit; })) {
+            PageSize extent = Extent(trial);
+            if (!best || static_cast<long long>(extent.width) * extent.height <
+                             static_cast<long long>(best->width) * best->height) {
+                best = extent;
+                rects = trial;
+            }
+        }
+        if (width == kMaxPage) break;
     }
-    int width = NextPowerOfTwo(widest), height = NextPowerOfTwo(tallest);
-    while (static_cast<long long>(width) * height < area && (width < kMaxPage || height < kMaxPage)) {
-        (width <= height && width < kMaxPage ? width : height) *= 2;
-    }
-    for (;;) {
-        std::vector<bool> packed = TryPage(sprites, which, width, height, rects);
-        bool all = std::all_of(packed.begin(), packed.end(), [](bool fit) { return fit; });
-        if (all || (width >= kMaxPage && height >= kMaxPage)) return {width, height};
-        (width <= height && width < kMaxPage ? width : height) *= 2;
-    }
+    if (best) return *best;
+    // Not all of them fit: the full page takes what it can, and the rest go on to the next.
+    TryPage(sprites, which, kMaxPage, kMaxPage, rects);
+    return Extent(rects);
 }
 
 // A sprite's group is its folder: "stages/temple/sky" belongs with the rest of "stages/temple".
@@ -81,15 +93,31 @@ std::vector<std::size_t> NextPageSprites(const std::vector<Sprite>& sprites, con
         if (std::find(groups.begin(), groups.end(), Group(sprites[i].name)) == groups.end())
             groups.push_back(Group(sprites[i].name));
     }
+    // A group that fills over an eighth of a page (a stage's backdrop, the chests, the skill icons)
+    // is drawn by some screens only; on a page beside others, every screen that draws any of them
+    // would hold it too.
+    auto large = [&](std::string_view group) {
+        long long area = 0;
+        for (std::size_t i : which) {
+            if (Group(sprites[i].name) == group)
+                area += static_cast<long long>(sprites[i].width + 2 * kPadding) * (sprites[i].height + 2 * kPadding);
+        }
+        return area * 8 > static_cast<long long>(kMaxPage) * kMaxPage;
+    };
     std::vector<std::size_t> chosen, trial;
     std::vector<stbrp_rect> rects;
     for (std::string_view group : groups) {
+        bool alone = large(group);
+        if (alone && !chosen.empty()) continue;
         trial = chosen;
         for (std::size_t i : which) {
             if (Group(sprites[i].name) == group) trial.push_back(i);
         }
         std::vector<bool> packed = TryPage(sprites, trial, kMaxPage, kMaxPage, rects);
-        if (std::all_of(packed.begin(), packed.end(), [](bool fit) { return fit; })) chosen = std::move(trial);
+        if (std::all_of(packed.begin(), packed.end(), [](bool fit) { return fit; })) {
+            chosen = std::move(trial);
+            if (alone) break;
+        }
     }
     if (chosen.empty()) return which;
     std::sort(chosen.begin(), chosen.end());

@@ -338,6 +338,8 @@ void Driver::Frames(int count) {
         bool loading = Engine::IsLoadingScene();
         auto begin = std::chrono::steady_clock::now();
         game_->Frame(kFrame);
+        // With pictures the frame's time includes its drawing, which the software driver defers.
+        if (options_.stats && game_->Device()) game_->Device()->Finish();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         frameMs_.Add(ms);
         elapsed_ += kFrame;
@@ -358,6 +360,7 @@ void Driver::Frames(int count) {
         // Without a device the draw list's batches are the calls a device would make.
         std::size_t calls = game_->Device() ? game_->Device()->Stats().drawCalls : DrawCalls(Graphics::LastFrame());
         maxDrawCalls_ = std::max(maxDrawCalls_, calls);
+        if (game_->Device()) maxTextureBytes_ = std::max(maxTextureBytes_, game_->Device()->TextureBytes());
     }
 }
 
@@ -473,9 +476,10 @@ void Driver::PrintStats() const {
     auto at = [&](double q) { return frameMs_.Quantile(q); };
     std::cout << fmt::format(
                      R"({{"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls_max":{},"scene_load_ms_max":{:.1f},)"
-                     R"("start_to_lobby_ms":{},"peak_rss_mb":{}}})",
+                     R"("start_to_lobby_ms":{},"peak_rss_mb":{},"texture_mb_max":{}}})",
                      at(0.5), at(0.99), maxDrawCalls_, std::max(sceneLoadMsMax_, sceneLoadMs_),
-                     startToLobbyMs_ ? fmt::format("{:.0f}", *startToLobbyMs_) : "null", PeakMemoryMb())
+                     startToLobbyMs_ ? fmt::format("{:.0f}", *startToLobbyMs_) : "null", PeakMemoryMb(),
+                     maxTextureBytes_ >> 20)
               << "\n";
 }
 

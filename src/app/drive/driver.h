@@ -125,6 +125,7 @@ private:
     std::vector<std::string> problems_;
     FrameTimes frameMs_;
     std::size_t maxDrawCalls_ = 0;
+    std::size_t maxTextureBytes_ = 0;
     double sceneLoadMs_ = 0, sceneLoadMsMax_ = 0;
     std::optional<double> startToLobbyMs_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

@@ -62,7 +62,7 @@ void WarmGlyphs() {
     for (const auto& [name, characters] : kUses) {
         const auto font = Fonts::TryFind(name);
         if (!font) continue;
-        for (const ShapedGlyph& glyph : font->Shape(characters)) font->Glyph(glyph.face, glyph.glyph);
+        font->Prepare(font->Shape(characters));
     }
 }
 }  // namespace

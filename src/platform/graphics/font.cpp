@@ -8,7 +8,10 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <future>
 #include <map>
+#include <thread>
 
 namespace vashtel {
 
@@ -99,54 +102,132 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
     return shaped;
 }
 
-const GlyphImage& Font::Glyph(std::uint16_t faceIndex, std::uint32_t glyph) {
-    std::uint64_t key = std::uint64_t(faceIndex) << 32 | glyph;
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-    GlyphImage image;
+namespace {
+
+// The outline is rasterised at several times the field's size and the distances measured there, so
+// that curves stay true when the field is magnified; the field keeps one sample of each block.
+constexpr int kOversample = 4;
+
+}  // namespace
+
+// A glyph's coverage at the fine size, copied out of the face's slot so that its field can be
+// measured away from the face.
+struct Font::FineRaster {
+    std::vector<std::uint8_t> coverage;
+    int width = 0, height = 0;
+    int left = 0, top = 0;  // FreeType's bearing, in fine pixels
+};
+
+// A glyph's field at the atlas's size, ready to be placed.
+struct Font::GlyphField {
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+Font::GlyphField Font::MeasureField(const FineRaster& raster) {
+    int fine = Font::kSpread * kOversample;
+    std::vector<std::uint8_t> detail =
+        DistanceField(raster.coverage.data(), raster.width, raster.height, raster.width, fine);
+    int detailWidth = raster.width + 2 * fine, detailHeight = raster.height + 2 * fine;
+    GlyphField field;
+    field.width = (detailWidth + kOversample - 1) / kOversample;
+    field.height = (detailHeight + kOversample - 1) / kOversample;
+    field.pixels.resize(std::size_t(field.width) * field.height);
+    auto sample = [&](int x, int y) {
+        return int(detail[std::size_t(std::min(y, detailHeight - 1)) * detailWidth + std::min(x, detailWidth - 1)]);
+    };
+    for (int row = 0; row < field.height; ++row) {
+        int y = row * kOversample + kOversample / 2 - 1;
+        for (int column = 0; column < field.width; ++column) {
+            int x = column * kOversample + kOversample / 2 - 1;
+            // The middle of the block lies between four fine samples.
+            field.pixels[std::size_t(row) * field.width + column] =
+                std::uint8_t((sample(x, y) + sample(x + 1, y) + sample(x, y + 1) + sample(x + 1, y + 1) + 2) / 4);
+        }
+    }
+    return field;
+}
+
+std::optional<Font::FineRaster> Font::Rasterize(std::uint16_t faceIndex, std::uint32_t glyph) {
     Face& face = *faces_[faceIndex];
-    // The outline is rasterised at several times the field's size and the distances measured there,
-    // so that curves stay true when the field is magnified; the field keeps one sample of each block.
-    constexpr int kOversample = 4;
     FT_Set_Pixel_Sizes(face.face, 0, kFieldSize * kOversample);
     bool rendered = FT_Load_Glyph(face.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) == 0 &&
                     face.face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
     const FT_Bitmap& bitmap = face.face->glyph->bitmap;
-    if (rendered && bitmap.width > 0 && bitmap.rows > 0) {
-        int fine = kSpread * kOversample;
-        std::vector<std::uint8_t> detail =
-            DistanceField(bitmap.buffer, int(bitmap.width), int(bitmap.rows), bitmap.pitch, fine);
-        int detailWidth = int(bitmap.width) + 2 * fine, detailHeight = int(bitmap.rows) + 2 * fine;
-        int width = (detailWidth + kOversample - 1) / kOversample,
-            height = (detailHeight + kOversample - 1) / kOversample;
-        auto sample = [&](int x, int y) {
-            return int(detail[std::size_t(std::min(y, detailHeight - 1)) * detailWidth + std::min(x, detailWidth - 1)]);
-        };
-        // Shelves from the top, one pixel apart so that filtering never reads a neighbour.
-        if (shelfX_ + width + 1 > atlas_->Width()) {
-            shelfX_ = 0;
-            shelfY_ += shelfHeight_ + 1;
-            shelfHeight_ = 0;
-        }
-        while (shelfY_ + height + 1 > atlas_->Height()) atlas_->Resize(atlas_->Width(), atlas_->Height() * 2);
-        for (int row = 0; row < height; ++row) {
-            std::uint8_t* out = &atlas_->Pixels()[std::size_t(shelfY_ + row) * atlas_->Width() + shelfX_];
-            int y = row * kOversample + kOversample / 2 - 1;
-            for (int column = 0; column < width; ++column) {
-                int x = column * kOversample + kOversample / 2 - 1;
-                // The middle of the block lies between four fine samples.
-                out[column] =
-                    std::uint8_t((sample(x, y) + sample(x + 1, y) + sample(x, y + 1) + sample(x + 1, y + 1) + 2) / 4);
-            }
-        }
-        atlas_->Touch();
-        float fieldPixels = float(kFieldSize * kOversample);
-        image = {shelfX_, shelfY_, width, height, 0, 0, 1.0f / kFieldSize};
-        image.left = float(face.face->glyph->bitmap_left - fine) / fieldPixels;
-        image.top = float(face.face->glyph->bitmap_top + fine) / fieldPixels;
-        shelfX_ += width + 1;
-        shelfHeight_ = std::max(shelfHeight_, height);
+    if (!rendered || bitmap.width == 0 || bitmap.rows == 0) return std::nullopt;
+    FineRaster raster;
+    raster.width = int(bitmap.width);
+    raster.height = int(bitmap.rows);
+    raster.left = face.face->glyph->bitmap_left;
+    raster.top = face.face->glyph->bitmap_top;
+    raster.coverage.resize(std::size_t(raster.width) * raster.height);
+    for (int row = 0; row < raster.height; ++row) {
+        std::copy_n(bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch, raster.width,
+                    raster.coverage.begin() + std::ptrdiff_t(row) * raster.width);
     }
+    return raster;
+}
+
+const GlyphImage& Font::Place(std::uint64_t key, const FineRaster& raster, const GlyphField& field) {
+    // Shelves from the top, one pixel apart so that filtering never reads a neighbour.
+    if (shelfX_ + field.width + 1 > atlas_->Width()) {
+        shelfX_ = 0;
+        shelfY_ += shelfHeight_ + 1;
+        shelfHeight_ = 0;
+    }
+    while (shelfY_ + field.height + 1 > atlas_->Height()) atlas_->Resize(atlas_->Width(), atlas_->Height() * 2);
+    for (int row = 0; row < field.height; ++row) {
+        std::copy_n(&field.pixels[std::size_t(row) * field.width], field.width,
+                    &atlas_->Pixels()[std::size_t(shelfY_ + row) * atlas_->Width() + shelfX_]);
+    }
+    atlas_->Touch();
+    int fine = kSpread * kOversample;
+    float fieldPixels = float(kFieldSize * kOversample);
+    GlyphImage image{shelfX_, shelfY_, field.width, field.height, 0, 0, 1.0f / kFieldSize};
+    image.left = float(raster.left - fine) / fieldPixels;
+    image.top = float(raster.top + fine) / fieldPixels;
+    shelfX_ += field.width + 1;
+    shelfHeight_ = std::max(shelfHeight_, field.height);
     return glyphs_.emplace(key, image).first->second;
+}
+
+const GlyphImage& Font::Glyph(std::uint16_t faceIndex, std::uint32_t glyph) {
+    std::uint64_t key = std::uint64_t(faceIndex) << 32 | glyph;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    std::optional<FineRaster> raster = Rasterize(faceIndex, glyph);
+    if (!raster) return glyphs_.emplace(key, GlyphImage{}).first->second;
+    return Place(key, *raster, MeasureField(*raster));
+}
+
+void Font::Prepare(const std::vector<ShapedGlyph>& glyphs) {
+    // FreeType's faces serve one thread: the outlines are rasterised here, in turn, and only the
+    // distance fields, which are most of the work, are measured on the workers.
+    std::vector<std::pair<std::uint64_t, FineRaster>> wanted;
+    for (const ShapedGlyph& glyph : glyphs) {
+        std::uint64_t key = std::uint64_t(glyph.face) << 32 | glyph.glyph;
+        if (glyphs_.contains(key) ||
+            std::any_of(wanted.begin(), wanted.end(), [key](const auto& entry) { return entry.first == key; }))
+            continue;
+        std::optional<FineRaster> raster = Rasterize(glyph.face, glyph.glyph);
+        if (!raster) {
+            glyphs_.emplace(key, GlyphImage{});
+            continue;
+        }
+        wanted.emplace_back(key, std::move(*raster));
+    }
+    if (wanted.empty()) return;
+    std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    workers = std::min(workers, wanted.size());
+    std::vector<GlyphField> fields(wanted.size());
+    std::vector<std::future<void>> running;
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        running.push_back(std::async(std::launch::async, [&, worker] {
+            for (std::size_t i = worker; i < wanted.size(); i += workers) fields[i] = MeasureField(wanted[i].second);
+        }));
+    }
+    for (auto& done : running) done.get();
+    // Placed in the order asked, so that the atlas is the same on every run.
+    for (std::size_t i = 0; i < wanted.size(); ++i) Place(wanted[i].first, wanted[i].second, fields[i]);
 }
 
 namespace {

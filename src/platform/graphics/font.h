@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,9 @@ public:
 
     // The glyph's field, rendered on first use.
     const GlyphImage& Glyph(std::uint16_t face, std::uint32_t glyph);
+    // Renders the fields of the glyphs not rendered yet, side by side on the machine's cores: what a
+    // scene renders ahead while it loads costs the time of its slowest share, not of every glyph.
+    void Prepare(const std::vector<ShapedGlyph>& glyphs);
     const Texture& Atlas() const { return *atlas_; }
     std::shared_ptr<const Texture> AtlasPointer() const { return atlas_; }
 
@@ -56,8 +60,13 @@ public:
 
 private:
     struct Face;
+    struct FineRaster;
+    struct GlyphField;
     Font() = default;
     std::uint16_t FaceFor(char32_t character) const;
+    std::optional<FineRaster> Rasterize(std::uint16_t face, std::uint32_t glyph);
+    static GlyphField MeasureField(const FineRaster& raster);
+    const GlyphImage& Place(std::uint64_t key, const FineRaster& raster, const GlyphField& field);
 
     std::vector<std::unique_ptr<Face>> faces_;
     float ascender_ = 0.8f, descender_ = -0.2f, lineHeight_ = 1.2f;

@@ -25,7 +25,7 @@ struct State {
     DrawList list;
     GraphicsDevice* device = nullptr;
     Vec2 viewport{1920, 1080};
-    Connection step;
+    Connection step, sceneLoaded;
     bool contentLoaded = false;
 };
 State& Get() {
@@ -40,6 +40,12 @@ Signal<DrawList&> Graphics::AddViews;
 void Graphics::Install() {
     State& state = Get();
     if (!state.step.IsConnected()) state.step = Engine::AddStep(FrameStep::Draw, [] { DrawFrame(); });
+    // The pages a scene drew with go with it, unless the next one draws with them too.
+    if (!state.sceneLoaded.IsConnected()) {
+        state.sceneLoaded = Engine::SceneLoaded.Connect([](Scene&) {
+            if (GraphicsDevice* device = Get().device) device->SceneChanged();
+        });
+    }
 }
 
 void Graphics::LoadContent() {

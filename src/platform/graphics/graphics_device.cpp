@@ -9,6 +9,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -118,6 +119,8 @@ bool GraphicsDevice::Initialise() {
     if (!context_) {
         SetContextAttributes();
         context_ = SDL_GL_CreateContext(window_);
+        // A window shows at its display's pace where the driver can wait for it.
+        if (context_) SDL_GL_SetSwapInterval(1);
     }
     if (!context_) {
         Log::Error("no OpenGL ES 3 context: {}", SDL_GetError());
@@ -181,6 +184,7 @@ int GraphicsDevice::Height() const {
 
 unsigned GraphicsDevice::TextureName(const Texture& texture) {
     GpuTexture& gpu = textures_[texture.Id()];
+    gpu.lastDrawn = frame_;
     if (gpu.name && gpu.version == texture.Version()) return gpu.name;
     if (!gpu.name) glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
@@ -189,20 +193,46 @@ unsigned GraphicsDevice::TextureName(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // A page read from a file comes back for the upload and goes once the device has it.
-    auto& held = const_cast<Texture&>(texture);
-    bool fromFile = TextureSource::Restore(held);
+    // A page read from a file goes from the decoder to the device, and the device holds the only copy.
+    TextureSource::Pixels fromFile = TextureSource::Read(texture);
+    gpu.fromFile = fromFile != nullptr;
+    const std::uint8_t* pixels = fromFile ? fromFile.get() : texture.Pixels().data();
     if (texture.IsSingleChannel()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        gpu.bytes = std::size_t(texture.Width()) * texture.Height();
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+                     pixels);
+        gpu.bytes = std::size_t(texture.Width()) * texture.Height() * 4;
     }
-    if (fromFile) TextureSource::Drop(held);
     gpu.version = texture.Version();
     ++stats_.textureUploads;
     return gpu.name;
+}
+
+void GraphicsDevice::SceneChanged() {
+    // Two seconds at sixty frames: the new scene's first screen and its opening have drawn by then,
+    // and a page the old scene left is no longer on screen.
+    constexpr std::uint64_t kSettleFrames = 120;
+    sceneStart_ = frame_ + 1;
+    sweepAt_ = frame_ + kSettleFrames;
+}
+
+void GraphicsDevice::DropPagesNotDrawnSince(std::uint64_t frame) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.fromFile && it->second.lastDrawn < frame) {
+            glDeleteTextures(1, &it->second.name);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t GraphicsDevice::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, texture] : textures_) bytes += texture.bytes;
+    return bytes;
 }
 
 GraphicsDevice::Program* GraphicsDevice::ProgramFor(const Shader& shader) {
@@ -261,11 +291,16 @@ void GraphicsDevice::Apply(Program& program, const Material* material, const Vie
 
 void GraphicsDevice::Draw(const DrawList& list, double time) {
     stats_ = {};
+    ++frame_;
     for (std::uint32_t id : Texture::TakeReleased()) {
         auto it = textures_.find(id);
         if (it == textures_.end()) continue;
         glDeleteTextures(1, &it->second.name);
         textures_.erase(it);
+    }
+    if (sweepAt_ && frame_ >= sweepAt_) {
+        DropPagesNotDrawnSince(sceneStart_);
+        sweepAt_ = 0;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     int width = Width(), height = Height();
@@ -330,6 +365,8 @@ void GraphicsDevice::Draw(const DrawList& list, double time) {
 void GraphicsDevice::Present() {
     if (!framebuffer_) SDL_GL_SwapWindow(window_);
 }
+
+void GraphicsDevice::Finish() { glFinish(); }
 
 std::vector<std::uint8_t> GraphicsDevice::ReadPixels() const {
     int width = Width(), height = Height();

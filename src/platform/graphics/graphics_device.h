@@ -33,6 +33,14 @@ public:
 
     void Draw(const DrawList& list, double time);
     void Present();
+    // Waits until the device has drawn all it was asked to: a software driver draws only when its
+    // work is needed, so a frame is timed whole only with this.
+    void Finish();
+    // A new scene stands: once it has drawn for a while, the pages read from files that it has not
+    // drawn with are let go, and read again if a later frame needs them.
+    void SceneChanged();
+    // How many bytes of texture the device holds, for the driver's statistics and the tests.
+    std::size_t TextureBytes() const;
     const DrawStats& Stats() const { return stats_; }
 
     int Width() const;
@@ -49,11 +57,15 @@ private:
     struct GpuTexture {
         unsigned name = 0;
         std::uint32_t version = 0;
+        std::uint64_t lastDrawn = 0;
+        std::size_t bytes = 0;
+        bool fromFile = false;
     };
 
     GraphicsDevice() = default;
     bool Initialise();
     unsigned TextureName(const Texture& texture);
+    void DropPagesNotDrawnSince(std::uint64_t frame);
     Program* ProgramFor(const Shader& shader);
     void Apply(Program& program, const Material* material, const View& view, double time);
 
@@ -67,6 +79,8 @@ private:
     std::unordered_map<const Shader*, std::unique_ptr<Program>> programs_;
     std::vector<std::shared_ptr<const Shader>> keepShaders_;
     DrawStats stats_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t sceneStart_ = 0, sweepAt_ = 0;
 };
 
 }  // namespace vashtel

@@ -34,12 +34,20 @@ std::shared_ptr<Texture> Texture::SingleChannel(int width, int height) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Unfilled(int width, int height) {
+    auto texture = std::make_shared<Texture>(0, 0, true);
+    texture->width_ = width;
+    texture->height_ = height;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, bool premultiplied) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
     if (!data) throw std::runtime_error("cannot read " + path.string() + ": " + stbi_failure_reason());
-    auto texture = std::make_shared<Texture>(width, height, true);
-    std::copy(data, data + std::size_t(width) * height * 4, texture->pixels_.begin());
+    // Filled straight from the decoded picture, not zeroed first and then overwritten.
+    auto texture = Unfilled(width, height);
+    texture->pixels_.assign(data, data + std::size_t(width) * height * 4);
     stbi_image_free(data);
     if (!premultiplied) {
         auto& p = texture->pixels_;

@@ -19,6 +19,8 @@ public:
 
     // Reads a PNG; straight alpha is premultiplied on the way in unless the file is already so.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path, bool premultiplied);
+    // A texture of this size that holds no pixels yet: a page still in its file costs nothing here.
+    static std::shared_ptr<Texture> Unfilled(int width, int height);
 
     std::uint32_t Id() const { return id_; }
     int Width() const { return width_; }

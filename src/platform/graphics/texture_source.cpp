@@ -12,16 +12,34 @@ namespace {
 struct Source {
     std::filesystem::path path;
     bool premultiplied = false;
+    int width = 0, height = 0;
 };
 
-// By texture id. Ids are never given twice, so the entry of a page that has gone is never read.
-std::map<std::uint32_t, Source>& Sources() {
-    static auto* sources = new std::map<std::uint32_t, Source>();
+struct Sources {
+    // By texture id. Ids are never given twice, so the entry of a page that has gone is never read.
+    std::map<std::uint32_t, Source> files;
+    std::mutex lock;
+};
+Sources& State() {
+    static auto* sources = new Sources();
     return *sources;
 }
-std::mutex& SourcesLock() {
-    static auto* lock = new std::mutex();
-    return *lock;
+
+TextureSource::Pixels Decode(const Source& source) {
+    int width = 0, height = 0, channels = 0;
+    TextureSource::Pixels pixels(stbi_load(source.path.string().c_str(), &width, &height, &channels, 4),
+                                 stbi_image_free);
+    if (!pixels) throw std::runtime_error("cannot read " + source.path.string());
+    if (width != source.width || height != source.height)
+        throw std::runtime_error(source.path.string() + " changed its size while the game ran");
+    if (!source.premultiplied) {
+        std::uint8_t* p = pixels.get();
+        for (std::size_t i = 0, n = std::size_t(width) * height * 4; i < n; i += 4) {
+            unsigned alpha = p[i + 3];
+            for (std::size_t c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>((p[i + c] * alpha + 127) / 255);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -30,39 +48,30 @@ std::shared_ptr<Texture> TextureSource::Open(const std::filesystem::path& path, 
     int width = 0, height = 0, channels = 0;
     if (!stbi_info(path.string().c_str(), &width, &height, &channels))
         throw std::runtime_error("cannot read " + path.string() + ": " + stbi_failure_reason());
-    auto texture = std::make_shared<Texture>(0, 0, true);
     // The size is the file's; the pixels wait for a device.
-    texture->Resize(width, height);
-    Drop(*texture);
-    std::scoped_lock hold(SourcesLock());
-    Sources()[texture->Id()] = Source{path, premultiplied};
+    auto texture = Texture::Unfilled(width, height);
+    Sources& state = State();
+    std::scoped_lock hold(state.lock);
+    state.files[texture->Id()] = Source{path, premultiplied, width, height};
     return texture;
 }
 
 bool TextureSource::HasSource(const Texture& texture) {
-    std::scoped_lock hold(SourcesLock());
-    return Sources().contains(texture.Id());
+    Sources& state = State();
+    std::scoped_lock hold(state.lock);
+    return state.files.contains(texture.Id());
 }
 
-bool TextureSource::Restore(Texture& texture) {
+TextureSource::Pixels TextureSource::Read(const Texture& texture) {
     Source source;
     {
-        std::scoped_lock hold(SourcesLock());
-        auto found = Sources().find(texture.Id());
-        if (found == Sources().end()) return false;
+        Sources& state = State();
+        std::scoped_lock hold(state.lock);
+        auto found = state.files.find(texture.Id());
+        if (found == state.files.end()) return {nullptr, stbi_image_free};
         source = found->second;
     }
-    if (!texture.Pixels().empty()) return true;
-    auto read = Texture::Load(source.path, source.premultiplied);
-    if (read->Width() != texture.Width() || read->Height() != texture.Height())
-        throw std::runtime_error(source.path.string() + " changed its size while the game ran");
-    texture.Pixels() = std::move(read->Pixels());
-    return true;
-}
-
-void TextureSource::Drop(Texture& texture) {
-    std::vector<std::uint8_t> none;
-    texture.Pixels().swap(none);
+    return Decode(source);
 }
 
 }  // namespace vashtel

@@ -1,6 +1,10 @@
 #include "lobby/screens/resource_distributor.h"
 
+#include "backend/models/table_lookups.h"
 #include "backend/settings/settings.h"
+#include "lobby_fixture.h"
+#include "platform/core/text_format.h"
+#include "platform/ui/label.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,34 @@ TEST(RewardQueue, FewCoinsFlyAsFewIconsAndTheRestOnePerPoint) {
     }
     distributor.coinsDivisor = 0;
     EXPECT_EQ(distributor.IconCount(Of(RewardType::Coins, 50)), 0);
+}
+
+// Reputation that passes a level, handed out in the real lobby: the bar climbs on a copy of the
+// player's house, so the house keeps its level for the finish's level check, and the level passed
+// shows in the header's level badge, while the bar's own text keeps the experience.
+class ReputationBar : public LobbyTest {};
+
+TEST_F(ReputationBar, PopsTheLevelInItsOwnLabelAndLeavesTheHouseAlone) {
+    ASSERT_EQ(SharedDojo().Level, 1);
+    SharedDojo().XP = tables::DojoNextLevelXP(SharedDojo()) - 2;
+    const DojoData house = SharedDojo();
+    DojoData risen = house;
+    risen.Level = 2;
+    int nextOfRisen = tables::DojoNextLevelXP(risen);
+    ResourceDistributorController::Enqueue({Reward{.type = RewardType::Reputation, .amount = 5}});
+    OpenLobby();
+    auto* level = Find("LevelHex")->GetComponentInChildren<Label>(true);
+    auto* bar = Find("HouseXp")->FindDeep("Value")->GetComponent<Label>();
+    ASSERT_NE(level, bar) << "the popped level needs a label of its own";
+    ASSERT_EQ(level->Text(), "1");
+    EXPECT_TRUE(Until([level] { return level->Text() == "2"; })) << level->Text();
+    ASSERT_TRUE(Until([] { return !ResourceDistributorController::IsDistributing(); }));
+    EXPECT_EQ(SharedDojo().Level, 1) << "the bar works on a copy";
+    EXPECT_EQ(SharedDojo().XP, house.XP);
+    // The bar runs on past the finish, and ends on the risen level's span.
+    std::string filled = FormatText("{0} / {1}", house.XP + 5, nextOfRisen);
+    EXPECT_TRUE(Until([bar, &filled] { return bar->Text() == filled; })) << bar->Text();
+    EXPECT_EQ(level->Text(), "2");
 }
 
 }  // namespace

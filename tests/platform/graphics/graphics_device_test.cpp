@@ -202,5 +202,49 @@ TEST(GraphicsDevice, AnAtlasPageIsReadFromItsFileForEachDeviceAndNotKept) {
     }
 }
 
+// After a scene change has settled, the pages it did not draw with leave the device, and a page
+// drawn again later comes back from its file with its picture.
+TEST(GraphicsDevice, PagesNotDrawnSinceASceneChangeLeaveAndComeBackFromTheirFiles) {
+    UseProjectShaders();
+    auto sky = Atlas::Load(WriteTestAtlas("sky", R"({"premultiplied": true, "pages": [{"file": "sky.png"}],
+        "sprites": {"sky": {"page": 0, "rect": [0, 0, 16, 16], "size": [16, 16], "pivot": [0, 0]}}})",
+                                          {{0, 0, 16, 16, 0x3FA9F5}}));
+    auto sea = Atlas::Load(WriteTestAtlas("sea", R"({"premultiplied": true, "pages": [{"file": "sea.png"}],
+        "sprites": {"sea": {"page": 0, "rect": [0, 0, 16, 16], "size": [16, 16], "pivot": [0, 0]}}})",
+                                          {{0, 0, 16, 16, 0xF0513C}}));
+    auto gpu = GraphicsDevice::CreateHeadless(40, 20);
+    ASSERT_NE(gpu, nullptr);
+    auto draw = [&](bool withSea) {
+        DrawList list;
+        list.BeginView(Camera::Canvas({40, 20}, {40, 20}), true);
+        AddSimple(list, {.texture = sky->Pages()[0].get()}, {.sprite = &sky->All().at("sky"), .rect = {0, 0, 20, 20}});
+        if (withSea) {
+            AddSimple(list, {.texture = sea->Pages()[0].get()},
+                      {.sprite = &sea->All().at("sea"), .rect = {20, 0, 20, 20}});
+        }
+        list.Finish();
+        gpu->Draw(list, 0);
+    };
+    const std::size_t page = 64 * 32 * 4;
+    const std::array<int, 4> blue{0x3F, 0xA9, 0xF5, 255}, red{0xF0, 0x51, 0x3C, 255};
+    draw(true);
+    EXPECT_EQ(gpu->TextureBytes(), 2 * page);
+    EXPECT_EQ(PixelAt(gpu->ReadPixels(), 40, 10, 10), blue);
+    EXPECT_EQ(PixelAt(gpu->ReadPixels(), 40, 30, 10), red);
+
+    gpu->SceneChanged();
+    for (int frame = 0; frame < 60; ++frame) draw(false);
+    EXPECT_EQ(gpu->TextureBytes(), 2 * page) << "a page stays while the scene settles";
+    for (int frame = 0; frame < 120; ++frame) draw(false);
+    EXPECT_EQ(gpu->TextureBytes(), page) << "the page the new scene never drew has gone";
+    EXPECT_EQ(gpu->Stats().textureUploads, 0u);
+
+    draw(true);
+    EXPECT_EQ(gpu->Stats().textureUploads, 1u);
+    EXPECT_EQ(gpu->TextureBytes(), 2 * page);
+    EXPECT_EQ(PixelAt(gpu->ReadPixels(), 40, 30, 10), red);
+    EXPECT_TRUE(sea->Pages()[0]->Pixels().empty());
+}
+
 }  // namespace
 }  // namespace vashtel
