@@ -21,10 +21,11 @@ class HouseClaim : public LobbyScene {
 protected:
     void SetUp() override {
         LobbyScene::SetUp();
+        if (HasFatalFailure()) return;
         std::filesystem::create_directories(folder / "client");
         server::BackendOptions options;
         options.database = (folder / "game.db").string();
-        options.tables = (std::filesystem::path(std::getenv("VASHTEL_ROOT")) / "content" / "tables").string();
+        options.tables = (root / "content" / "tables").string();
         backend = std::make_unique<server::Backend>(options, clock, random);
         http = std::make_unique<server::HttpServer>(*backend);
         int port = http->Bind("127.0.0.1", 0);

@@ -27,6 +27,7 @@ class LevelUp : public LobbyScene {
 protected:
     void SetUp() override {
         LobbyScene::SetUp();
+        if (HasFatalFailure()) return;
         auto& fighter = SharedFighter();
         fighter.Name = "Rennick";
         fighter.Level = 1;

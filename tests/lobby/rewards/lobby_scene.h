@@ -18,10 +18,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace vashtel::testing {
+
+// The project's folder, which holds the tables the stand-in backend and the client read: VASHTEL_ROOT
+// when it is set, else the first folder above the working folder or the test program that holds them.
+// Empty when there is none, so the fixture can say so instead of reading a missing path.
+inline std::filesystem::path ProjectRoot() {
+    namespace fs = std::filesystem;
+    auto holds = [](const fs::path& folder) { return fs::exists(folder / "content" / "tables" / "Statics.json"); };
+    if (const char* root = std::getenv("VASHTEL_ROOT"); root && holds(root)) return root;
+    std::vector<fs::path> starts = {fs::current_path()};
+    char self[4096];
+    ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (length > 0) starts.push_back(fs::path(std::string(self, static_cast<std::size_t>(length))).parent_path());
+    for (fs::path folder : starts) {
+        for (; !folder.empty(); folder = folder.parent_path()) {
+            if (holds(folder)) return folder;
+            if (folder == folder.parent_path()) break;
+        }
+    }
+    return {};
+}
 
 // The real lobby scene over the baked content and the project's own tables, with a warning in the
 // log failing the test.
@@ -32,8 +55,10 @@ protected:
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
-        const char* root = std::getenv("VASHTEL_ROOT");
-        TableFolder::Set(std::filesystem::path(root ? root : ".") / "content" / "tables");
+        root = ProjectRoot();
+        ASSERT_FALSE(root.empty()) << "the project's tables were not found: run the test from the project's "
+                                      "folder or set VASHTEL_ROOT to it";
+        TableFolder::Set(root / "content" / "tables");
         LoadCatalogs(Content::Path("catalogs"));
         Localization::LoadFolder(Content::Path("text"));
         Localization::SetLanguage("en");
@@ -77,6 +102,7 @@ protected:
     static bool Shown(const std::string& path) { return RootShowBehaviour::Instance()->IsActive(path); }
     static std::string TextOf(const std::string& path) { return Find(path).GetComponent<Label>()->Text(); }
 
+    std::filesystem::path root;
     std::vector<std::string> problems;
 };
 
