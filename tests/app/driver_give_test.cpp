@@ -35,7 +35,7 @@ Played Play(const std::string& steps) {
 
 // Points are added to the fighter's own week and the league screen shows them: 400 given, then 150
 // taken away, leaves 250; a loss below nothing stops at the league's floor, so 30
-// more then gives 30.
+// more then gives 30. The game keeps a board for 15 minutes, so the second look comes later.
 TEST(DriverGive, LeaguePointsAddToTheWeekOfAFighterThatPlaysOne) {
     Played played = Play(R"(wait Guest
 house
@@ -50,6 +50,7 @@ sleep 1s
 expect text "250" in Score
 tap Back
 wait MainScreen
+advance 20m
 give league -1000
 give league 30
 tap LeagueEntry
