@@ -3,6 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/table_lookups.h"
+#include "figures/menu_figures.h"
 #include "lobby/leagues/league_naming.h"
 #include "lobby/leagues/ui_calls.h"
 #include "platform/core/text_format.h"
@@ -328,6 +329,8 @@ void UIFightersItemController::Describe(Type<UIFightersItemController>& type) {
         .Property("tier", &C::tier)
         .Property("ranking", &C::ranking)
         .Property("score", &C::score)
+        .Property("characterData", &C::characterData)
+        .Property("offset", &C::offset)
         .Property("selected", &C::selected);
 }
 

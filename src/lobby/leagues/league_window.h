@@ -2,6 +2,7 @@
 
 #include "backend/models/shared_models.h"
 #include "foundation/binding/control.h"
+#include "lobby/leagues/class_placement.h"
 #include "lobby/leagues/stable_items.h"
 
 #include <optional>
@@ -96,6 +97,10 @@ public:
     std::string ranking() const;
     std::string score() const;
     bool selected() const { return model() && model()->selected(); }
+    // The cell's menu figure and where it sits, by the fighter's class.
+    std::vector<Vec2> offsets = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    CharacterData characterData() const { return Fighter() ? Fighter()->CharacterData : CharacterData{}; }
+    Vec2 offset() const { return ByClass(offsets, Fighter() ? &Fighter()->CharacterData : nullptr); }
 
     void OnSelectItem() override;
     static void Describe(Type<UIFightersItemController>& type);

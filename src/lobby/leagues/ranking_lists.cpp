@@ -2,6 +2,7 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "backend/gateway/cloud_functions.h"
+#include "figures/menu_figures.h"
 #include "lobby/leagues/ui_calls.h"
 
 #include <charconv>
@@ -85,6 +86,11 @@ std::string UIRankingItemController::classIcon() const {
     return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)] : "";
 }
 
+void UIRankingItemController::SetDataModel(const Handle<Trackable>& row) {
+    SetModel(dynamic_cast<RankingData::RankingEntry*>(row.Get()));
+    Raise();
+}
+
 void UIRankingItemController::OnSelectItem() {
     ui::Play(SoundType::ButtonClick);
     BaseItemControlModel<RankingData::RankingEntry>::OnSelectItem();
@@ -107,6 +113,10 @@ void UIRankingItemController::Describe(Type<UIRankingItemController>& type) {
         .Property("fighterName", &C::fighterName)
         .Property("dojoName", &C::dojoName)
         .Property("classIcon", &C::classIcon)
+        .Property("offset", &C::offset)
+        .Property("scale", &C::scale)
+        .Property("characterData", &C::characterData)
+        .Property("dataModel", &C::dataModel, &C::SetDataModel)
         .Property("selected", &C::selected);
 }
 

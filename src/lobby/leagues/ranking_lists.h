@@ -2,6 +2,7 @@
 
 #include "backend/models/shared_models.h"
 #include "foundation/binding/control.h"
+#include "lobby/leagues/class_placement.h"
 #include "lobby/leagues/stable_items.h"
 
 #include <string>
@@ -51,6 +52,9 @@ void AssignRow(RankingData::RankingEntry& to, const RankingData::RankingEntry& f
 class UIRankingItemController : public BaseItemControlModel<RankingData::RankingEntry> {
 public:
     std::string fighterLevel, fighterName, dojoName;
+    // The menu figure's place and size in the row, by the class of the row's look.
+    std::vector<Vec2> offsets = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    std::vector<Vec2> scales = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
 
     bool isFirst() const { return Zone(0); }
     bool isSecond() const { return Zone(1); }
@@ -64,6 +68,12 @@ public:
     std::string score() const;
     std::string classIcon() const;
     bool selected() const { return model() && model()->selected(); }
+    Vec2 offset() const { return ByClass(offsets, Look()); }
+    Vec2 scale() const { return ByClass(scales, Look(), {1, 1}); }
+    CharacterData characterData() const { return Look() ? *Look() : CharacterData{}; }
+    // The row shown; a screen that holds a row of its own (the window's, a season's final row) sets it.
+    Handle<Trackable> dataModel() const { return Handle<Trackable>(model()); }
+    void SetDataModel(const Handle<Trackable>& row);
 
     // The player's fighter that a row id "{player}_{Idx}" names, if the row is the player's.
     static const FighterData* GetLocalFighterByComposeId(const std::string& id);
@@ -74,6 +84,7 @@ public:
 
 private:
     bool Zone(int zone) const { return model() && static_cast<int>(model()->zone) == zone; }
+    const CharacterData* Look() const { return model() && model()->characterData ? &*model()->characterData : nullptr; }
 };
 
 }  // namespace vashtel

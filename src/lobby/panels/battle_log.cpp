@@ -3,6 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/scene_manager.h"
+#include "figures/menu_figures.h"
 #include "foundation/overlays/message_box.h"
 #include "foundation/overlays/panels.h"
 #include "lobby/leagues/ui_calls.h"
@@ -207,6 +208,18 @@ std::string UIDojoBattleLogItemController::opponentClassIcon() const {
     return ClassIcon(WrittenByPlayer(*row) ? row->opponentCharacterData : row->localCharacterData);
 }
 
+const CharacterData* UIDojoBattleLogItemController::OwnLook() const {
+    const BattleLogItem* row = Row();
+    if (!row) return nullptr;
+    return WrittenByPlayer(*row) ? &row->localCharacterData : &row->opponentCharacterData;
+}
+
+const CharacterData* UIDojoBattleLogItemController::OtherLook() const {
+    const BattleLogItem* row = Row();
+    if (!row) return nullptr;
+    return WrittenByPlayer(*row) ? &row->opponentCharacterData : &row->localCharacterData;
+}
+
 bool UIDojoBattleLogItemController::isLeague() const {
     const BattleLogItem* row = Row();
     return row && row->gameMode == GameMode::LeagueMatch;
@@ -257,6 +270,12 @@ void UIDojoBattleLogItemController::Describe(Type<UIDojoBattleLogItemController>
         .Property("loseColor", &C::loseColor)
         .Property("localClassIcon", &C::localClassIcon)
         .Property("opponentClassIcon", &C::opponentClassIcon)
+        .Property("localCharacterData", &C::localCharacterData)
+        .Property("opponentCharacterData", &C::opponentCharacterData)
+        .Property("localOffset", &C::localOffset)
+        .Property("opponentOffset", &C::opponentOffset)
+        .Property("localScale", &C::localScale)
+        .Property("opponentScale", &C::opponentScale)
         .Property("date", &C::date)
         .Property("isLeague", &C::isLeague)
         .Property("eloScore", &C::eloScore)

@@ -2,6 +2,7 @@
 
 #include "backend/models/shared_models.h"
 #include "foundation/binding/control.h"
+#include "lobby/leagues/class_placement.h"
 #include "lobby/leagues/stable_items.h"
 #include "platform/core/value.h"
 
@@ -66,6 +67,9 @@ public:
     Color winColor = Color::FromHex(0x2FBF8F, 0.35f);
     Color loseColor = Color::FromHex(0xF0513C, 0.35f);
     std::string date;
+    // The menu figures' place and size in the row, by the class of each look.
+    std::vector<Vec2> offsets = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    std::vector<Vec2> scale = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
 
     std::string currentPlayerId() const;
     bool isCurrentPlayer() const;
@@ -82,6 +86,13 @@ public:
     Color background() const { return isWinner() ? winColor : loseColor; }
     std::string localClassIcon() const;
     std::string opponentClassIcon() const;
+    // The player's own side of the row and the other side, whoever wrote it.
+    CharacterData localCharacterData() const { return OwnLook() ? *OwnLook() : CharacterData{}; }
+    CharacterData opponentCharacterData() const { return OtherLook() ? *OtherLook() : CharacterData{}; }
+    Vec2 localOffset() const { return ByClass(offsets, OwnLook()); }
+    Vec2 opponentOffset() const { return ByClass(offsets, OtherLook()); }
+    Vec2 localScale() const { return ByClass(scale, OwnLook(), {1, 1}); }
+    Vec2 opponentScale() const { return ByClass(scale, OtherLook(), {1, 1}); }
     bool isLeague() const;
     int eloScore() const;
     std::string elo() const;
@@ -93,6 +104,8 @@ public:
 
 private:
     const BattleLogItem* Row() const { return model() ? &model()->row : nullptr; }
+    const CharacterData* OwnLook() const;
+    const CharacterData* OtherLook() const;
 };
 
 }  // namespace vashtel

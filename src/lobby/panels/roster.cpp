@@ -5,6 +5,8 @@
 #include "backend/models/scene_manager.h"
 #include "backend/tables/statics.h"
 #include "backend/tables/table_cache.h"
+#include "fighters/notifications.h"
+#include "figures/menu_figures.h"
 #include "foundation/overlays/message_box.h"
 #include "lobby/leagues/ui_calls.h"
 #include "platform/core/text_format.h"
@@ -140,8 +142,14 @@ void UIRosterItemController::Raise() {
         const auto& icons = CharacterManager::Instance().Data().typeIcons;
         int index = static_cast<int>(fighter->CharacterData.ClassType);
         classIcon_ = index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)] : "";
+        characterData = fighter->CharacterData;
+        offset = ByClass(offsets, &fighter->CharacterData);
     }
     BaseItemControlModel<UIRosterDataModel>::Raise();
+}
+
+bool UIRosterItemController::fighterNotification() const {
+    return IsCreated() && NotificationsController::Instance().GetFighterNotification(model()->id);
 }
 
 void UIRosterItemController::OnSelectItem() {
@@ -176,6 +184,9 @@ void UIRosterItemController::Describe(Type<UIRosterItemController>& type) {
         .Property("selected", &C::selected)
         .Property("canBeDeleted", &C::canBeDeleted)
         .Property("classIcon", &C::classIcon)
+        .Property("fighterNotification", &C::fighterNotification)
+        .Property("characterData", &C::characterData)
+        .Property("offset", &C::offset)
         .Method("OnDeleteItem", &C::OnDeleteItem);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/models/shared_models.h"
 #include "foundation/binding/control.h"
+#include "lobby/leagues/class_placement.h"
 #include "lobby/leagues/stable_items.h"
 
 #include <string>
@@ -71,6 +72,13 @@ public:
     bool selected() const { return model() && model()->selected(); }
     bool canBeDeleted() const;
     std::string classIcon() const { return classIcon_; }
+    // The slot's fighter has items it has not seen yet.
+    bool fighterNotification() const;
+    // The menu figure of the slot's fighter and where it sits, by its class; an empty slot keeps the
+    // last figure it showed.
+    std::vector<Vec2> offsets = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    CharacterData characterData;
+    Vec2 offset{0, 0};
 
     void OnSelectItem() override;
     // Asks first, then lets the backend release the fighter of this slot.

@@ -171,6 +171,28 @@ void LevelUpStep4Controller::Describe(Type<LevelUpStep4Controller>& type) {
         .Property("repeatedAmount", &C::repeatedAmount);
 }
 
+Value ValueTraits<std::optional<Reward>>::To(const std::optional<Reward>& reward) {
+    return reward ? ToJson(*reward).dump() : std::string();
+}
+
+bool ValueTraits<std::optional<Reward>>::From(const Value& value, std::optional<Reward>& out) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && Parse(*text, out);
+}
+
+bool ValueTraits<std::optional<Reward>>::Parse(std::string_view text, std::optional<Reward>& out) {
+    if (text.empty()) {
+        out.reset();
+        return true;
+    }
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return false;
+    Reward reward;
+    FromJson(json, reward);
+    out = std::move(reward);
+    return true;
+}
+
 std::string UILevelUpRewardController::iconReward1() const { return reward1 ? ItemIcon(*reward1) : ""; }
 std::string UILevelUpRewardController::iconReward2() const { return reward2 ? ItemIcon(*reward2) : ""; }
 std::string UILevelUpRewardController::frameReward1() const { return reward1 ? ItemFrame(*reward1) : ""; }
@@ -178,7 +200,9 @@ std::string UILevelUpRewardController::frameReward2() const { return reward2 ? I
 
 void UILevelUpRewardController::Describe(Type<UILevelUpRewardController>& type) {
     using C = UILevelUpRewardController;
-    type.Property("isActiveReward1", &C::isActiveReward1)
+    type.Property("reward1", &C::Reward1, &C::SetReward1)
+        .Property("reward2", &C::Reward2, &C::SetReward2)
+        .Property("isActiveReward1", &C::isActiveReward1)
         .Property("isActiveReward2", &C::isActiveReward2)
         .Property("iconReward1", &C::iconReward1)
         .Property("iconReward2", &C::iconReward2)

@@ -90,10 +90,21 @@ private:
     bool ItemIs(std::initializer_list<RewardType> types) const;
 };
 
+// A reward travels through bindings as its JSON text; an empty text is no reward.
+template <>
+struct ValueTraits<std::optional<Reward>> {
+    static constexpr ValueKind kind = ValueKind::String;
+    static Value To(const std::optional<Reward>& reward);
+    static bool From(const Value& value, std::optional<Reward>& out);
+    static bool Parse(std::string_view text, std::optional<Reward>& out);
+};
+
 // Up to two rewards with their pictures and rarity frames.
 class UILevelUpRewardController : public BaseControlModelNoDataModel {
 public:
     std::optional<Reward> reward1, reward2;
+    std::optional<Reward> Reward1() const { return reward1; }
+    std::optional<Reward> Reward2() const { return reward2; }
     void SetReward1(std::optional<Reward> reward) {
         reward1 = std::move(reward);
         Raise();

@@ -45,7 +45,8 @@ class UIRewardWeaponPanelController : public UIRewardPanelBase {
 public:
     std::string weaponID;
     std::string Image;
-    float Rotation = 0;
+    // Weapons lean, blade up to the right; the opening turns the picture by the same angle.
+    float Rotation = -45;
 
     std::string Name() const;
     std::string Level() const;

@@ -22,6 +22,7 @@ class HouseClaim : public LobbyScene {
 protected:
     void SetUp() override {
         LobbyScene::SetUp();
+        if (HasFatalFailure()) return;
         std::filesystem::create_directories(folder / "client");
         server::BackendOptions options;
         options.database = (folder / "game.db").string();

@@ -184,5 +184,28 @@ TEST_F(LeagueWindow, OnlyThePlayersOwnRowsShowTheFightersCurrentNameAndLevel) {
     }
 }
 
+// A screen that holds a row of its own hands it over through `dataModel`; the row's figure sits and
+// scales by the class of its look.
+TEST_F(LeagueWindow, ARowHandedOverShowsAtOnceWithItsFigurePlacedByClass) {
+    auto& cell = screen.AddComponent<UIRankingItemController>();
+    cell.offsets = {{0, 0}, {0, 0}, {0, 0}, {-20, 8}};
+    cell.scales = {{1, 1}, {1, 1}, {1, 1}, {0.9f, 0.9f}};
+    RankingData::RankingEntry row;
+    row.Id = "other_0";
+    row.fighterName = "Visitor";
+    row.characterData = CharacterData{};
+    row.characterData->ClassType = ClassType::Sprinter;
+    cell.SetDataModel(Handle<Trackable>(&row));
+    EXPECT_EQ(cell.dataModel().Get(), &row);
+    EXPECT_EQ(cell.fighterName, "Visitor") << "the row is raised as it is set";
+    EXPECT_EQ(cell.characterData().ClassType, ClassType::Sprinter);
+    EXPECT_EQ(cell.offset(), Vec2(-20, 8));
+    EXPECT_EQ(cell.scale(), Vec2(0.9f, 0.9f));
+    row.characterData.reset();
+    EXPECT_EQ(cell.scale(), Vec2(1, 1));
+    cell.SetDataModel(nullptr);
+    EXPECT_EQ(cell.dataModel().Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace vashtel::testing

@@ -81,8 +81,13 @@ TEST_F(Panels, ARosterCellShowsItsSlotAndTheCurrentFighterCannotBeReleased) {
     };
     auto current = slot("fighter-1", 1), other = slot("fighter-0", 0), free = slot("Unlocked", 2),
          cheap = slot("Locked", 1);
+    FighterData::fighters[0]->CharacterData.ClassType = ClassType::Raider;
+    FighterData::fighters[1]->CharacterData.ClassType = ClassType::Strategist;
+    cell.offsets = {{0, 0}, {0, 0}, {5, 6}, {0, 0}};
     cell.SetModel(current.get());
     EXPECT_TRUE(cell.IsCreated());
+    EXPECT_EQ(cell.characterData.ClassType, ClassType::Strategist);
+    EXPECT_EQ(cell.offset, Vec2(5, 6));
     EXPECT_FALSE(cell.canBeDeleted());
     EXPECT_EQ(cell.Name(), "Fighter1");
     EXPECT_EQ(cell.Level(), "7");
@@ -94,6 +99,8 @@ TEST_F(Panels, ARosterCellShowsItsSlotAndTheCurrentFighterCannotBeReleased) {
     EXPECT_EQ(cell.Price(), "250");
     EXPECT_EQ(cell.LevelToUnlock(), "6");
     EXPECT_EQ(cell.Name(), "");
+    EXPECT_EQ(cell.characterData.ClassType, ClassType::Raider) << "an empty slot keeps the last figure";
+    EXPECT_FALSE(cell.fighterNotification());
     cell.SetModel(cheap.get());
     EXPECT_TRUE(cell.IsLocked());
     EXPECT_TRUE(cell.afordable());  // exactly the price
@@ -191,6 +198,10 @@ TEST_F(Panels, ARowIsToldFromThePlayersSide) {
     attacked.row = LogRow(GameMode::LeagueMatch, "X", "someone-else", true, 12);
     attacked.row.phrase = 3;
     attacked.row.dateUTC = "2026-12-28T18:05:00Z";
+    attacked.row.localCharacterData.ClassType = ClassType::Raider;
+    attacked.row.opponentCharacterData.ClassType = ClassType::Sprinter;
+    cell.offsets = {{0, 0}, {10, 0}, {0, 0}, {30, 0}};
+    cell.scale = {{1, 1}, {0.8f, 0.8f}, {1, 1}, {1.2f, 1.2f}};
     cell.SetModel(&attacked);
     EXPECT_FALSE(cell.isCurrentPlayer());
     EXPECT_FALSE(cell.isWinner());
@@ -201,10 +212,19 @@ TEST_F(Panels, ARowIsToldFromThePlayersSide) {
     EXPECT_EQ(cell.elo(), "<color=#FF1925FF>-12</color>");
     EXPECT_EQ(cell.date, "28/12 18:05");
     EXPECT_TRUE(cell.isLeague());
+    // The figures follow the sides too: the player's own look is the row's opponent here.
+    EXPECT_EQ(cell.localCharacterData().ClassType, ClassType::Sprinter);
+    EXPECT_EQ(cell.opponentCharacterData().ClassType, ClassType::Raider);
+    EXPECT_EQ(cell.localOffset(), Vec2(30, 0));
+    EXPECT_EQ(cell.opponentScale(), Vec2(0.8f, 0.8f));
 
     UIDojoBattleLogDataModel mine;
     mine.row = LogRow(GameMode::QuickMatch, "Y", me, true, 0);
+    mine.row.localCharacterData.ClassType = ClassType::Raider;
     cell.SetModel(&mine);
+    EXPECT_EQ(cell.localCharacterData().ClassType, ClassType::Raider);
+    EXPECT_EQ(cell.localOffset(), Vec2(10, 0));
+    EXPECT_EQ(cell.opponentScale(), Vec2(1, 1)) << "a look without a class keeps its size";
     EXPECT_TRUE(cell.isWinner());
     EXPECT_EQ(cell.versus(), "You challenged <color=#FF1925FF>Theirs</color>");
     EXPECT_EQ(cell.elo(), "<color=#00FF00FF>+0</color>");

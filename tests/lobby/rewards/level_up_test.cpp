@@ -3,6 +3,7 @@
 #include "lobby/rewards/level_up_widgets.h"
 #include "lobby/rewards/lootbox_model.h"
 #include "lobby_scene.h"
+#include "platform/core/type.h"
 
 namespace vashtel::testing {
 namespace {
@@ -27,6 +28,7 @@ class LevelUp : public LobbyScene {
 protected:
     void SetUp() override {
         LobbyScene::SetUp();
+        if (HasFatalFailure()) return;
         auto& fighter = SharedFighter();
         fighter.Name = "Rennick";
         fighter.Level = 1;
@@ -125,6 +127,25 @@ TEST_F(LevelUp, TheSummaryTellsAnItemFromTheCurrencyPaidForADuplicate) {
         EXPECT_EQ(summary.skillName(), c.skill ? Localization::Get("Skill_Beverage") : "");
         if (c.coins) EXPECT_EQ(summary.repeatedAmount(), "+50");
     }
+}
+
+// The scene hands the reward cells their rewards through bindings, as text; an empty text clears one,
+// and a text that is no reward is refused.
+TEST_F(LevelUp, ARewardCellTakesItsRewardsFromTheSceneAndShowsTheirIcons) {
+    Object& holder = Engine::ActiveScene().CreateObject("Rewards");
+    auto& cell = holder.AddComponent<UILevelUpRewardController>();
+    const TypeInfo& info = Types::Of<UILevelUpRewardController>();
+    Reward weapon{.type = RewardType::Weapon, .id = "m85qfguw", .amount = 1};
+    ASSERT_TRUE(info.FindProperty("reward1")->set(cell, Value(ToJson(weapon).dump())));
+    EXPECT_TRUE(cell.isActiveReward1());
+    EXPECT_FALSE(cell.iconReward1().empty());
+    EXPECT_FALSE(cell.frameReward1().empty());
+    EXPECT_FALSE(cell.isActiveReward2());
+    EXPECT_EQ(std::get<std::string>(info.FindProperty("reward1")->get(cell)), ToJson(weapon).dump());
+    ASSERT_TRUE(info.FindProperty("reward1")->set(cell, Value(std::string())));
+    EXPECT_FALSE(cell.isActiveReward1());
+    EXPECT_FALSE(info.FindProperty("reward2")->set(cell, Value(std::string("not a reward"))));
+    EXPECT_FALSE(cell.isActiveReward2());
 }
 
 TEST_F(LevelUp, AStatThatRoseCountsUpAndOneThatDidNotShowsNoGain) {

@@ -24,7 +24,7 @@ protected:
         Show("LevelUp.Step3");
         Seconds(1.2);
     }
-    void TapChest() { Tap(std::string(kStep3) + "/LootBox/Tap"); }
+    void TapChest() { Tap(std::string(kStep3) + "/Tap"); }
     std::string Caption() { return TextOf(std::string(kStep3) + "/LootBox/Rarity"); }
 };
 

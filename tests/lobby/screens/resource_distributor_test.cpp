@@ -72,11 +72,11 @@ class ReputationBar : public LobbyTest {};
 
 TEST_F(ReputationBar, PopsTheLevelInItsOwnLabelAndLeavesTheHouseAlone) {
     ASSERT_EQ(SharedDojo().Level, 1);
-    SharedDojo().XP = tables::DojoNextLevelXP(SharedDojo()) - 2;
+    SharedDojo().XP = DojoLevelUpRewards::GetDojoNextLevelXP(SharedDojo()) - 2;
     const DojoData house = SharedDojo();
     DojoData risen = house;
     risen.Level = 2;
-    int nextOfRisen = tables::DojoNextLevelXP(risen);
+    int nextOfRisen = DojoLevelUpRewards::GetDojoNextLevelXP(risen);
     ResourceDistributorController::Enqueue({Reward{.type = RewardType::Reputation, .amount = 5}});
     OpenLobby();
     auto* level = Find("LevelHex")->GetComponentInChildren<Label>(true);
