@@ -97,6 +97,8 @@ void Game::Start() {
         window_ =
             std::make_unique<Window>(WindowOptions{.width = int(options_.size.x), .height = int(options_.size.y)});
         device_ = GraphicsDevice::Create(window_->Native());
+        // A fight plays without a touch, so the screen must not go to sleep during it.
+        window_->SetKeepAwake(true);
         Resize(window_->PixelSize());
         // The start of what the player waits through; the start-up lines count from the program's start.
         Log::Info("[INIT] Window open: {:.2f}s", CloudFunctions::SecondsSinceStart());

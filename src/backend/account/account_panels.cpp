@@ -214,13 +214,11 @@ Task<> UIDeleteUserPanelController::DoDeleteUser() {
 }
 
 UIChooseAccountPanelPanelController::GuestDojoData& UIChooseAccountPanelPanelController::guestData() {
-    static GuestDojoData data;
-    return data;
+    return GuestDojoDataModel::Instance();
 }
 
 UIChooseAccountPanelPanelController::OtherDojoData& UIChooseAccountPanelPanelController::otherData() {
-    static OtherDojoData data;
-    return data;
+    return OtherDojoDataModel::Instance();
 }
 
 void UIChooseAccountPanelPanelController::OnEnable() {
@@ -267,12 +265,16 @@ Task<> UIChooseAccountPanelPanelController::GetInformation() {
         co_return;
     }
     static_cast<DojoData&>(guestData()) = SharedDojo();
+    GuestDojoDataModel::Instance().Raise();
     std::string otherId;
     bool otherHasHouse = false;
     bool ok = co_await AsOtherPlayer([&]() -> Task<> {
         otherId = Auth().PlayerId();
         otherHasHouse = co_await CloudFunctions::GetDojo();
-        if (otherHasHouse) static_cast<DojoData&>(otherData()) = SharedDojo();
+        if (otherHasHouse) {
+            static_cast<DojoData&>(otherData()) = SharedDojo();
+            OtherDojoDataModel::Instance().Raise();
+        }
     });
     if (!ok) co_return;
     if (otherHasHouse) {

@@ -112,4 +112,8 @@ private:
     bool checking_ = false;
 };
 
+// The two houses of the choice, as models that views can bind to.
+class GuestDojoDataModel : public SingletonDataModel<UIChooseAccountPanelPanelController::GuestDojoData> {};
+class OtherDojoDataModel : public SingletonDataModel<UIChooseAccountPanelPanelController::OtherDojoData> {};
+
 }  // namespace vashtel

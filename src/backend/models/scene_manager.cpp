@@ -1,6 +1,7 @@
 #include "backend/models/scene_manager.h"
 
 #include "platform/core/log.h"
+#include "platform/core/scheduler.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 
@@ -35,6 +36,13 @@ void SceneManager::LoadGameSceneAsync(std::string_view sceneName) {
         return;
     }
     [[maybe_unused]] Task<> loading = Engine::LoadSceneAsync(std::string(sceneName));
+}
+
+Task<> SceneManager::LoadGameSceneAsync(std::string sceneName, std::function<void()> callbackFinish) {
+    co_await WaitRealtime(transitionTime / 1000.0);
+    co_await Engine::LoadSceneAsync(std::move(sceneName));
+    co_await WaitRealtime(transitionTime / 1000.0);
+    if (callbackFinish) callbackFinish();
 }
 
 void SceneManager::Restart() { Engine::LoadScene(std::string(SceneName(Scenes::SC_Splash))); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/task.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +29,10 @@ public:
     static void LoadGameScene(std::string_view sceneName);
     static void LoadGameSceneAsync(Scenes scene);
     static void LoadGameSceneAsync(std::string_view sceneName);
+    // The change with a pause of transitionTime before and after it, for a cover to fade over; it
+    // replaces the active scene too, and calls callbackFinish (when given) once the second pause is over.
+    static Task<> LoadGameSceneAsync(std::string sceneName, std::function<void()> callbackFinish);
+    static inline int transitionTime = 1000;  // milliseconds
     // Loads the splash scene even when it is the active one, so that an error box's restart works there.
     static void Restart();
     // Throws std::out_of_range for a scene that is not a member.

@@ -172,23 +172,34 @@ void SerializedCombatBehaviour::OnWin(SerializedCombatCharacter& winner) {
     }
 }
 
-nlohmann::json SerializedCombatBehaviour::CombatEventParameters(const FighterData& fighter, bool win) {
+GameAnalyticsManager::CombatSummary SerializedCombatBehaviour::CombatEventParameters(const FighterData& fighter,
+                                                                                     bool win) {
     auto holds = [&](std::string_view id) {
         bool held = std::find(fighter.Skills.begin(), fighter.Skills.end(), id) != fighter.Skills.end();
         return held ? std::string(id) : std::string();
     };
-    nlohmann::json parameters = {
-        {"ability1", holds("Beverage")},      {"ability2", holds("PerfectGuard")},
-        {"ability3", holds("WeaponCoating")}, {"equippedSpirit", fighter.HasSpirit() ? *fighter.EquippedSpirit.id : ""},
-        {"levelTovrin", fighter.Level},       {"victory", win}};
-    for (int i = 0; i < 3; ++i) {
+    auto weapon = [&](std::size_t i) {
         const auto& weapons = fighter.EquippedWeapons;
-        std::string id = i < static_cast<int>(weapons.size()) ? weapons[i].id.value_or("") : "";
-        parameters["equippedWeapon" + std::to_string(i + 1)] = id;
-    }
-    static constexpr const char* kStats[] = {"statHP", "statSTR", "statTOU", "statAGI", "statACC", "statSPE"};
-    for (int i = 0; i < 6; ++i) parameters[kStats[i]] = fighter.Stats[i];
-    return parameters;
+        return i < weapons.size() ? weapons[i].id.value_or("") : std::string();
+    };
+    auto stat = [&](Stat which) { return fighter.Stats[static_cast<std::size_t>(which)]; };
+    GameAnalyticsManager::CombatSummary summary;
+    summary.skill1 = holds("Beverage");
+    summary.skill2 = holds("PerfectGuard");
+    summary.skill3 = holds("WeaponCoating");
+    summary.equippedSpirit = fighter.HasSpirit() ? *fighter.EquippedSpirit.id : "";
+    summary.equippedWeapon1 = weapon(0);
+    summary.equippedWeapon2 = weapon(1);
+    summary.equippedWeapon3 = weapon(2);
+    summary.levelTovrin = fighter.Level;
+    summary.statACC = stat(Stat::ACC);
+    summary.statAGI = stat(Stat::AGI);
+    summary.statHP = stat(Stat::HP);
+    summary.statSPE = stat(Stat::SPE);
+    summary.statSTR = stat(Stat::STR);
+    summary.statTOU = stat(Stat::TOU);
+    summary.victory = win;
+    return summary;
 }
 
 std::shared_ptr<BattleNetworkResult> SerializedCombatBehaviour::BuildResult(SerializedCombatCharacter& winner) {

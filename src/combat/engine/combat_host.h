@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/analytics/game_analytics.h"
 #include "backend/records/combat_record.h"
 #include "combat/engine/combat_character.h"
 #include "combat/engine/roll_source.h"
@@ -78,8 +79,8 @@ public:
     void SetEarlyHitSkill(std::string_view id, const NullableString& fid, std::shared_ptr<SkillPayload> val);
     void SetCounterHitSkill(std::string_view id, const NullableString& fid, std::shared_ptr<SkillPayload> val);
 
-    // The parameters of the "combat" analytics event of one fighter.
-    static nlohmann::json CombatEventParameters(const FighterData& fighter, bool win);
+    // What the "combat" analytics event says of one fighter.
+    static GameAnalyticsManager::CombatSummary CombatEventParameters(const FighterData& fighter, bool win);
 
     // A fighter has died: the record is finished, the tree stops, then each fighter's analytics event
     // goes out (the first fighter's first).
@@ -91,8 +92,11 @@ public:
     // Without an upload (or in a test scene) the fight finishes at once.
     std::function<Task<bool>(std::shared_ptr<BattleNetworkResult>)> Upload;
     bool IsTestScene = false;
-    // Sends one "combat" event; the program connects it to its analytics.
-    std::function<void(const nlohmann::json& parameters)> SendCombatEvent;
+    // Sends one "combat" event, to the game's analytics unless a caller puts something else here.
+    std::function<void(const GameAnalyticsManager::CombatSummary&)> SendCombatEvent =
+        [](const GameAnalyticsManager::CombatSummary& summary) {
+            if (auto* analytics = GameAnalyticsManager::Instance()) analytics->Combat(summary);
+        };
     // Writes each finished record to the log, indented.
     bool LogRecords = true;
     // A fight that reaches this turn is ended, the fighter with more health winning.

@@ -71,4 +71,15 @@ const SkillData* SkillManager::GetSkillData(SkillEnum skill) const {
     return nullptr;
 }
 
+bool SkillManager::CheckSkillClass(ClassType build, SkillClass skillClass) {
+    if (skillClass == SkillClass::General) return true;
+    switch (build) {
+        case ClassType::Bulwark: return skillClass == SkillClass::Bulwark;
+        case ClassType::Raider: return skillClass == SkillClass::Raider;
+        case ClassType::Strategist: return skillClass == SkillClass::Strategist;
+        case ClassType::Sprinter: return skillClass == SkillClass::Sprinter;
+        default: return false;
+    }
+}
+
 }  // namespace vashtel

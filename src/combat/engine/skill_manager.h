@@ -19,6 +19,10 @@ public:
     std::optional<SkillData> CreateSkillData(std::string_view id) const;
     const SkillData* GetSkillData(std::string_view id) const;
     const SkillData* GetSkillData(SkillEnum skill) const;
+    // The lookup the skill lists use, the same entry as GetSkillData.
+    const SkillData* GetSkillById(std::string_view id) const { return GetSkillData(id); }
+    // Whether a skill of that class fits a fighter of that class: general skills fit every class.
+    static bool CheckSkillClass(ClassType build, SkillClass skillClass);
     const std::vector<SkillData>& Entries() const { return entries_; }
 
 private:

@@ -86,11 +86,18 @@ TEST_F(ChooseAccountTest, AnAccountOfAPlayerWithoutAHouseIsTakenOver) {
 
 TEST_F(ChooseAccountTest, BothHousesAreShownWhenTheOtherPlayerHasOne) {
     otherHouse = {{"Name", "Other House"}, {"Level", 9}};
+    int shown = 0;
+    static const char key = 0;
+    Listener listener = Listener::Of(&shown, &key, [&] { ++shown; });
+    OtherDojoDataModel::Instance().RegisterListener(listener);
+    shown = 0;
     Check();
+    OtherDojoDataModel::Instance().UnregisterListener(listener);
     EXPECT_TRUE(panel.activePopup);
     EXPECT_TRUE(hidden.empty());
-    EXPECT_EQ(UIChooseAccountPanelPanelController::guestData().Name, std::optional<std::string>("Guest House"));
-    EXPECT_EQ(UIChooseAccountPanelPanelController::otherData().Name, std::optional<std::string>("Other House"));
+    EXPECT_EQ(GuestDojoDataModel::Instance().Name, std::optional<std::string>("Guest House"));
+    EXPECT_EQ(OtherDojoDataModel::Instance().Name, std::optional<std::string>("Other House"));
+    EXPECT_EQ(shown, 1) << "views bound to the other house hear of it";
     EXPECT_EQ(SharedDojo().Name, std::optional<std::string>("Guest House"));
     EXPECT_EQ(CloudFunctions::GetCurrentPlayerId(), "guest-player-0001");
 

@@ -39,5 +39,21 @@ TEST_F(SceneManagerTest, TheActiveSceneIsNotLoadedAgainButTheRestartIs) {
     EXPECT_THROW(SceneManager::CurrentSceneName(), std::out_of_range);
 }
 
+TEST_F(SceneManagerTest, TheTransitionPausesBeforeAndAfterTheChangeThenCallsBack) {
+    SceneManager::LoadGameScene(Scenes::SC_Splash);
+    Engine::Frame(0);
+    Scene* before = &Engine::ActiveScene();
+    int finished = 0;
+    auto change = SceneManager::LoadGameSceneAsync("SC_Splash", [&] { ++finished; });
+    for (int i = 0; i < 9; ++i) Engine::Frame(0.1);
+    EXPECT_EQ(&Engine::ActiveScene(), before) << "nothing changes before the first pause is over";
+    for (int i = 0; i < 3; ++i) Engine::Frame(0.1);
+    EXPECT_NE(&Engine::ActiveScene(), before) << "the active scene is replaced as well";
+    EXPECT_EQ(finished, 0);
+    for (int i = 0; i < 11; ++i) Engine::Frame(0.1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(change.IsDone());
+}
+
 }  // namespace
 }  // namespace vashtel

@@ -27,6 +27,23 @@ std::vector<std::string> Uses(const SkillUses& uses) {
     return ids;
 }
 
+TEST(Skills, AClassSkillFitsOnlyItsClassAndAGeneralOneFitsEvery) {
+    struct Case {
+        ClassType build;
+        SkillClass skill;
+        bool fits;
+    };
+    for (Case c :
+         {Case{ClassType::Strategist, SkillClass::Strategist, true},
+          Case{ClassType::Sprinter, SkillClass::Sprinter, true}, Case{ClassType::Bulwark, SkillClass::Bulwark, true},
+          Case{ClassType::Raider, SkillClass::Raider, true}, Case{ClassType::Strategist, SkillClass::Sprinter, false},
+          Case{ClassType::Raider, SkillClass::Bulwark, false}, Case{ClassType::Raider, SkillClass::General, true},
+          Case{ClassType::None, SkillClass::General, true}, Case{ClassType::All, SkillClass::Raider, false},
+          Case{ClassType::None, SkillClass::Sprinter, false}})
+        EXPECT_EQ(SkillManager::CheckSkillClass(c.build, c.skill), c.fits)
+            << static_cast<int>(c.build) << " " << static_cast<int>(c.skill);
+}
+
 TEST(Skills, DamageRulesOfTheDefenderAndTheAttacker) {
     struct Case {
         const char* node;

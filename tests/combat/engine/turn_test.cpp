@@ -1,4 +1,5 @@
 #include "combat_fixture.h"
+#include "platform/core/scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +127,9 @@ TEST(CombatHost, FinishesOnceThenSendsOneEventPerFighter) {
     host.LogRecords = false;
     std::vector<std::string> order;
     Connection finished = host.OnBattleFinish.Connect([&] { order.push_back("finish"); });
-    host.SendCombatEvent = [&](const nlohmann::json& parameters) {
-        order.push_back(parameters.at("victory").get<bool>() ? "won" : "lost");
-        EXPECT_EQ(parameters.at("ability2"), "");
+    host.SendCombatEvent = [&](const GameAnalyticsManager::CombatSummary& summary) {
+        order.push_back(summary.victory ? "won" : "lost");
+        EXPECT_EQ(summary.skill2, "");
     };
     auto a = Fighter("a", Stats(200, 30), {{"W_Sword01", 1}}, {"Beverage", "WeaponCoating"});
     auto battle = host.Fight(a, Fighter("b", Stats(60, 10)));
@@ -136,13 +137,14 @@ TEST(CombatHost, FinishesOnceThenSendsOneEventPerFighter) {
                                          *battle->Winner == "a" ? "lost" : "won"};
     EXPECT_EQ(order, expected);
 
-    nlohmann::json parameters = SerializedCombatBehaviour::CombatEventParameters(*a, true);
-    EXPECT_EQ(parameters.at("ability1"), "Beverage");
-    EXPECT_EQ(parameters.at("ability3"), "WeaponCoating");
-    EXPECT_EQ(parameters.at("equippedWeapon1"), "W_Sword01");
-    EXPECT_EQ(parameters.at("equippedWeapon2"), "");
-    EXPECT_EQ(parameters.at("equippedSpirit"), "");
-    EXPECT_EQ(parameters.at("statSTR"), 30);
+    auto summary = SerializedCombatBehaviour::CombatEventParameters(*a, true);
+    EXPECT_EQ(summary.skill1, "Beverage");
+    EXPECT_EQ(summary.skill3, "WeaponCoating");
+    EXPECT_EQ(summary.equippedWeapon1, "W_Sword01");
+    EXPECT_EQ(summary.equippedWeapon2, "");
+    EXPECT_EQ(summary.equippedSpirit, "");
+    EXPECT_EQ(summary.statSTR, 30);
+    EXPECT_EQ(summary.statHP, 200);
 
     // With an upload the fight finishes only when the upload reports success.
     for (bool accepted : {false, true}) {
@@ -161,6 +163,29 @@ TEST(CombatHost, FinishesOnceThenSendsOneEventPerFighter) {
     auto again = host.Fight(a, Fighter("c", Stats(60, 10)));
     EXPECT_EQ(again->Result->t.front().tNum, 1);
     EXPECT_EQ(again->Result->t.front().att.curHp + again->Result->t.front().def.curHp, 200 + 60);
+}
+
+// An HTTP client that is never reached: the analytics below keep their events queued.
+struct NoHttp : HttpClient {
+    Task<HttpResponse> Send(HttpRequest) override { co_return HttpResponse{500, "", {}}; }
+};
+
+TEST(CombatHost, WithoutAHookOfItsOwnEachFightReachesTheGamesAnalytics) {
+    NoHttp http;
+    HostedConnection connection{http, "http://backend.test/"};
+    ServicesCore core;
+    AnalyticsCollector collector{connection};
+    MobileAnalytics mobile;
+    SocialService social;
+    GameAnalyticsManager analytics(core, collector, mobile, social);
+    SkillManager skills = Registry(nlohmann::json::array());
+    RegisterCombatTypes();
+    SerializedCombatBehaviour host(Tables(), skills,
+                                   BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "combat.xml"));
+    host.LogRecords = false;
+    host.Fight(Fighter("a", Stats(200, 30)), Fighter("b", Stats(60, 10)));
+    EXPECT_EQ(analytics.PendingCount(), 2u) << "one \"combat\" event per fighter";
+    Scheduler::Shutdown();
 }
 
 }  // namespace
