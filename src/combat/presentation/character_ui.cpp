@@ -5,6 +5,7 @@
 #include "backend/tables/table_cache.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "combat/presentation/hud_icons.h"
+#include "combat/presentation/stage_fighter.h"
 #include "foundation/widgets/small_widgets.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/value_tween.h"
@@ -60,9 +61,11 @@ T* CharacterUI::Part(const char* name) {
 
 void CharacterUI::Awake() { skeletonGraphic_ = Part<SkeletonGraphic>("Portrait"); }
 
-void CharacterUI::Preview(const FighterData& playerInfo, const std::string& speciesSkeletons) {
+void CharacterUI::Preview(const FighterData& playerInfo, const std::string& speciesSkeletons, const Spirits& spirits) {
     skeletons = speciesSkeletons;
-    InitCharacterUI(playerInfo, playerInfo.Stats[static_cast<int>(Stat::HP)]);
+    // The opening shows the health the fight starts with, the spirit's boosts included, so that the
+    // numbers do not jump when the fight begins.
+    InitCharacterUI(playerInfo, CharacterBehaviour::FightHealth(playerInfo, spirits));
 }
 
 void CharacterUI::InitCharacterUI(const FighterData& playerInfo, int maxHP) {

@@ -9,6 +9,8 @@
 
 namespace vashtel {
 
+struct Spirits;
+
 class BarFill;
 class CharacterBehaviour;
 class CombatVisualizer;
@@ -44,7 +46,7 @@ public:
     int spiritAttacks = 0;
 
     // Shows a fighter of the record before playback: look, name, level, full health and loadout.
-    void Preview(const FighterData& playerInfo, const std::string& speciesSkeletons);
+    void Preview(const FighterData& playerInfo, const std::string& speciesSkeletons, const Spirits& spirits);
     void InitCharacterUI(const FighterData& playerInfo, int maxHP);
     // Sets up from the stage fighter and follows it until the fight is over.
     void Follow(CharacterBehaviour& fighter, const FighterData& playerInfo, CombatVisualizer& visualizer);

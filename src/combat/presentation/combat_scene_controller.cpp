@@ -123,7 +123,7 @@ void GameManager::LoadCharacters() {
         Object* hud = Named(side == 0 ? myCharacterUI : enemyCharacterUI);
         CharacterUI* ui = hud ? hud->GetComponent<CharacterUI>() : nullptr;
         const auto& fighter = side == 0 ? battle_->Result->f1 : battle_->Result->f2;
-        if (ui) ui->Preview(*fighter, stage_->skeletons);
+        if (ui) ui->Preview(*fighter, stage_->skeletons, stage_->Tables().spirits);
     }
 }
 
@@ -277,7 +277,9 @@ void OnboardingCombatManager::LoadCharacters(BattleNetworkResult& battle) {
     for (int side = 0; side < 2; ++side) {
         Object* hud = root.FindDeep(side == 0 ? myCharacterUI : enemyCharacterUI);
         CharacterUI* ui = hud ? hud->GetComponent<CharacterUI>() : nullptr;
-        if (ui) ui->Preview(side == 0 ? *battle.Result->f1 : *battle.Result->f2, stage_->skeletons);
+        if (ui)
+            ui->Preview(side == 0 ? *battle.Result->f1 : *battle.Result->f2, stage_->skeletons,
+                        stage_->Tables().spirits);
     }
 }
 

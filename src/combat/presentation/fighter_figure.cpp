@@ -1,11 +1,17 @@
 #include "combat/presentation/fighter_figure.h"
 
+#include "platform/animation/skeleton.h"
 #include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/skeleton_timeline.h"
 #include "platform/scene/content.h"
 #include "platform/scene/object.h"
+#include "platform/ui/rect_transform.h"
 
 #include <nlohmann/json.hpp>
 
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -64,6 +70,33 @@ void FighterFigure::loopAnimation(const std::string& name) {
 void FighterFigure::figureScale(Vec2 scale) {
     scale_ = scale;
     GetObject().Local().scale = {scale.x * (facing < 0 ? -1.0f : 1.0f), scale.y};
+    Centre();
+}
+
+Vec2 FighterFigure::PoseCentre(std::shared_ptr<const SkeletonData> data, std::string_view animation) {
+    const Animation* pose = data && !animation.empty() ? data->FindAnimation(animation) : nullptr;
+    if (data && !animation.empty() && !pose) return {0, 0};
+    Skeleton skeleton(std::move(data));
+    skeleton.SetToSetupPose();
+    if (pose) pose->Apply(skeleton, 0, 1);
+    skeleton.UpdateWorldTransform();
+    if (skeleton.Bones().empty()) return {0, 0};
+    Vec2 low = skeleton.Bones().front().WorldPosition(), high = low;
+    for (const Bone& bone : skeleton.Bones()) {
+        low = glm::min(low, bone.WorldPosition());
+        high = glm::max(high, bone.WorldPosition());
+    }
+    return (low + high) / 2.0f;
+}
+
+void FighterFigure::Centre() {
+    auto* rect = GetObject().GetComponent<RectTransform>();
+    if (!rect) return;
+    // The shift is added to the place the content gives the figure, and the last one taken back.
+    const Vec2 scale = GetObject().Local().scale;
+    const Vec2 shift{centre_.x * scale.x, centre_.y * scale.y};
+    rect->SetAnchoredPosition(rect->AnchoredPosition() - shifted_ + shift);
+    shifted_ = shift;
 }
 
 void FighterFigure::Build() {
@@ -98,6 +131,16 @@ void FighterFigure::Animate() {
     } else if (!loop.empty()) {
         state->SetAnimation(0, loop, true);
     }
+    // A pose held at the end (lying knocked out, above all) stands where the figure at rest would:
+    // its middle on the rest pose's middle, so that a fighter on its back stays on its disc.
+    const std::string& held = loop.empty() ? entry : loop;
+    const Skeleton* skeleton = figure->GetSkeleton();
+    centre_ = held.empty() || !skeleton
+                  ? Vec2{0, 0}
+                  : PoseCentre(skeleton->DataPointer(), "") - PoseCentre(skeleton->DataPointer(), held);
+    // Only a pose lower than the rest pose is lifted: raised arms never push the feet off the disc.
+    centre_.y = std::max(centre_.y, 0.0f);
+    Centre();
 }
 
 }  // namespace vashtel

@@ -4,10 +4,13 @@
 #include "figures/character_look.h"
 #include "platform/scene/component.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace vashtel {
 
+class SkeletonData;
 class SkeletonGraphic;
 
 // A fighter's whole figure inside the interface (the versus opening, the end screens): its look,
@@ -34,6 +37,9 @@ public:
     // The animation of our skeletons that a content name stands for: its last part, without
     // dashes, starting in lower case ("General/EndBattle/Victory/Victory-Entry" is "victoryEntry").
     static std::string SkeletonAnimation(std::string_view name);
+    // The middle of the box round a pose's bones, in the skeleton's units from its root; an empty
+    // name stands for the rest pose.
+    static Vec2 PoseCentre(std::shared_ptr<const SkeletonData> data, std::string_view animation);
 
     static void Describe(Type<FighterFigure>& type);
 
@@ -43,9 +49,11 @@ protected:
 private:
     void Build();
     void Animate();
+    void Centre();
 
     std::string look_, animation_, loop_;
     Vec2 scale_{1, 1};
+    Vec2 centre_{0, 0}, shifted_{0, 0};
     bool awake_ = false;
     CharacterLookController builder_;
 };

@@ -70,6 +70,16 @@ LeveledItem CharacterBehaviour::Knuckles() {
 }
 
 CharacterBehaviour::CharacterBehaviour() : motion_(&StageTimings::Fighter()) {}
+
+int CharacterBehaviour::FightHealth(const FighterData& fighter, const Spirits& spirits) {
+    // The spirit's boosts count as the fight counts them.
+    int health = fighter.Stats[static_cast<int>(Stat::HP)];
+    const auto* spirit =
+        fighter.EquippedSpirit.IsEmpty() ? nullptr : spirits.GetLevelByIdAndLvl(fighter.EquippedSpirit);
+    if (spirit && spirit->BoostA == static_cast<int>(Stat::HP)) health += spirit->BoostValueA;
+    if (spirit && spirit->BoostB == static_cast<int>(Stat::HP)) health += spirit->BoostValueB;
+    return health;
+}
 CharacterBehaviour::~CharacterBehaviour() = default;
 
 void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatTables& tables) {
@@ -81,10 +91,7 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
     skills = fighter.Skills;
     const auto* spirit =
         fighter.EquippedSpirit.IsEmpty() ? nullptr : tables.spirits.GetLevelByIdAndLvl(fighter.EquippedSpirit);
-    // The spirit's boosts count as the fight counts them.
-    MaxHealth = fighter.Stats[static_cast<int>(Stat::HP)];
-    if (spirit && spirit->BoostA == static_cast<int>(Stat::HP)) MaxHealth += spirit->BoostValueA;
-    if (spirit && spirit->BoostB == static_cast<int>(Stat::HP)) MaxHealth += spirit->BoostValueB;
+    MaxHealth = FightHealth(fighter, tables.spirits);
     CurrentHealth = MaxHealth;
     hurt_ = false;
     equippedWeapons.clear();

@@ -55,6 +55,8 @@ class CharacterBehaviour : public Trackable, public SkillStage {
 public:
     // Bare hands, as every fighter holds them when no weapon is drawn.
     static LeveledItem Knuckles();
+    // The health a fighter enters the fight with: its HP stat and its spirit's HP boosts at that level.
+    static int FightHealth(const FighterData& fighter, const Spirits& spirits);
     // How far from the middle of the stage a fighter may stand, so that nobody leaves the screen.
     static constexpr float kStageEdge = 6.5f;
 

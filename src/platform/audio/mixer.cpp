@@ -43,8 +43,9 @@ bool Mix(Voice& voice, float* out, std::size_t frames, double step, bool loop, f
 
 // Shifts a group's sound by its factor. The shifter lags by a few milliseconds, so it fills in with
 // silence while it starts, and it is cleared when the shift goes back to 1 so no old sound lingers.
+// A factor that only rounding keeps from 1 (a speed less its offset) is 1: nobody hears a thousandth.
 void Shift(GroupState& group, int rate, std::size_t frames) {
-    if (group.pitchShift == 1.0f) {
+    if (std::abs(group.pitchShift - 1.0f) < 1e-3f) {
         if (group.shifter) group.shifter->clear();
         return;
     }

@@ -30,6 +30,59 @@ Rect Union(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
+
+// Whether inner lies inside outer, edges included.
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Rectangles that only touch along an edge share no pixel that either draws.
+bool Disjoint(const Rect& a, const Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+}
+
+// A few rectangles that together cover every item of a batch. A new item grows the area it touches
+// (or lies close to, so the letters of one line share one area); with no room left it grows the area
+// that grows least.
+class Areas {
+public:
+    void Add(const Rect& rect) {
+        if (rect.width < 0) return;
+        const float reach = std::min(rect.width, rect.height);
+        for (Rect& area : areas_) {
+            if (Overlaps(Grown(area, reach), rect)) {
+                area = Union(area, rect);
+                return;
+            }
+        }
+        if (areas_.size() < kMost) {
+            areas_.push_back(rect);
+            return;
+        }
+        Rect* best = &areas_[0];
+        float growth = Growth(*best, rect);
+        for (Rect& area : areas_) {
+            if (float g = Growth(area, rect); g < growth) {
+                best = &area;
+                growth = g;
+            }
+        }
+        *best = Union(*best, rect);
+    }
+    bool Meet(const Rect& rect) const {
+        return std::any_of(areas_.begin(), areas_.end(), [&](const Rect& area) { return Overlaps(area, rect); });
+    }
+
+private:
+    static constexpr std::size_t kMost = 8;
+    static Rect Grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+    static float Growth(const Rect& area, const Rect& rect) {
+        Rect joined = Union(area, rect);
+        return joined.width * joined.height - area.width * area.height;
+    }
+    std::vector<Rect> areas_;
+};
 }  // namespace
 
 std::uint32_t PackColor(Color c) { return Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16 | Byte(c.a) << 24; }
@@ -67,37 +120,48 @@ void DrawList::Finish() {
         if (x.state.order != y.state.order) return x.state.order < y.state.order;
         return x.sequence < y.sequence;
     });
-    // Batches are gathered before the index buffer is written: an item joins the latest batch of its
-    // state when nothing in the batches after that one overlaps it, since drawing it earlier then
-    // changes no pixel. How far back it looks is bounded, so a long list stays linear.
+    // Batches are gathered before the index buffer is written: an item joins the earliest batch of its
+    // state that it can reach without passing a batch that overlaps it, since drawing it earlier then
+    // changes no pixel. How far back it looks is bounded, so a long list stays linear. A batch keeps
+    // a few areas that cover its items rather than one box round them all, so that a label in one
+    // corner does not stand in the way of a picture in another.
     struct Gathered {
         Batch batch;
         std::uint32_t view;
-        Rect bounds;
+        Areas areas;
         std::vector<std::uint32_t> items;
     };
     std::vector<Gathered> gathered;
     for (std::uint32_t index : order_) {
         const Item& item = items_[index];
         const Texture* texture = item.state.texture ? item.state.texture : &Texture::White();
-        Rect bounds = Bounds(item);
+        const Rect bounds = Bounds(item);
+        // A clip matters only to an item across its edge: one wholly cut away draws nothing, and one
+        // wholly inside draws the same in any batch whose own clip, if any, holds it too.
+        bool free = item.state.clip < 0;
+        if (!free && bounds.width >= 0) {
+            const Rect& cut = clips_[static_cast<std::size_t>(item.state.clip)];
+            if (Disjoint(cut, bounds)) continue;
+            free = Contains(cut, bounds);
+        }
+        auto joins = [&](const Batch& batch) {
+            if (batch.texture != texture || batch.material != item.state.material) return false;
+            if (batch.clip == item.state.clip) return true;
+            return free && (batch.clip < 0 || Contains(clips_[static_cast<std::size_t>(batch.clip)], bounds));
+        };
         Gathered* target = nullptr;
         std::size_t first = gathered.size() > kLookBack ? gathered.size() - kLookBack : 0;
         for (std::size_t at = gathered.size(); at-- > first;) {
             Gathered& candidate = gathered[at];
             if (candidate.view != item.view) break;
-            if (candidate.batch.texture == texture && candidate.batch.material == item.state.material &&
-                candidate.batch.clip == item.state.clip) {
-                target = &candidate;
-                break;
-            }
-            if (Overlaps(candidate.bounds, bounds)) break;
+            if (joins(candidate.batch)) target = &candidate;
+            if (candidate.areas.Meet(bounds)) break;
         }
         if (!target) {
-            gathered.push_back({{texture, item.state.material, item.state.clip, 0, 0}, item.view, bounds, {}});
+            gathered.push_back({{texture, item.state.material, item.state.clip, 0, 0}, item.view, {}, {}});
             target = &gathered.back();
         }
-        target->bounds = Union(target->bounds, bounds);
+        target->areas.Add(bounds);
         target->items.push_back(index);
     }
     indices_.clear();

@@ -51,6 +51,7 @@ struct View {
 // The frame's drawing, built by components and systems during the frame and handed to the device
 // at its end. Items are quads or small meshes; Finish sorts them and merges into one batch the items
 // that share a texture, a material and a clip, when they are neighbours or nothing between them overlaps.
+// An item that lies wholly inside its clip batches as if unclipped, and one wholly outside is dropped.
 class DrawList {
 public:
     // Items added after this belong to the camera's view; views draw in the order they begin.

@@ -94,6 +94,12 @@ TEST_F(CombatHud, PortraitsEndInTheirWinnersAndLosersPoses) {
     EXPECT_EQ(animation("OpponentHud"), theirs->defeatAnim);
 }
 
+// Under the opening, before the fight starts, the HUD already shows the health the fight gives: the
+// opponent's spirit adds 17 to its HP stat of 460.
+TEST_F(CombatHud, TheOpeningShowsTheHealthTheFightStartsWithSpiritBoostsIncluded) {
+    EXPECT_EQ(Text("OpponentHud/Health"), "477 / 477");
+}
+
 TEST(OpeningLeague, AFighterWithoutLeagueShowsTheDefaultPlaceAndNoIcons) {
     auto battle = StoredRecord("quick_win.json");
     LeagueDesc league;

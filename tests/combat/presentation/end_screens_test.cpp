@@ -98,6 +98,8 @@ TEST_F(EndScreens, WithoutPointsTheLeagueTextsAreLeftAlone) {
     Show("LeagueEnd");
     Frames(30);
     EXPECT_EQ(delta.Text(), "kept");
+    // Left alone, a side that moved no points (a practice opponent, a score at its floor) says 0.
+    EXPECT_EQ(Text("OpponentSide/Delta"), "0");
 }
 
 TEST_F(EndScreens, ContinueAfterAFriendlyMatchGoesStraightHome) {

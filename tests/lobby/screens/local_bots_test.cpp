@@ -3,6 +3,7 @@
 #include "platform/scene/content.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -30,6 +31,21 @@ TEST(LocalBots, FourDistinctBotsEachWithOneLevelOneWeaponAndAnUnansweredSlot) {
             EXPECT_TRUE(item.dojo->Name.has_value());
         }
         EXPECT_EQ(ids.size(), 4u) << "seed " << seed;
+    }
+}
+
+// A bot's HP is its health in the fight, as a created fighter's is: between what the weakest and the
+// strongest stat roll give a new fighter (the server's rule), never the bare roll itself.
+TEST(LocalBots, EveryBotEntersWithTheHealthOfARealFighter) {
+    auto statics = nlohmann::json::parse(Content::ReadText("tables/Statics.json"));
+    const auto& values = statics.at("Server").at("StatValues");
+    const int base = values.at("Base"), perTier = values.at("PerTier");
+    const int hpBase = values.at("HPBase"), perPoint = values.at("HPPerPoint");
+    const int weakest = hpBase + perPoint * base, strongest = hpBase + perPoint * (base + perTier * 5 + 1);
+    for (const LocalBot& bot : LoadBotPool()) {
+        const int hp = bot.fighter.Stats[0];
+        EXPECT_GE(hp, weakest) << *bot.fighter.Name;
+        EXPECT_LE(hp, strongest) << *bot.fighter.Name;
     }
 }
 

@@ -35,7 +35,7 @@ TEST(DrawList, MergesNeighboursThatShareTextureMaterialAndClip) {
     for (const Case& c : {Case{"same", base, 1}, Case{"texture", otherTexture, 2}, Case{"material", otherMaterial, 2},
                           Case{"clip", clipped, 2}, Case{"order", laterOrder, 1}}) {
         DrawList one;
-        EXPECT_EQ(one.AddClip({0, 0, 10, 10}), clip);
+        EXPECT_EQ(one.AddClip({0, 0, 3, 10}), clip);  // the third quad crosses its edge
         Quad(one, base, 0);
         Quad(one, base, 1);
         Quad(one, c.second, 2);
@@ -82,7 +82,7 @@ TEST(DrawList, JoinsAnEarlierBatchOnlyPastItemsItDoesNotOverlap) {
     for (const Case& c : {Case{"apart", 4, -1, {0, 4, 0, 4}, 2}, Case{"overlapping", 1, -1, {0, 0, 1, 1}, 4},
                           Case{"apart but clipped", 4, 0, {0, 0, 4, 4}, 4}}) {
         DrawList list;
-        list.AddClip({0, 0, 10, 10});
+        list.AddClip({0, 0, 5, 10});  // the second pair crosses its edge
         Quad(list, {.texture = &f.a, .order = 0}, 0);
         Quad(list, {.texture = &f.b, .order = 1}, 0);
         Quad(list, {.texture = &f.a, .order = 2, .clip = c.secondClip}, c.secondPair);
@@ -93,6 +93,48 @@ TEST(DrawList, JoinsAnEarlierBatchOnlyPastItemsItDoesNotOverlap) {
             drawnAt.push_back(list.Vertices()[list.Indices()[i]].position.x);
         EXPECT_EQ(drawnAt, c.drawnAt) << c.name;
         EXPECT_EQ(list.Views()[0].batches.size(), c.batches) << c.name;
+    }
+}
+
+// A label split over two far corners and a picture between them: the picture passes the label to
+// join the first picture's batch, since it overlaps none of the label's letters, only the box round them.
+TEST(DrawList, PassesABatchWhoseItemsLieApartFromIt) {
+    Fixture f;
+    struct Case {
+        const char* name;
+        float middle;
+        std::size_t batches;
+    };
+    for (const Case& c : {Case{"between the letters", 10, 2}, Case{"on a letter", 20, 3}}) {
+        DrawList list;
+        Quad(list, {.texture = &f.a, .order = 0}, 0);
+        Quad(list, {.texture = &f.b, .order = 1}, 2);
+        Quad(list, {.texture = &f.b, .order = 1}, 20);
+        Quad(list, {.texture = &f.a, .order = 2}, c.middle);
+        list.Finish();
+        EXPECT_EQ(list.Views()[0].batches.size(), c.batches) << c.name;
+    }
+}
+
+// A clip only matters to an item that crosses its edge: inside it, the item batches as if unclipped;
+// wholly outside, it draws nothing at all.
+TEST(DrawList, ClipsMatterOnlyToItemsOnTheirEdge) {
+    Fixture f;
+    struct Case {
+        const char* name;
+        Rect clip;
+        std::size_t batches;
+        std::uint32_t indices;
+    };
+    for (const Case& c : {Case{"inside", {-1, -1, 10, 10}, 1, 12}, Case{"across", {1, -1, 10, 10}, 2, 12},
+                          Case{"outside", {5, -1, 10, 10}, 1, 6}}) {
+        DrawList list;
+        const int clip = list.AddClip(c.clip);
+        Quad(list, {.texture = &f.a}, 20);
+        Quad(list, {.texture = &f.a, .clip = clip}, 0);
+        list.Finish();
+        EXPECT_EQ(list.Views()[0].batches.size(), c.batches) << c.name;
+        EXPECT_EQ(list.Indices().size(), c.indices) << c.name;
     }
 }
 
