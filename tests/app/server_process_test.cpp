@@ -1,4 +1,5 @@
 #include "app/server_process.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 namespace vashtel {
 namespace {
 
-std::filesystem::path Root() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return root ? root : ".";
-}
-
 bool Runs(pid_t pid) { return pid > 0 && kill(pid, 0) == 0; }
 
 // The stand-in backend as the game runs it: the program beside the game's, a child on a free
@@ -24,7 +20,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vashtel-server-process-" + std::to_string(std::random_device()()));
-    std::filesystem::path tables = Root() / "content" / "tables";
+    std::filesystem::path tables = ProjectRoot() / "content" / "tables";
 };
 
 TEST_F(ServerProcessTest, StartsAnswersComesBackAfterDyingAndStopsWithTheGame) {

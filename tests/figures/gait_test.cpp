@@ -2,30 +2,18 @@
 
 #include "platform/animation/skeleton.h"
 #include "platform/animation/skeleton_data.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace vashtel {
 namespace {
 
 std::string SkeletonFile(const std::string& species) {
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path()) {
-        auto path = folder / "content" / "skeletons" / (species + ".json");
-        if (std::filesystem::exists(path)) {
-            std::ifstream in(path);
-            std::stringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-        if (folder == folder.parent_path()) break;
-    }
-    return {};
+    return ReadProjectFile("content/skeletons/" + species + ".json");
 }
 
 Vec2 FootAt(Skeleton& skeleton, const Animation& animation, const char* foot, float time) {

@@ -18,7 +18,7 @@ protected:
     };
 
     Outcome Play(int level, int classA, int classB, int fights) {
-        GameTables tables = GameTables::Load(Root() + "/content/tables");
+        GameTables tables = GameTables::Load((ProjectRoot() / "content/tables").string());
         ManualClock clock(Monday());
         server::SeededRandom random(static_cast<std::uint64_t>(level * 100 + classA * 10 + classB));
         Storage world(":memory:");

@@ -13,7 +13,7 @@ TEST(DurabilityTest, AnsweredCallsSurviveAKill) {
     std::filesystem::create_directories(folder);
     BackendOptions options;
     options.database = (folder / "game.db").string();
-    options.tables = Root() + "/content/tables";
+    options.tables = (ProjectRoot() / "content/tables").string();
     options.botHouses = 10;
     ManualClock clock(Monday());
 

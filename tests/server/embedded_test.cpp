@@ -8,7 +8,7 @@ namespace {
 TEST(EmbeddedServerTest, ServesOnLoopbackFromTheDataFolder) {
     auto folder = std::filesystem::temp_directory_path() / ("vashtel-embedded-" + std::to_string(::getpid()));
     {
-        EmbeddedServer server(folder.string(), Root() + "/content/tables");
+        EmbeddedServer server(folder.string(), (ProjectRoot() / "content/tables").string());
         ASSERT_EQ(server.Address().rfind("http://127.0.0.1:", 0), 0u);
         httplib::Client client(server.Address().substr(0, server.Address().size() - 1));
         auto answer = client.Post("/auth/guest", "{}", "application/json");

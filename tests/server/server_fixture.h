@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project_root.h"
 #include "server/backend.h"
 #include "server/http_server.h"
 
@@ -17,11 +18,6 @@ using Json = nlohmann::json;
 
 // Monday 2026-12-28 12:00:00 UTC: inside an open league week.
 inline TimePoint Monday() { return TimePoint(std::chrono::seconds(1798459200)); }
-
-inline std::string Root() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return root ? root : ".";
-}
 
 // One answer of the backend, read back from the wire.
 struct Answer {
@@ -54,7 +50,7 @@ protected:
         }
         BackendOptions options;
         options.database = (folder_ / "game.db").string();
-        options.tables = Root() + "/content/tables";
+        options.tables = (ProjectRoot() / "content/tables").string();
         options.debug = debug;
         options.botHouses = 40;
         backend_ = std::make_unique<Backend>(options, clock_, random_);

@@ -13,7 +13,7 @@ namespace {
 
 template <class T>
 T Read(const std::string& name) {
-    std::ifstream file(Root() + "/content/tables/" + name + ".json");
+    std::ifstream file(ProjectRoot() / "content/tables" / (name + ".json"));
     T table;
     FromJson(Json::parse(file), table);
     return table;

@@ -5,11 +5,11 @@
 #include "backend/startup/backend_stack.h"
 #include "platform/core/scheduler.h"
 #include "platform/device/curl_http_client.h"
+#include "project_root.h"
 #include "server/embedded_server.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,41 +20,36 @@
 namespace vashtel {
 
 // A fresh stand-in backend on a loopback port in a folder of its own, with the client's whole stack
-// pointed at it. The restart boxes and warning boxes that the gateway would open are kept, the
-// warnings as their body keys, so a test can tell what the player would have been shown.
-struct StandInBackend : ::testing::Test {
+// pointed at it, and the start of a game on it. Step() lets a moment pass; a test that runs the
+// engine's frames makes each step a frame.
+class StandInServer {
+public:
+    virtual ~StandInServer() = default;
+
+protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("vashtel-stand-in-{:x}", std::random_device()());
     std::unique_ptr<server::EmbeddedServer> backend;
     CurlHttpClient http;
     std::unique_ptr<BackendStack> stack;
-    std::vector<std::string> restartBoxes;
-    std::vector<std::string> warnings;
 
-    static std::filesystem::path Root() {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        return root ? root : ".";
-    }
-
-    void SetUp() override {
+    void StartServer() {
         std::filesystem::create_directories(folder / "server");
         backend = std::make_unique<server::EmbeddedServer>((folder / "server").string(),
-                                                           (Root() / "content" / "tables").string());
+                                                           (ProjectRoot() / "content" / "tables").string());
         stack = std::make_unique<BackendStack>(http, Folders::Under(folder / "client"), backend->Address());
-        GatewayHooks::showRestartBox = [this](const std::string& text) { restartBoxes.push_back(text); };
-        GatewayHooks::showAccept = [this](const std::string&, const std::string& body, const std::string&) {
-            warnings.push_back(body);
-        };
     }
-    void TearDown() override {
-        GatewayHooks::showRestartBox = nullptr;
-        GatewayHooks::showAccept = nullptr;
+    void StopServer() {
         stack.reset();
         backend.reset();
         std::filesystem::remove_all(folder);
     }
 
-    // Frames of the network and the clock until the task ends, or thirty game seconds have gone.
+    virtual void Step() {
+        http.Poll(2);
+        Scheduler::Advance(0.01, 0.01);
+    }
+    // Steps until the task ends, or three thousand have gone.
     template <class T>
     T Run(Task<T> task) {
         Settle([&] { return task.IsDone(); });
@@ -62,10 +57,7 @@ struct StandInBackend : ::testing::Test {
         return task.Result();
     }
     void Settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            http.Poll(2);
-            Scheduler::Advance(0.01, 0.01);
-        }
+        for (int i = 0; i < 3000 && !done(); ++i) Step();
     }
 
     // The start of a game: the services, a guest's sign-in and the server module.
@@ -85,6 +77,27 @@ struct StandInBackend : ::testing::Test {
         ASSERT_TRUE(stats && !stats->empty()) << CloudFunctions::ErrorMessage;
         ASSERT_TRUE(Run(CloudFunctions::CreateFighter(fighterName, 0, 0, 0, 0, 0, stats->front().seed)))
             << CloudFunctions::ErrorMessage;
+    }
+};
+
+// The stand-in as a test of its own. The restart boxes and warning boxes that the gateway would open
+// are kept, the warnings as their body keys, so a test can tell what the player would have been shown.
+struct StandInBackend : ::testing::Test, StandInServer {
+    using StandInServer::Run;  // not the test's own
+    std::vector<std::string> restartBoxes;
+    std::vector<std::string> warnings;
+
+    void SetUp() override {
+        StartServer();
+        GatewayHooks::showRestartBox = [this](const std::string& text) { restartBoxes.push_back(text); };
+        GatewayHooks::showAccept = [this](const std::string&, const std::string& body, const std::string&) {
+            warnings.push_back(body);
+        };
+    }
+    void TearDown() override {
+        GatewayHooks::showRestartBox = nullptr;
+        GatewayHooks::showAccept = nullptr;
+        StopServer();
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project_root.h"
+
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +13,7 @@ namespace vashtel::testing {
 class BakeRunner {
 public:
     BakeRunner() {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        source_ = root ? root : ".";
+        source_ = ProjectRoot();
         tools_ = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools";
         scratch_ = std::filesystem::temp_directory_path() / ("vashtel-bake-" + std::to_string(getpid()));
         std::filesystem::remove_all(scratch_);

@@ -488,25 +488,24 @@ bool Driver::HasText(const std::string& text, Object* within) const {
 }
 
 void Driver::Restart(char** argv, std::size_t nextStep) {
+    std::vector<std::string> own{"--from", std::to_string(nextStep)};
+    if (options_.shots) own.insert(own.end(), {"--shots", options_.shots->string()});
+    if (options_.offline) own.push_back("--offline");
+    if (options_.noAds) own.push_back("--no-ads");
+    own.push_back(journey_.file.string());
+    StartAgain(argv[0], std::move(own));
+}
+
+void Driver::StartAgain(const char* program, std::vector<std::string> own) {
     game_->Stop();
     game_.reset();
-    std::vector<std::string> args{argv[0],
-                                  "--size",
-                                  fmt::format("{}x{}", int(options_.size.x), int(options_.size.y)),
-                                  "--language",
-                                  options_.language,
-                                  "--folder",
-                                  folder_.string(),
-                                  "--from",
-                                  std::to_string(nextStep),
-                                  "--clock-offset",
-                                  std::to_string(ClockOffsetMs())};
-    if (options_.shots) args.insert(args.end(), {"--shots", options_.shots->string()});
+    std::vector<std::string> args{
+        program,          "--size",          fmt::format("{}x{}", int(options_.size.x), int(options_.size.y)),
+        "--language",     options_.language, "--folder",
+        folder_.string(), "--clock-offset",  std::to_string(ClockOffsetMs())};
     if (options_.stats) args.push_back("--stats");
-    if (options_.offline) args.push_back("--offline");
-    if (options_.noAds) args.push_back("--no-ads");
     if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
-    args.push_back(journey_.file.string());
+    args.insert(args.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     std::vector<char*> raw;
     raw.reserve(args.size() + 1);
     for (auto& arg : args) raw.push_back(arg.data());

@@ -95,6 +95,9 @@ private:
     void Drag(Object& from, Object& to);
     bool HasText(const std::string& text, Object* within) const;
     [[noreturn]] void Restart(char** argv, std::size_t nextStep);
+    // Stops the game and starts this program again in this process's place, with the arguments
+    // that every run shares and then the run's own.
+    [[noreturn]] void StartAgain(const char* program, std::vector<std::string> own);
     void PrintStats() const;
     // Presses, drags, types, pauses and restarts at random until the run's minutes are played. It
     // fails on a screen with nothing to press for long, and on a client that disagrees with the

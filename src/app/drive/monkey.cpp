@@ -185,40 +185,17 @@ void Driver::Monkey(char** argv) {
 }
 
 void Driver::MonkeyRestart(char** argv) {
-    game_->Stop();
-    game_.reset();
     {
         std::ofstream saved(ScreensFile(folder_));
         for (const auto& screen : screens_) saved << screen << "\n";
         saved << "=agreements " << agreements_ << "\n";
     }
-    std::vector<std::string> args{argv[0],
-                                  "--monkey",
-                                  std::to_string(*options_.monkey),
-                                  "--minutes",
-                                  fmt::format("{}", options_.minutes),
-                                  "--size",
-                                  fmt::format("{}x{}", int(options_.size.x), int(options_.size.y)),
-                                  "--language",
-                                  options_.language,
-                                  "--folder",
-                                  folder_.string(),
-                                  "--round",
-                                  std::to_string(options_.round + 1),
-                                  "--played",
-                                  fmt::format("{}", Played()),
-                                  "--clock-offset",
-                                  std::to_string(ClockOffsetMs())};
-    if (options_.faults) args.push_back("--faults");
-    if (options_.stats) args.push_back("--stats");
-    if (options_.overlay) args.insert(args.end(), {"--overlay", options_.overlay->string()});
-    if (ownsFolder_ || options_.ownsFolder) args.push_back("--owns-folder");
-    std::vector<char*> raw;
-    raw.reserve(args.size() + 1);
-    for (auto& arg : args) raw.push_back(arg.data());
-    raw.push_back(nullptr);
-    execv("/proc/self/exe", raw.data());
-    throw Failure{"the driver could not start again"};
+    std::vector<std::string> own{
+        "--monkey", std::to_string(*options_.monkey),   "--minutes", fmt::format("{}", options_.minutes),
+        "--round",  std::to_string(options_.round + 1), "--played",  fmt::format("{}", Played())};
+    if (options_.faults) own.push_back("--faults");
+    if (ownsFolder_ || options_.ownsFolder) own.push_back("--owns-folder");
+    StartAgain(argv[0], std::move(own));
 }
 
 }  // namespace vashtel

@@ -193,12 +193,18 @@ private:
     // Applies the element's attributes, or only those named in `only`.
     void ApplyAttributes(const ParsedFile& file, pugi::xml_node element, Object& object, Component* main,
                          const TemplateParameters& parameters, const std::vector<std::string_view>* only) {
-        for (pugi::xml_attribute attribute : element.attributes()) {
+        auto apply = [&](pugi::xml_attribute attribute) {
             std::string_view name = attribute.name();
-            if (only && std::find(only->begin(), only->end(), name) == only->end()) continue;
+            if (only && std::find(only->begin(), only->end(), name) == only->end()) return;
             std::string value = Substitute(file, element, attribute.value(), parameters);
             Guard(file, element, [&] { ApplyAttribute(file, element, object, main, name, value); });
+        };
+        // The place goes last: by then every component that the other attributes add is there, so
+        // it reaches the one that owns it.
+        for (pugi::xml_attribute attribute : element.attributes()) {
+            if (std::string_view(attribute.name()) != "position") apply(attribute);
         }
+        if (pugi::xml_attribute position = element.attribute("position")) apply(position);
     }
 
     void ApplyAttribute(const ParsedFile& file, pugi::xml_node element, Object& object, Component* main,
@@ -265,7 +271,12 @@ private:
             object.SetActive(active);
             return true;
         }
-        if (name == "position") return parse(object.Local().position), true;
+        // A component that keeps a place of its own (an interface rectangle's anchored position)
+        // owns the attribute: its layout would overwrite the transform's.
+        if (name == "position") {
+            if (FindProperty(object, nullptr, name).second) return false;
+            return parse(object.Local().position), true;
+        }
         if (name == "rotation") return parse(object.Local().rotation), true;
         if (name == "scale") {
             float uniform = 1;

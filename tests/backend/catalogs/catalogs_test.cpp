@@ -1,6 +1,7 @@
 #include "backend/catalogs/catalogs.h"
 
 #include "backend/tables/table_cache.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,8 @@
 namespace vashtel {
 namespace {
 
-std::filesystem::path Root() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return root ? root : ".";
-}
-
 TEST(Catalogs, TheGamesCatalogsLoadAndFindTheirEntries) {
-    LoadCatalogs(Root() / "content" / "catalogs");
+    LoadCatalogs(ProjectRoot() / "content" / "catalogs");
     const auto& weapons = WeaponManager::Instance().Data();
     ASSERT_FALSE(weapons.GetAllWeapons().empty());
     const auto& first = weapons.GetAllWeapons().front();

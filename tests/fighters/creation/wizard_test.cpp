@@ -11,6 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,7 @@ protected:
     StatsOption option;
 
     void SetUp() override {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        std::filesystem::path content = std::filesystem::path(root ? root : ".") / "content";
+        std::filesystem::path content = ProjectRoot() / "content";
         CacheableData<Species>::Instance().FromJson(ReadFileWhole(content / "tables" / "Species.json").value());
         LoadCatalogs(content / "catalogs");
         model.CharacterData = {};

@@ -4,6 +4,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/scene/content.h"
 #include "platform/scene/engine.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ class Audio : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterAudioTypes();
-        const char* root = std::getenv("VASHTEL_ROOT");
-        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures");
+        Content::SetRoot(ProjectRoot() / "tests/fixtures");
         ProvideSound("lobby", Tone("lobby"));
         ProvideSound("battle", Tone("battle"));
         mixer = Mixer::WithGameGroups();

@@ -4,6 +4,7 @@
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,7 @@ protected:
         Types::Register<ListViewController, BaseControlModel<>>("ListViewController");
         Types::Register<Inventory, BaseControlModel<>>("Inventory");
         Types::Register<Cell, BaseControlModel<>>("Cell");
-        const char* root = std::getenv("VASHTEL_ROOT");
-        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/lists");
+        Content::SetRoot(ProjectRoot() / "tests/fixtures/lists");
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
         Bag::Instance().Fill(0);

@@ -2,6 +2,7 @@
 #include "platform/device/localization.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ class LocalizedContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Types::Register<Caption, Component>("Caption");
-        const char* root = std::getenv("VASHTEL_ROOT");
-        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/localized");
+        Content::SetRoot(ProjectRoot() / "tests/fixtures/localized");
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
         Localization::LoadTable(

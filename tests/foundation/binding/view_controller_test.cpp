@@ -2,6 +2,7 @@
 #include "foundation/binding/content_binding.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,7 @@ protected:
         Types::Register<BaseControlModel<>, Component>("BaseControlModel");
         Types::Register<VaultControl, BaseControlModel<>>("VaultControl");
         Types::Register<ViewController, Component>("ViewController");
-        const char* root = std::getenv("VASHTEL_ROOT");
-        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/binding");
+        Content::SetRoot(ProjectRoot() / "tests/fixtures/binding");
         ContentBinding::Install();
     }
     void TearDown() override { Engine::Shutdown(); }

@@ -2,6 +2,7 @@
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ class Navigation : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterNavigationTypes();
-        const char* root = std::getenv("VASHTEL_ROOT");
-        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/navigation");
+        Content::SetRoot(ProjectRoot() / "tests/fixtures/navigation");
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         Log::SetConsole(false);
         Log::SetListener([this](LogLevel, std::string_view line) { log.emplace_back(line); });

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,7 @@ protected:
         Types::Register<Canvas, Component>("Canvas");
         Types::Register<CanvasGroup, Component>("CanvasGroup");
         RegisterOverlayTypes();
-        const char* root = std::getenv("VASHTEL_ROOT");
-        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/overlays");
+        Content::SetRoot(ProjectRoot() / "tests/fixtures/overlays");
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         Localization::LoadTable("en", R"({"name": "English", "texts": {"MSG_Error": "Error", "MSG_Warning": "Careful",
                                          "OK": "OK", "No": "Cancel", "Body": "Something went wrong"}})",

@@ -17,6 +17,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,7 @@ protected:
         RegisterWidgetTypes();
         RegisterAudioTypes();
         RegisterKitSampleTypes();
-
-        const char* root = std::getenv("VASHTEL_ROOT");
-        std::filesystem::path project(root ? root : ".");
+        std::filesystem::path project = ProjectRoot();
         // The baked content, with the sample scene laid over it.
         Content::SetOverlay(project / "tests/fixtures/game");
         Graphics::LoadContent();

@@ -4,6 +4,7 @@
 #include "backend/startup/backend_stack.h"
 #include "lobby/rewards/lootbox_model.h"
 #include "platform/device/curl_http_client.h"
+#include "project_root.h"
 #include "server/backend.h"
 #include "server/http_server.h"
 
@@ -24,7 +25,7 @@ protected:
         std::filesystem::create_directories(folder / "client");
         server::BackendOptions options;
         options.database = (folder / "game.db").string();
-        options.tables = (std::filesystem::path(std::getenv("VASHTEL_ROOT")) / "content" / "tables").string();
+        options.tables = (ProjectRoot() / "content" / "tables").string();
         backend = std::make_unique<server::Backend>(options, clock, random);
         http = std::make_unique<server::HttpServer>(*backend);
         int port = http->Bind("127.0.0.1", 0);

@@ -22,6 +22,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@
 
 namespace vashtel {
 namespace {
-
-std::filesystem::path Root() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return root ? root : ".";
-}
 
 // The onboarding's dialogues and film as content builds them, over a scene of their own; a scene
 // they ask for is noted rather than built.
@@ -57,7 +53,7 @@ protected:
         RegisterOnboardingTypes();
         Graphics::LoadContent();
         ContentBinding::Install();
-        Content::SetOverlay(Root() / "tests" / "lobby" / "onboarding");
+        Content::SetOverlay(ProjectRoot() / "tests" / "lobby" / "onboarding");
         Engine::SetSceneBuilder([this](Scene& scene) {
             loaded.push_back(scene.Name());
             if (scene.Name().ends_with("Lab")) ContentLoader::BuildScene(scene);

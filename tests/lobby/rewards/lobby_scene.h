@@ -14,6 +14,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,7 @@ protected:
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
-        const char* root = std::getenv("VASHTEL_ROOT");
-        TableFolder::Set(std::filesystem::path(root ? root : ".") / "content" / "tables");
+        TableFolder::Set(ProjectRoot() / "content" / "tables");
         LoadCatalogs(Content::Path("catalogs"));
         Localization::LoadFolder(Content::Path("text"));
         Localization::SetLanguage("en");

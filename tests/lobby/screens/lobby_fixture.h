@@ -24,7 +24,9 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
+#include "project_root.h"
 #include "server/embedded_server.h"
+#include "stand_in_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -36,21 +38,12 @@ namespace vashtel {
 
 // The real lobby scene over a fresh stand-in backend on a loopback port: a guest with a house and
 // one fighter, the gateway's whole stack, the rewarded ads, and the scene's buttons to press.
-class LobbyTest : public ::testing::Test {
+class LobbyTest : public ::testing::Test, protected StandInServer {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("vashtel-lobby-{:x}", std::random_device()());
-    std::unique_ptr<server::EmbeddedServer> backend;
-    CurlHttpClient http;
-    std::unique_ptr<BackendStack> stack;
+    using StandInServer::Run;  // not the test's own
     std::unique_ptr<AdsManager> ads;
     std::unique_ptr<Preferences> preferences;
     std::vector<std::string> problems, restartBoxes, events, scenesLoaded;
-
-    static std::filesystem::path Root() {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        return root ? root : ".";
-    }
 
     void SetUp() override {
         // Every type of the game: the lobby's scene holds the screens of the whole lobby.
@@ -71,19 +64,10 @@ protected:
             events.push_back(name);
         };
 
-        std::filesystem::create_directories(folder / "server");
-        backend = std::make_unique<server::EmbeddedServer>((folder / "server").string(),
-                                                           (Root() / "content" / "tables").string());
-        stack = std::make_unique<BackendStack>(http, Folders::Under(folder / "client"), backend->Address());
+        StartServer();
         ads = std::make_unique<AdsManager>(stack->ads, "key", "key", "unit", "player");
-        Run(CloudFunctions::InitializeServices());
-        Run(CloudFunctions::AnonymouslySignIn());
-        Run(CloudFunctions::InitializeModule());
-        ASSERT_TRUE(Run(CloudFunctions::CreateDojo({0, 1, 2, 3, 4, 5}, "en"))) << CloudFunctions::ErrorMessage;
-        auto stats = Run(CloudFunctions::GetNewFighterStats(0, 4));
-        ASSERT_TRUE(stats && !stats->empty()) << CloudFunctions::ErrorMessage;
-        ASSERT_TRUE(Run(CloudFunctions::CreateFighter("Tovrin", 0, 0, 0, 0, 0, stats->front().seed)))
-            << CloudFunctions::ErrorMessage;
+        SignIn();
+        FoundHouse("Tovrin");
     }
 
     void TearDown() override {
@@ -92,9 +76,7 @@ protected:
         GatewayHooks::showRestartBox = nullptr;
         GatewayHooks::analytics = nullptr;
         ads.reset();
-        stack.reset();
-        backend.reset();
-        std::filesystem::remove_all(folder);
+        StopServer();
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     }
 
@@ -111,17 +93,7 @@ protected:
         }
     }
 
-    template <class T>
-    T Run(Task<T> task) {
-        for (int i = 0; i < 3000 && !task.IsDone(); ++i) Frames(1);
-        EXPECT_TRUE(task.IsDone());
-        return task.Result();
-    }
-    void Run(Task<> task) {
-        for (int i = 0; i < 3000 && !task.IsDone(); ++i) Frames(1);
-        EXPECT_TRUE(task.IsDone());
-        task.Result();
-    }
+    void Step() override { Frames(1); }
 
     // Runs until the condition holds, at most the given seconds of game time.
     template <class Condition>

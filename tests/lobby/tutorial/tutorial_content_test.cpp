@@ -2,6 +2,7 @@
 #include "lobby/tutorial/tutorial_choice.h"
 #include "platform/device/localization.h"
 #include "platform/scene/content.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,11 @@
 namespace vashtel {
 namespace {
 
-std::filesystem::path Root() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return std::filesystem::path(root ? root : ".");
-}
-
 // Every tutorial the choice can make has its steps, each step can play, and each text is written in
 // every language.
 TEST(TutorialContent, EveryTutorialLoadsAndSpeaksEveryLanguage) {
-    Content::SetRoot(Root() / "content");
-    Localization::LoadFolder(Root() / "content/text");
+    Content::SetRoot(ProjectRoot() / "content");
+    Localization::LoadFolder(ProjectRoot() / "content/text");
     for (const std::string& id : TutorialIds()) {
         SCOPED_TRACE(id);
         const TutorSequence sequence = TutorSequence::Load(id);

@@ -8,6 +8,7 @@
 #include "platform/scene/content_loader.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,7 @@ struct LobbyTargets {
 // Every step of every sequence finds its target on the real lobby, and a step that waits for a press
 // points at a button: a name that a screen lost would leave the player skipping the lesson.
 TEST(TutorialTargets, EveryStepFindsItsTargetOnTheLobbyScreens) {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    Content::SetRoot(std::filesystem::path(root ? root : ".") / "content");
+    Content::SetRoot(ProjectRoot() / "content");
     RegisterGameTypes();
     ContentBinding::Install();
     Graphics::LoadContent();

@@ -1,5 +1,6 @@
 #include "platform/animation/skeleton_data.h"
 #include "platform/scene/content.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ namespace {
 // The game's own skeletons, read from the source content: every figure carries the animations and
 // events that the stage, the menus and the playback wait for.
 std::shared_ptr<SkeletonData> Load(const std::string& name) {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    Content::SetRoot(std::filesystem::path(root ? root : ".") / "content");
+    Content::SetRoot(ProjectRoot() / "content");
     std::string path = "skeletons/" + name + ".json";
     return SkeletonData::Parse(Content::ReadText(path), path);
 }

@@ -3,6 +3,7 @@
 #include "platform/animation/skeleton_data.h"
 #include "platform/scene/content.h"
 #include "platform/scene/resources.h"
+#include "project_root.h"
 
 #include <glm/vec2.hpp>
 
@@ -14,8 +15,7 @@ namespace vashtel::testing {
 // The arm fixture: a chain of root, upper, lower and hand bones with four slots, a few skins and the
 // animations that the tests play.
 inline std::shared_ptr<const SkeletonData> Arm() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/content");
+    Content::SetRoot(ProjectRoot() / "tests/fixtures/content");
     return Resources::Load<SkeletonData>("arm");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/scene/content.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@ namespace {
 class Timelines : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        Content::SetRoot(std::filesystem::path(root ? root : ".") / "tests/fixtures/content");
+        Content::SetRoot(ProjectRoot() / "tests/fixtures/content");
         Types::Register<Component>("Component");
         Types::Register<Graphic, Component>("Graphic");
         Types::Register<Image, Graphic>("Image");

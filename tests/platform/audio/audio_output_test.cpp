@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/file_io.h"
 #include "platform/core/log.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@
 namespace vashtel {
 namespace {
 
-std::filesystem::path Fixture(const char* name) {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures/sound" / name;
-}
+std::filesystem::path Fixture(const char* name) { return ProjectRoot() / "tests/fixtures/sound" / name; }
 
 TEST(AudioClip, DecodesOggVorbisAndNamesDamagedFiles) {
     auto clip = AudioClip::Load(Fixture("tone.ogg"));

@@ -1,31 +1,19 @@
 #pragma once
 
-#include "platform/graphics/shader.h"
-
-#include <cstdlib>
-#include <filesystem>
-
-namespace vashtel {
-
-// The checkout the tests run from, where content/ and the font packages are.
-inline std::filesystem::path ProjectRoot() {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return root ? std::filesystem::path(root) : std::filesystem::current_path();
-}
-
-inline void UseProjectShaders() { Shader::SetFolder(ProjectRoot() / "content" / "shaders"); }
-
-}  // namespace vashtel
-
 #include "platform/graphics/font.h"
+#include "platform/graphics/shader.h"
+#include "project_root.h"
 
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace vashtel {
+
+inline void UseProjectShaders() { Shader::SetFolder(ProjectRoot() / "content" / "shaders"); }
 
 // The body font as the bake ships it: the Latin file and, for the rarer letters, the extended one.
 inline std::shared_ptr<Font> BodyFont() {
@@ -43,10 +31,6 @@ inline std::shared_ptr<Font> HeadingFont() {
     }();
     return font;
 }
-
-}  // namespace vashtel
-
-namespace vashtel {
 
 // Writes a baked atlas description and a one-page picture of coloured blocks into a temporary
 // folder, as the content bake lays them out. Each block is {x, y, w, h, 0xRRGGBB} in page pixels.

@@ -1,5 +1,6 @@
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,24 @@ public:
     }
 };
 
-std::filesystem::path Fixtures(const char* folder) {
-    const char* root = std::getenv("VASHTEL_ROOT");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures" / folder;
-}
+// A component that keeps a place of its own, as an interface rectangle does.
+class Place : public Component {
+public:
+    Vec2 position;
+    int layer = 0;
+    static void Describe(Type<Place>& type) {
+        type.Property("position", &Place::position).Property("layer", &Place::layer);
+    }
+};
+
+std::filesystem::path Fixtures(const char* folder) { return ProjectRoot() / "tests/fixtures" / folder; }
 
 class ContentLoading : public ::testing::Test {
 protected:
     void SetUp() override {
         Types::Register<Label, Component>("Label");
         Types::Register<Counter, Component>("Counter");
+        Types::Register<Place, Component>("Place");
         Content::SetRoot(Fixtures("content"));
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
     }
@@ -68,6 +77,17 @@ TEST_F(ContentLoading, TemplatesTakeParametersSlotsAndAttributes) {
     Object* hidden = scene.Find("Root/Hidden");
     EXPECT_FALSE(hidden->IsActiveSelf());
     EXPECT_EQ(hidden->GetComponent<Counter>()->step, 2);
+
+    // A component with a place of its own takes "position", on an instance too, and whichever
+    // attribute comes first.
+    for (const char* name : {"Root/Pinned", "Root/Late"}) {
+        Object* placed = scene.Find(name);
+        ASSERT_NE(placed, nullptr) << name;
+        EXPECT_EQ(placed->Local().position, Vec2(0, 0)) << name;
+    }
+    EXPECT_EQ(scene.Find("Root/Pinned")->GetComponent<Place>()->position, Vec2(7, 8));
+    EXPECT_EQ(scene.Find("Root/Late")->GetComponent<Place>()->position, Vec2(3, 4));
+    EXPECT_EQ(scene.Find("Root/Late")->GetComponent<Place>()->layer, 2);
 }
 
 TEST_F(ContentLoading, ClonesAndInstancesAreMadeAsContentMadeThem) {

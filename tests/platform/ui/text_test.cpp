@@ -4,6 +4,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text_field.h"
+#include "project_root.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,9 +15,7 @@ namespace {
 // The body font from the checkout's font package, as the bake ships it.
 std::shared_ptr<Font> BodyFont() {
     static std::shared_ptr<Font> font = [] {
-        const char* root = std::getenv("VASHTEL_ROOT");
-        std::filesystem::path files =
-            std::filesystem::path(root ? root : ".") / "node_modules" / "@fontsource" / "nunito" / "files";
+        std::filesystem::path files = ProjectRoot() / "node_modules" / "@fontsource" / "nunito" / "files";
         return Font::Load({files / "nunito-latin-700-normal.woff2", files / "nunito-latin-ext-700-normal.woff2"});
     }();
     return font;
