@@ -5,6 +5,7 @@
 #include "fighters/fighter_panels.h"
 #include "fighters/fighter_sample.h"
 #include "fighters/fighter_stats.h"
+#include "fighters/figure_room.h"
 #include "fighters/inventory.h"
 #include "fighters/item_lists.h"
 #include "fighters/item_stats.h"
@@ -28,6 +29,7 @@ void RegisterControls(const char* const (&names)[sizeof...(Controls)]) {
 void RegisterFighterTypes() {
     Types::Register<FighterSample, Component>("FighterSample");
     Types::Register<DraggableSlotController, Component>("DraggableSlotController");
+    Types::Register<FigureRoom, Component>("FigureRoom");
     // Stat panels of fighters, spirits and weapons.
     RegisterControls<UISelectedFighterStatsController, UICurrentFighterStatsController, UISelectedSpiritStatsController,
                      UICurrentSpiritStatsController, UISpiritPreviousStatsController, UISpiritAfterStatsController,

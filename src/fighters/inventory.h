@@ -86,7 +86,8 @@ public:
     void OnSelectItem() override;
 
     std::string gray = "gray";
-    Color grayColor{0.45f, 0.43f, 0.55f, 1};
+    // An item not found yet shows as an ink silhouette of itself.
+    Color grayColor{0.12f, 0.08f, 0.22f, 0.92f};
 
     template <class Self>
     static void DescribeCell(Type<Self>& type, bool withSlot);

@@ -51,6 +51,11 @@ std::string ItemDetailsPanel<Kind, Upgrade>::Image() const {
 }
 
 template <class Kind, bool Upgrade>
+std::string ItemDetailsPanel<Kind, Upgrade>::Back() const {
+    return BackOf(Frame());
+}
+
+template <class Kind, bool Upgrade>
 std::string ItemDetailsPanel<Kind, Upgrade>::Frame() const {
     if (!desc) return {};
     int rarity = static_cast<int>(desc->Rarity);
@@ -147,6 +152,7 @@ void ItemDetailsPanel<Kind, Upgrade>::DescribePanel(Type<Self>& type, const char
                   static_cast<void (Self::*)(std::string)>(&P::SetItemID));
     BoundKey(type, "Image", &P::Image);
     BoundKey(type, "Frame", &P::Frame);
+    BoundKey(type, "Back", &P::Back);
     BoundKey(type, "Name", &P::Name);
     BoundKey(type, "Rarity", &P::RarityText);
     BoundKey(type, "Level", &P::LevelText);

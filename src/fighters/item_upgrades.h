@@ -21,6 +21,8 @@ public:
     void SetItemID(std::string id) { Kind::Viewed() = std::move(id); }
     std::string Image() const;
     std::string Frame() const;
+    // The rarity's back that goes under the frame.
+    std::string Back() const;
     std::string Name() const;
     std::string RarityText() const;
     std::string LevelText() const { return levelText; }

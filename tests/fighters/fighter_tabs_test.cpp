@@ -3,6 +3,7 @@
 #include "fighters/item_upgrades.h"
 #include "fighters/weapon_comparator.h"
 
+#include "backend/catalogs/catalogs.h"
 #include "backend/tables/table_cache.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,21 @@ TEST(WeaponUpgrade, ThePowerKeyIsTheMasteryOfTheNextLevel) {
     UIWeaponUpgradeController upgrade;
     upgrade.Raise();
     EXPECT_EQ(upgrade.Power(), "17") << "1.75 times 10 is truncated";
+}
+
+// The upgrade and details popups put the rarity's own back under its frame, as the cells do.
+TEST(WeaponUpgrade, PutsTheBackOfItsRarityUnderTheFrame) {
+    auto catalog = std::make_shared<WeaponsScriptableData>();
+    catalog->frames = {{"Common", "ui/rarity/common/front"}, {"Rare", "ui/rarity/rare/front"}};
+    WeaponManager::Instance().SetAsset(catalog);
+    CacheableData<Weapons>::Instance().data = {
+        {.ID = "r", .Rarity = Rarity::Rare, .Levels = std::vector<Weapons::Weapon::Level>(10)}};
+    SelectedFighterData::Instance().Weapons = {{"r", 3}};
+    SelectedFighterData::currentWeaponID = "r";
+    UIWeaponUpgradeController upgrade;
+    upgrade.Raise();
+    EXPECT_EQ(upgrade.Back(), "ui/rarity/rare/back");
+    WeaponManager::Instance().SetAsset(nullptr);
 }
 
 TEST(Comparator, ColoursEachValueAgainstTheOtherSide) {

@@ -7,6 +7,7 @@
 #include "backend/account/account_panels.h"
 #include "backend/gateway/cloud_functions.h"
 #include "backend/gateway/gateway_hooks.h"
+#include "fighters/inventory.h"
 
 #include "platform/core/log.h"
 #include "platform/graphics/graphics.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 #include "server/backend.h"
 
@@ -64,13 +66,23 @@ std::size_t DrawCalls(const DrawList& list) {
     return calls;
 }
 
-Object* FindIn(const Object& root, const std::string& path) {
-    if (path.find('/') != std::string::npos) return root.Find(path);
-    // A plain name: the first shown object of that name, else the first at all.
+// The inventory row that a list cell shows, when the object is such a cell.
+const UIInventoryDataModel* ItemOf(const Object& object) {
+    for (const auto& component : object.Components()) {
+        auto* control = dynamic_cast<BaseControlModel<>*>(component.get());
+        if (!control) continue;
+        if (auto* item = dynamic_cast<const UIInventoryDataModel*>(control->GetModel())) return item;
+    }
+    return nullptr;
+}
+
+// The first shown descendant that matches, else the first at all.
+Object* FirstMatch(const Object& root, const std::function<bool(const Object&)>& matches) {
     Object* any = nullptr;
     std::function<Object*(const Object&)> visit = [&](const Object& at) -> Object* {
         for (const auto& child : at.Children()) {
-            if (child->Name() == path) {
+            if (child->IsDestroyed()) continue;
+            if (matches(*child)) {
                 if (IsShown(*child)) return child.get();
                 if (!any) any = child.get();
             }
@@ -80,6 +92,23 @@ Object* FindIn(const Object& root, const std::string& path) {
     };
     Object* shown = visit(root);
     return shown ? shown : any;
+}
+
+Object* FindIn(const Object& root, const std::string& path) {
+    // "List@id": the cell within the list that shows the item of that id, wherever the list's order
+    // puts it.
+    if (auto at = path.rfind('@'); at != std::string::npos) {
+        Object* list = at == 0 ? const_cast<Object*>(&root) : FindIn(root, path.substr(0, at));
+        if (!list) return nullptr;
+        std::string id = path.substr(at + 1);
+        return FirstMatch(*list, [&](const Object& object) {
+            const UIInventoryDataModel* item = ItemOf(object);
+            return item && item->id == id;
+        });
+    }
+    if (path.find('/') != std::string::npos) return root.Find(path);
+    // A plain name: the first shown object of that name, else the first at all.
+    return FirstMatch(root, [&](const Object& object) { return object.Name() == path; });
 }
 
 std::size_t PeakMemoryMb() {
@@ -280,7 +309,10 @@ void Driver::Execute(const JourneyStep& step) {
         MakeHouse(w.empty() ? "Tovrin" : w[0]);
     } else if (step.verb == "give") {
         need(2);
-        Give(w[0], std::stoi(w[1]));
+        if (w[0] == "weapon" || w[0] == "spirit" || w[0] == "skin")
+            GiveItem(w[0], w[1]);
+        else
+            Give(w[0], std::stoi(w[1]));
     } else if (step.verb == "tutorials") {
         need(1);
         if (w[0] != "new" && w[0] != "done") throw Failure{"tutorials new or tutorials done"};
@@ -387,9 +419,30 @@ Object& Driver::Shown(const std::string& path) {
     return *object;
 }
 
+void Driver::BringIntoView(Object& object) {
+    auto* rect = RectOf(object);
+    ScrollView* scroll = object.Parent() ? object.Parent()->GetComponentInParent<ScrollView>() : nullptr;
+    auto* view = scroll ? RectOf(scroll->GetObject()) : nullptr;
+    if (!rect || !view) return;
+    auto seen = [&] {
+        Rect area = rect->CanvasRect();
+        return view->CanvasRect().Contains({area.x + area.width / 2, area.y + area.height / 2});
+    };
+    // From the start of the list to its end, as a player scrolls until the item shows.
+    for (int step = 0; step <= 20 && !seen(); ++step) {
+        scroll->StopMovement();
+        if (scroll->vertical)
+            scroll->SetVerticalPosition(1 - float(step) / 20);
+        else
+            scroll->SetHorizontalPosition(float(step) / 20);
+        Frames(1);
+    }
+}
+
 void Driver::Tap(Object& object) {
     auto* rect = RectOf(object);
     if (!rect) throw Failure{object.Path() + " is not on a canvas"};
+    BringIntoView(object);
     Frames(1);  // hit tests use what was drawn last
     Rect area = rect->LocalRect();
     Vec2 centre = rect->LocalToCanvas({area.x + area.width / 2, area.y + area.height / 2});
@@ -410,6 +463,7 @@ void Driver::Drag(Object& from, Object& to) {
         Rect area = rect->LocalRect();
         return rect->LocalToCanvas({area.x + area.width / 2, area.y + area.height / 2});
     };
+    BringIntoView(from);
     Frames(1);
     Vec2 start = centreOf(from), end = centreOf(to);
     Graphic* hit = UISystem::HitTest(start);

@@ -76,6 +76,8 @@ private:
     // opened lootbox, on
     // the server, and enters the lobby again with the new data.
     void Give(const std::string& what, int amount);
+    // Gives the selected fighter the weapon, spirit or skin of that id, as a reward pays it.
+    void GiveItem(const std::string& kind, const std::string& id);
     // The latest fight the stand-in stored for the player holds the value at the JSON pointer: a
     // string as itself, anything else as its JSON.
     void ExpectRecord(const std::string& pointer, const std::string& value);
@@ -93,6 +95,8 @@ private:
     void RunUntil(const std::function<bool()>& done, double timeout, const std::string& what);
     Object* Find(const std::string& path) const;
     Object& Shown(const std::string& path);
+    // Scrolls the list that holds the object until its centre shows.
+    void BringIntoView(Object& object);
     void Tap(Object& object);
     void Drag(Object& from, Object& to);
     bool HasText(const std::string& text, Object* within) const;

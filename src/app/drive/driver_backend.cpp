@@ -134,6 +134,29 @@ void Driver::Give(const std::string& what, int amount) {
     Frames(2);
 }
 
+void Driver::GiveItem(const std::string& kind, const std::string& id) {
+    using namespace server::records;
+    static const std::map<std::string, int> kinds{{"weapon", kWeapon}, {"spirit", kSpirit}, {"skin", kAttireBasic}};
+    server::Backend* backend = game_->Services().Host().InProcessServices();
+    if (!backend) throw Failure{"give needs the stand-in backend inside the driver"};
+    std::string problem;
+    backend->Amend(CloudFunctions::GetCurrentPlayerId(), [&](server::Context& ctx) {
+        int type = kinds.at(kind);
+        const server::Json* row = type == kWeapon   ? ctx.tables.Weapon(id)
+                                  : type == kSpirit ? ctx.tables.Spirit(id)
+                                                    : ctx.tables.Attire(id);
+        if (!row) {
+            problem = fmt::format("the tables hold no {} {}", kind, id);
+            return;
+        }
+        server::progression::GrantItem(ctx, ctx.player.fighters.at(ctx.player.selected), type, id);
+    });
+    if (!problem.empty()) throw Failure{problem};
+    SceneManager::Restart();
+    RunUntil([] { return Engine::ActiveScene().Name() == "SC_Lobby"; }, 60, "the lobby again");
+    Frames(2);
+}
+
 void Driver::ExpectRecord(const std::string& pointer, const std::string& value) {
     server::Backend* backend = game_->Services().Host().InProcessServices();
     if (!backend) throw Failure{"expect record needs the stand-in backend inside the driver"};
