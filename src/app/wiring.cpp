@@ -4,6 +4,7 @@
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/models/shared_models.h"
 #include "backend/settings/settings.h"
+#include "backend/startup/service_overlays.h"
 #include "fighters/equipped_weapons.h"
 #include "fighters/notifications.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -23,8 +24,10 @@ void ConnectLayers() {
     static Connections connections;
     connections.Clear();
     ConnectBackend();
-    // The phone's back key steps back through the screens, as the back buttons do.
+    // The phone's back key closes the sign-in page over the game first; otherwise it steps back
+    // through the screens, as the back buttons do.
     connections += EventSystem::BackPressed.Connect([] {
+        if (UIAccountPageController::TakeBack()) return;
         if (auto* root = RootShowBehaviour::Instance()) root->Back();
     });
     // Texts that screens compose in code follow a change of language, as the bound texts do.

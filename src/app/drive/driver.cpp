@@ -261,6 +261,19 @@ void Driver::Execute(const JourneyStep& step) {
                 return o && IsShown(*o);
             },
             timeout, w[0] + " to show");
+    } else if (step.verb == "tap" && w.size() >= 3 && w[1] == "until") {
+        // A chest takes one press more for each rarity it climbs, which the journey cannot know
+        // beforehand: it presses once a second until what follows the presses is shown.
+        double timeout = w.size() > 3 ? ParseSpan(w[3]) : 30;
+        Tap(Shown(w[0]));
+        RunUntil(
+            [&] {
+                if (Object* done = Find(w[2]); done && IsShown(*done)) return true;
+                RunFor(1);
+                if (Object* again = Find(w[0]); again && IsShown(*again)) Tap(*again);
+                return false;
+            },
+            timeout, w[2] + " to show");
     } else if (step.verb == "tap") {
         need(1);
         Tap(Shown(w[0]));

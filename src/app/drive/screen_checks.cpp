@@ -63,6 +63,13 @@ Object* PressedBy(Object& object) {
     return nullptr;
 }
 
+// Whether the control sits in the content of a scroll view, which can bring all of it into view.
+bool Scrolls(const Object& control) {
+    for (const Object* at = control.Parent(); at; at = at->Parent())
+        if (at->GetComponent<ScrollView>()) return true;
+    return false;
+}
+
 }  // namespace
 
 bool ScreenChecks::LooksLikeKey(const std::string& text) {
@@ -103,7 +110,8 @@ void ScreenChecks::CheckControls(std::vector<std::string>& findings) {
     // A control's touch area is every picture the pointer can hit that reaches it, as last drawn and
     // cut by the masks above it; a picture scrolled out of its view adds nothing. Only the pictures
     // a player sees have to stay on the screen: an invisible margin that widens the touch area of a
-    // button in a corner may pass the edge.
+    // button in a corner may pass the edge. A row of a scrolling list that its view cuts is measured
+    // whole, as the player drags it in before pressing it; a cut by any other mask still counts.
     struct Areas {
         Rect touch, seen;
     };
@@ -115,13 +123,13 @@ void ScreenChecks::CheckControls(std::vector<std::string>& findings) {
         if (!IsShown(graphic->GetObject())) continue;
         Object* control = PressedBy(graphic->GetObject());
         if (!control) continue;
-        Rect area = graphic->Rect().CanvasRect();
-        if (target.clipped) area = Intersect(area, target.clip);
+        Rect whole = graphic->Rect().CanvasRect();
+        Rect area = target.clipped ? Intersect(whole, target.clip) : whole;
         if (area.width <= 0 || area.height <= 0) continue;
 
         auto [at, fresh] = areas.try_emplace(control);
         if (fresh) order.push_back(control);
-        at->second.touch = Union(at->second.touch, area);
+        at->second.touch = Union(at->second.touch, Scrolls(*control) ? whole : area);
         if (graphic->color.a > 0) at->second.seen = Union(at->second.seen, area);
     }
     Vec2 screen = Canvas::CanvasSize();

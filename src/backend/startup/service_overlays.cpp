@@ -43,6 +43,12 @@ void UIAccountPageController::OnCancel() {
     Raise();
 }
 
+bool UIAccountPageController::TakeBack() {
+    if (!account || !account->IsPageOpen()) return false;
+    account->Cancel();
+    return true;
+}
+
 void UIAccountPageController::Describe(Type<UIAccountPageController>& type) {
     using Self = UIAccountPageController;
     type.Property("IsOpen", &Self::IsOpen)

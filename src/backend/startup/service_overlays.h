@@ -28,6 +28,9 @@ public:
     void OnSignIn();
     void OnRegister();
     void OnCancel();
+    // The phone's back key cancels the page, as its cancel button does, rather than stepping back
+    // through the screens under it; true when the page was open and took the key.
+    static bool TakeBack();
 
     static void Describe(Type<UIAccountPageController>& type);
 
