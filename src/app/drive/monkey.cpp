@@ -8,6 +8,8 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_system.h"
 #include "server/backend.h"
 
 #include <fmt/format.h>
@@ -108,6 +110,12 @@ void Driver::Monkey(char** argv) {
     if (faulty_) faulty_->SetRate(options_.faultRate);
     double nothingToPress = 0;
     auto press = [&](Vec2 canvas, Vec2 to, int moves) {
+        // The log names what each press lands on, so that a failure can be read back to its cause.
+        if (log_.is_open()) {
+            Graphic* hit = UISystem::HitTest(canvas);
+            log_ << fmt::format("{:9.2f} monkey  {} on {}\n", Played(), lastAct_,
+                                hit ? hit->GetObject().Path() : std::string("nothing"));
+        }
         EventSystem::Pointer(EventSystem::Action::Down, Canvas::CanvasToScreen(canvas));
         Frames(1);
         for (int step = 1; step <= moves; ++step) {

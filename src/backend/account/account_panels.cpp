@@ -208,7 +208,20 @@ void UIDeleteUserPanelController::OnBack() {
 }
 
 Task<> UIDeleteUserPanelController::DoDeleteUser() {
-    co_await CloudFunctions::DeleteUser();
+    // A deletion that fails on the way (the server or the network) leaves the player on this panel,
+    // free to try again; the failure is logged here, as nobody awaits a button's handler.
+    std::optional<std::string> failure;
+    try {
+        co_await CloudFunctions::DeleteUser();
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        Log::Error("[ZVQ] DeleteUser: {}", *failure);
+        co_return;
+    }
     ForgetPlayer();
     Load(Scenes::SC_Splash);
 }

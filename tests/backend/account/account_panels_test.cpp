@@ -2,6 +2,7 @@
 
 #include "../gateway/fake_backend.h"
 #include "backend/gateway/gateway_hooks.h"
+#include "platform/core/log.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,33 @@ TEST(UserPanel, AGuestIsAskedBeforeTheLogoutErasesItsGame) {
     panel.Logout();
     EXPECT_EQ(backend.http.To("DeletePlayerData").size(), 1u) << "an account holder keeps the server data";
     GatewayHooks::showAcceptCancel = nullptr;
+    AccountPanelHooks::loadScene = nullptr;
+}
+
+// A deletion whose server call fails leaves the player signed in on the panel, with the failure logged
+// by the panel rather than by nobody.
+TEST(DeleteUserPanel, ADeletionThatFailsOnTheWayStaysOnThePanel) {
+    FakeBackend backend;
+    CloudFunctions::module = std::make_shared<VashtelServicesBindings>(*backend.moduleCalls);
+    backend.Module("DeletePlayerData", [](const HttpRequest&) -> HttpResponse { FakeHttp::Unreachable(); });
+    std::vector<std::string> scenes, errors;
+    AccountPanelHooks::loadScene = [&](std::string_view scene) { scenes.emplace_back(scene); };
+    Log::SetListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    auto signIn = backend.authentication->SignInAnonymously();
+    UIDeleteUserPanelController panel;
+    auto failing = panel.DoDeleteUser();
+    Drive(failing);
+    ASSERT_TRUE(failing.IsDone());
+    EXPECT_FALSE(failing.HasFailed());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("[ZVQ] DeleteUser:"), std::string::npos) << ::testing::PrintToString(errors);
+    for (const auto& line : errors) EXPECT_EQ(line.find("nobody awaited"), std::string::npos) << line;
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_TRUE(CloudFunctions::IsSignedIn());
+
+    Log::SetListener(nullptr);
     AccountPanelHooks::loadScene = nullptr;
 }
 
