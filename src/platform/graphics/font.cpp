@@ -220,6 +220,7 @@ void Font::Prepare(const std::vector<ShapedGlyph>& glyphs) {
     workers = std::min(workers, wanted.size());
     std::vector<GlyphField> fields(wanted.size());
     std::vector<std::future<void>> running;
+    running.reserve(workers);
     for (std::size_t worker = 0; worker < workers; ++worker) {
         running.push_back(std::async(std::launch::async, [&, worker] {
             for (std::size_t i = worker; i < wanted.size(); i += workers) fields[i] = MeasureField(wanted[i].second);
