@@ -1,5 +1,6 @@
 #include "lobby/screens/lobby_show_behaviour.h"
 #include "lobby/screens/main_screen.h"
+#include "lobby/screens/main_screen_fighter.h"
 #include "lobby/screens/opponent_lists.h"
 #include "lobby/screens/prebattle.h"
 #include "lobby/screens/refill_panels.h"
@@ -12,6 +13,7 @@ namespace vashtel {
 void RegisterLobbyTypes() {
     Types::Register<LobbyShowBehaviour, RootShowBehaviour>("LobbyShowBehaviour");
     Types::Register<MainScreenController, BaseControlModel<>>("MainScreenController");
+    Types::Register<MainScreenFighterController, BaseControlModel<>>("MainScreenFighterController");
     Types::Register<GameModesController, BaseControlModel<>>("GameModesController");
     Types::Register<UIDojoCurrenciesController, BaseControlModel<>>("UIDojoCurrenciesController");
     Types::Register<UICurrentFighterInfoController, BaseControlModel<>>("UICurrentFighterInfoController");
