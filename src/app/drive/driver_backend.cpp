@@ -88,8 +88,36 @@ void Driver::MakeHouse(const std::string& fighterName) {
     Frames(2);
 }
 
+namespace {
+
+// The experience that `xp` still lacks to reach the first threshold of `column` above it in `table`;
+// none when no threshold is left.
+int ShortOfNextLevel(const server::Json& table, const char* column, int xp) {
+    for (const auto& row : table["data"])
+        if (int threshold = row[column].get<int>(); xp < threshold) return threshold - xp;
+    return 0;
+}
+
+}  // namespace
+
 void Driver::Give(const std::string& what, int amount) {
     using namespace server::records;
+    // "xp-left N" and "reputation-left N" bring the fighter or the house within N of its next level, so
+    // that the next match levels it up whether it is won or lost. One that is that close already is left.
+    if (what == "xp-left" || what == "reputation-left") {
+        bool house = what == "reputation-left";
+        int missing = 0;
+        server::Backend* backend = game_->Services().Host().InProcessServices();
+        if (!backend) throw Failure{"give needs the stand-in backend inside the driver"};
+        backend->Amend(CloudFunctions::GetCurrentPlayerId(), [&](server::Context& ctx) {
+            const server::Json& owner = house ? ctx.player.dojo : ctx.player.fighters.at(ctx.player.selected);
+            missing = house
+                          ? ShortOfNextLevel(ctx.tables.Table("DojoLevelUpRewards"), "XP", owner.value("XP", 0))
+                          : ShortOfNextLevel(ctx.tables.Table("LevelUpRewards"), "FighterNextXP", owner.value("XP", 0));
+        });
+        if (missing > amount) Give(house ? "reputation" : "xp", missing - amount);
+        return;
+    }
     static const std::map<std::string, int> kinds{{"xp", kXP},
                                                   {"reputation", kReputation},
                                                   {"coins", kCoins},
@@ -103,7 +131,9 @@ void Driver::Give(const std::string& what, int amount) {
                                                   {"league", -1}};
     auto kind = kinds.find(what);
     if (kind == kinds.end())
-        throw Failure{"give xp, reputation, coins, gems, metals, prisms, points, energy, tickets, lootbox or league"};
+        throw Failure{
+            "give xp, reputation, xp-left, reputation-left, coins, gems, metals, prisms, points, energy, tickets, "
+            "lootbox or league"};
     server::Backend* backend = game_->Services().Host().InProcessServices();
     if (!backend) throw Failure{"give needs the stand-in backend inside the driver"};
     bool joined = true;
