@@ -1,3 +1,5 @@
+#include "backend/account/account_panels.h"
+#include "backend/startup/splash_flow.h"
 #include "lobby/screens/lobby_show_behaviour.h"
 #include "lobby/screens/main_screen.h"
 #include "lobby/screens/main_screen_fighter.h"
@@ -5,8 +7,6 @@
 #include "lobby/screens/prebattle.h"
 #include "lobby/screens/refill_panels.h"
 #include "lobby/screens/resource_distributor.h"
-#include "lobby/screens/settings_panel.h"
-#include "lobby/screens/splash.h"
 
 namespace vashtel {
 
