@@ -370,8 +370,8 @@ bool FriendlyMatchPrebattleController::showWarning() const {
 Task<> FriendlyMatchPrebattleController::OnSearch() {
     if (!canSearch()) co_return;
     std::string name = currentSearchName;
-    co_await CloudFunctions::MatchMakingDojos(name, kHouses);
-    lastSearchName = name;
+    // Only a search that the server answered counts as done; a failed one may be tried again as it is.
+    if (co_await CloudFunctions::MatchMakingDojos(name, kHouses)) lastSearchName = name;
     Raise();
 }
 
