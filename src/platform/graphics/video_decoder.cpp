@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace vashtel {
 
@@ -149,10 +150,46 @@ bool VideoDecoder::AdvanceTo(double seconds) {
     return !ended_;
 }
 
+namespace {
+
+// BT.601 studio range, as Theora stores it. Red and blue each depend on the luma and one chroma
+// value, so they are looked up whole; green adds up looked-up terms. The sums are the ones a
+// pixel-by-pixel conversion makes, so the picture is the same to the bit, in a fraction of the time
+// (a frame of the intro film is converted inside a frame of the game).
+struct ColourTables {
+    std::vector<std::uint8_t> red, blue;  // [luma * 256 + chroma]
+    float luma[256], greenU[256], greenV[256];
+
+    ColourTables() : red(256 * 256), blue(256 * 256) {
+        auto clamp = [](float value) { return std::uint8_t(std::clamp(value, 0.0f, 255.0f)); };
+        for (int y = 0; y < 256; ++y) {
+            float l = 1.164f * float(y - 16);
+            luma[y] = l;
+            for (int c = 0; c < 256; ++c) {
+                float chroma = float(c) - 128;
+                red[std::size_t(y) * 256 + c] = clamp(l + 1.596f * chroma);
+                blue[std::size_t(y) * 256 + c] = clamp(l + 2.017f * chroma);
+            }
+        }
+        for (int c = 0; c < 256; ++c) {
+            greenU[c] = 0.392f * (float(c) - 128);
+            greenV[c] = 0.813f * (float(c) - 128);
+        }
+    }
+};
+
+const ColourTables& Tables() {
+    static const ColourTables tables;
+    return tables;
+}
+
+}  // namespace
+
 void VideoDecoder::Convert() {
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(state_->decoder, planes);
     const th_info& info = state_->info;
+    const ColourTables& tables = Tables();
     int xShift = !(info.pixel_fmt & 1), yShift = !(info.pixel_fmt & 2);
     auto& pixels = frame_->Pixels();
     for (int y = 0; y < height_; ++y) {
@@ -163,12 +200,11 @@ void VideoDecoder::Convert() {
         std::uint8_t* out = &pixels[std::size_t(y) * width_ * 4];
         for (int x = 0; x < width_; ++x) {
             int px = (x + int(info.pic_x)) >> xShift;
-            // BT.601 studio range, as Theora stores it.
-            float l = 1.164f * (luma[x] - 16), u = float(cb[px]) - 128, v = float(cr[px]) - 128;
-            auto clamp = [](float value) { return std::uint8_t(std::clamp(value, 0.0f, 255.0f)); };
-            out[x * 4 + 0] = clamp(l + 1.596f * v);
-            out[x * 4 + 1] = clamp(l - 0.392f * u - 0.813f * v);
-            out[x * 4 + 2] = clamp(l + 2.017f * u);
+            unsigned l = luma[x], u = cb[px], v = cr[px];
+            out[x * 4 + 0] = tables.red[l * 256 + v];
+            out[x * 4 + 1] =
+                std::uint8_t(std::clamp(tables.luma[l] - tables.greenU[u] - tables.greenV[v], 0.0f, 255.0f));
+            out[x * 4 + 2] = tables.blue[l * 256 + u];
             out[x * 4 + 3] = 255;
         }
     }
