@@ -70,7 +70,7 @@ struct AudioClip::Streaming {
     ~Streaming() {
         stop = true;
         if (worker.valid()) worker.wait();
-        ov_clear(&file);
+        ov_clear(&file);  // after the worker's own clearing this finds nothing left to free
     }
 };
 
@@ -118,8 +118,12 @@ std::shared_ptr<const AudioClip> AudioClip::Stream(const std::filesystem::path& 
     clip->ready_ = 0;
     const std::size_t first = fill(streaming->file, 0, std::size_t(rate) * channels, streaming->stop);
     if (first < all) {
-        streaming->worker = std::async(
-            std::launch::async, [fill, &state = *streaming, first, all] { fill(state.file, first, all, state.stop); });
+        streaming->worker = std::async(std::launch::async, [fill, &state = *streaming, first, all] {
+            fill(state.file, first, all, state.stop);
+            // The file and the decoder are needed no more; the clip may stay loaded for the whole run.
+            ov_clear(&state.file);
+            std::string().swap(state.bytes);
+        });
     }
     clip->streaming_ = std::move(streaming);
     return clip;
