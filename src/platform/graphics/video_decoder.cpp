@@ -52,7 +52,11 @@ struct VideoDecoder::State {
 };
 
 VideoDecoder::VideoDecoder() = default;
-VideoDecoder::~VideoDecoder() = default;
+VideoDecoder::~VideoDecoder() { Settle(); }
+
+void VideoDecoder::Settle() {
+    if (ahead_.valid()) ahead_.get();
+}
 
 bool VideoDecoder::ReadPacket(void* out) {
     auto* packet = static_cast<ogg_packet*>(out);
@@ -65,6 +69,7 @@ bool VideoDecoder::ReadPacket(void* out) {
 }
 
 bool VideoDecoder::Open(const std::filesystem::path& path) {
+    Settle();
     path_ = path;
     state_ = std::make_unique<State>();
     ended_ = false;
@@ -123,30 +128,72 @@ bool VideoDecoder::Open(const std::filesystem::path& path) {
         frame_ = std::make_shared<Texture>(width_, height_);
     }
     std::fill(frame_->Pixels().begin(), frame_->Pixels().end(), 0);
+    spare_.assign(frame_->Pixels().size(), 0);
     return state_->decoder != nullptr;
 }
 
 bool VideoDecoder::Rewind() { return Open(path_); }
 
+VideoDecoder::Step VideoDecoder::DecodePacket() {
+    ogg_packet packet;
+    if (state_->hasPending) {
+        packet = state_->pending;
+        state_->hasPending = false;
+    } else if (!ReadPacket(&packet)) {
+        return Step::End;
+    }
+    int result = th_decode_packetin(state_->decoder, &packet, nullptr);
+    if (result == 0) return Step::Picture;
+    return result == TH_DUPFRAME ? Step::SameFrame : Step::Nothing;
+}
+
+VideoDecoder::Ahead VideoDecoder::DecodeNextFrame() {
+    for (;;) {
+        Step step = DecodePacket();
+        if (step == Step::End) return Ahead::End;
+        if (step == Step::SameFrame) return Ahead::SameFrame;
+        if (step == Step::Picture) {
+            Convert(spare_);
+            return Ahead::Picture;
+        }
+    }
+}
+
 bool VideoDecoder::AdvanceTo(double seconds) {
     if (!state_ || !state_->decoder || ended_) return false;
     // The frame shown at a moment is the last one whose time has come.
     auto due = static_cast<std::size_t>(seconds * frameRate_) + 1;
-    bool decoded = false;
-    while (framesShown_ < due) {
-        ogg_packet packet;
-        if (state_->hasPending) {
-            packet = state_->pending;
-            state_->hasPending = false;
-        } else if (!ReadPacket(&packet)) {
-            ended_ = true;
-            break;
+    if (framesShown_ >= due) return true;
+    // The frame after the one shown was decoded while the game went on; the packets it read are the
+    // ones this call would read first, so the frames shown are those a decoding in turn gives.
+    bool decoded = false, inSpare = false;
+    if (ahead_.valid()) {
+        switch (ahead_.get()) {
+            case Ahead::End: ended_ = true; break;
+            case Ahead::Picture: decoded = inSpare = true; [[fallthrough]];
+            case Ahead::SameFrame: ++framesShown_; break;
         }
-        int result = th_decode_packetin(state_->decoder, &packet, nullptr);
-        if (result == 0) decoded = true;
-        if (result == 0 || result == TH_DUPFRAME) ++framesShown_;
     }
-    if (decoded) Convert();
+    while (!ended_ && framesShown_ < due) {
+        Step step = DecodePacket();
+        if (step == Step::End) ended_ = true;
+        if (step == Step::Picture) {
+            decoded = true;
+            inSpare = false;
+        }
+        if (step == Step::Picture || step == Step::SameFrame) ++framesShown_;
+    }
+    if (decoded) {
+        if (inSpare) {
+            std::swap(frame_->Pixels(), spare_);
+        } else {
+            Convert(frame_->Pixels());
+        }
+        frame_->Touch();
+    }
+    // A frame of a 720p film takes milliseconds to decode and convert; doing it on a worker keeps
+    // them out of the game's frame.
+    if (!ended_) ahead_ = std::async(std::launch::async, [this] { return DecodeNextFrame(); });
     return !ended_;
 }
 
@@ -185,13 +232,12 @@ const ColourTables& Tables() {
 
 }  // namespace
 
-void VideoDecoder::Convert() {
+void VideoDecoder::Convert(std::vector<std::uint8_t>& pixels) {
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(state_->decoder, planes);
     const th_info& info = state_->info;
     const ColourTables& tables = Tables();
     int xShift = !(info.pixel_fmt & 1), yShift = !(info.pixel_fmt & 2);
-    auto& pixels = frame_->Pixels();
     for (int y = 0; y < height_; ++y) {
         int py = y + int(info.pic_y);
         const unsigned char* luma = planes[0].data + py * planes[0].stride + info.pic_x;
@@ -208,7 +254,6 @@ void VideoDecoder::Convert() {
             out[x * 4 + 3] = 255;
         }
     }
-    frame_->Touch();
 }
 
 }  // namespace vashtel
