@@ -49,18 +49,12 @@ bool Take(std::string_view& in, T& value) {
 }  // namespace
 
 bool Font::SaveGlyphs(const std::filesystem::path& file) const {
+    // The atlas grows by doubling; only the rows its shelves reach, and the gap below them, are kept,
+    // so that a run holds no empty rows. The next glyph that needs more makes it grow again.
+    const int height = std::min(atlas_->Height(), shelfY_ + shelfHeight_ + 1);
     std::string out;
-    Header header{{},
-                  kVersion,
-                  kFieldSize,
-                  kSpread,
-                  std::uint32_t(faceStamps_.size()),
-                  atlas_->Width(),
-                  atlas_->Height(),
-                  shelfX_,
-                  shelfY_,
-                  shelfHeight_,
-                  std::uint32_t(glyphs_.size())};
+    Header header{{},     kVersion, kFieldSize, kSpread,      std::uint32_t(faceStamps_.size()), atlas_->Width(),
+                  height, shelfX_,  shelfY_,    shelfHeight_, std::uint32_t(glyphs_.size())};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     Put(out, header);
     for (std::uint32_t stamp : faceStamps_) Put(out, stamp);
@@ -70,7 +64,7 @@ bool Font::SaveGlyphs(const std::filesystem::path& file) const {
     for (const auto& [key, image] : glyphs_) entries.push_back({key, image});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     for (const Entry& entry : entries) Put(out, entry);
-    out.append(reinterpret_cast<const char*>(atlas_->Pixels().data()), atlas_->Pixels().size());
+    out.append(reinterpret_cast<const char*>(atlas_->Pixels().data()), std::size_t(atlas_->Width()) * height);
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream.write(out.data(), std::streamsize(out.size()));
     if (!stream) {

@@ -52,7 +52,14 @@ TEST(Font, BakedGlyphsReadBackAsRendered) {
     const auto file = std::filesystem::path(testing::TempDir()) / "body.glyphs";
     ASSERT_TRUE(baker->SaveGlyphs(file));
     ASSERT_TRUE(reader->LoadGlyphs(file));
-    EXPECT_EQ(reader->Atlas().Pixels(), baker->Atlas().Pixels());
+    // The file keeps the rows the glyphs reach, not the empty rest of the grown atlas.
+    auto heldRows = [&] {
+        const auto& baked = baker->Atlas().Pixels();
+        return std::vector<std::uint8_t>(baked.begin(),
+                                         baked.begin() + std::ptrdiff_t(reader->Atlas().Pixels().size()));
+    };
+    EXPECT_LT(reader->Atlas().Height(), baker->Atlas().Height());
+    EXPECT_EQ(reader->Atlas().Pixels(), heldRows());
     const auto versionAfterLoad = reader->Atlas().Version();
     for (const ShapedGlyph& glyph : shaped) {
         const GlyphImage& baked = baker->Glyph(glyph.face, glyph.glyph);
@@ -66,7 +73,7 @@ TEST(Font, BakedGlyphsReadBackAsRendered) {
     ShapedGlyph extra = baker->Shape(U"Q").front();
     EXPECT_EQ(std::tie(reader->Glyph(extra.face, extra.glyph).x, reader->Glyph(extra.face, extra.glyph).y),
               std::tie(baker->Glyph(extra.face, extra.glyph).x, baker->Glyph(extra.face, extra.glyph).y));
-    EXPECT_EQ(reader->Atlas().Pixels(), baker->Atlas().Pixels());
+    EXPECT_EQ(reader->Atlas().Pixels(), heldRows());
 }
 
 // A file of other fonts, or one cut short or changed, is refused whole: the font keeps rendering
