@@ -190,11 +190,19 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         if (side.name) side.name->SetText(side.fighter.characterName);
         if (SpiritBehaviour* spirit = side.fighter.Spirit()) {
             side.connections += spirit->OnStep.Connect([this](const std::string& step) {
-                const CameraShakeConfig& preset = step == "Stomp" ? CameraShake::hard : CameraShake::medium;
-                shake_.Start(preset);
+                if (step == "Stomp") {
+                    StartShakeHard();
+                } else {
+                    StartShakeMedium();
+                }
             });
         }
     }
+}
+
+void CombatStage::Shake(const CameraShakeConfig& preset) {
+    shake_.Start(preset);
+    if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
 }
 
 void CombatStage::ShowCue(Side& side, const StageCue& cue) {
@@ -219,14 +227,9 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
         case Kind::Skill: text("HealNumber", cue.text); break;
         case Kind::Miss:
         case Kind::Block: text("HealNumber", Localization::Get(cue.text)); break;
-        case Kind::ShakeLow: shake_.Start(CameraShake::low); break;
-        case Kind::ShakeMedium:
-        case Kind::ShakeHard: {
-            const CameraShakeConfig& preset = cue.kind == Kind::ShakeHard ? CameraShake::hard : CameraShake::medium;
-            shake_.Start(preset);
-            if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
-            break;
-        }
+        case Kind::ShakeLow: StartShakeLow(); break;
+        case Kind::ShakeMedium: StartShakeMedium(); break;
+        case Kind::ShakeHard: StartShakeHard(); break;
         // A striker's effects burst where its blow meets the other fighter.
         case Kind::Hit: Spawn("EffectHit", other, 0.8f); break;
         case Kind::CritHit: Spawn("EffectCritical", other, 1.0f); break;

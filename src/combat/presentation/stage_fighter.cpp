@@ -337,12 +337,12 @@ void CharacterBehaviour::SetSkill(const std::string& skillName) { Cue(StageCue::
 
 void CharacterBehaviour::ShowHitVFXAndSound() {
     Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
-    PlaySkillSound(ImpactSound(false));
+    PlaySkillSound(GetImpactSound(false));
 }
 
 void CharacterBehaviour::ShowCritVFXAndSound() {
     Cue(StageCue::Kind::CritHit);
-    PlaySkillSound(ImpactSound(true));
+    PlaySkillSound(GetImpactSound(true));
 }
 
 void CharacterBehaviour::EnableDust() { Cue(StageCue::Kind::DustOn); }
@@ -414,8 +414,10 @@ void CharacterBehaviour::Fire(const std::string& event) {
         OnBrutalOnslaught.Emit();
     } else if (event == "Apply") {
         ApplySkill();
-    } else if (event == "walkStep" || event == "runStep") {
-        PlayStepSound(event == "runStep");
+    } else if (event == "walkStep") {
+        PlayWalkingSound();
+    } else if (event == "runStep") {
+        PlayRunningSound();
     } else if (event.find(':') != std::string::npos) {
         Cue(StageCue::Kind::SkillEffect, event);
     }
