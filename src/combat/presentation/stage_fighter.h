@@ -96,6 +96,8 @@ public:
     bool HoldsWeapon() const { return currentWeapon.id != Knuckles().id; }
     // Draws the next weapon: the animation starts now, the weapon reaches the hand at its event.
     void TakeNewWeapon();
+    // The drawn weapon reaches the hand, at the draw animation's event.
+    void OnTakeNewWeapon();
     bool WeaponInHand() const { return HoldsWeapon() && !drawPending_; }
     void UnequipWeapon(bool isBroken);
     void AddStolenWeapon(const LeveledItem& weapon);
