@@ -189,12 +189,9 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         side.shownHealth = side.fighter.CurrentHealth;
         if (side.name) side.name->SetText(side.fighter.characterName);
         if (SpiritBehaviour* spirit = side.fighter.Spirit()) {
+            // A spirit's steps and stomps shake the camera without the freeze of a heavy blow.
             side.connections += spirit->OnStep.Connect([this](const std::string& step) {
-                if (step == "Stomp") {
-                    StartShakeHard();
-                } else {
-                    StartShakeMedium();
-                }
+                shake_.Start(step == "Stomp" ? CameraShake::hard : CameraShake::medium);
             });
         }
     }

@@ -48,8 +48,8 @@ public:
     // words only when everything is.
     static bool ShowsText(StageCue::Kind kind, TextInConmbat setting);
 
-    // The camera's shakes: low for a blow, medium for a critical one or a spirit's step, hard for a
-    // spirit's blow or stomp. A preset that freezes the game does so before it shakes.
+    // The camera's shakes of the blows: low for a plain one, medium for a critical one, hard for a
+    // spirit's. A preset that freezes the game does so before it shakes.
     void StartShakeLow() { Shake(CameraShake::low); }
     void StartShakeMedium() { Shake(CameraShake::medium); }
     void StartShakeHard() { Shake(CameraShake::hard); }
