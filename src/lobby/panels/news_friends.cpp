@@ -3,6 +3,7 @@
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/table_lookups.h"
 #include "backend/settings/settings.h"
+#include "figures/banner.h"
 #include "lobby/leagues/ui_calls.h"
 #include "platform/device/localization.h"
 
@@ -88,6 +89,11 @@ void UINewsController::OnBack() {
 
 void UINewsController::Describe(Type<UINewsController>& type) { type.Method("OnBack", &UINewsController::OnBack); }
 
+std::string UIFriendsListItemController::currentBanner() const {
+    if (!model()) return "";
+    return BannerText(std::vector<float>(model()->banner.begin(), model()->banner.end()));
+}
+
 void UIFriendsListItemController::OnSelectItem() {
     ui::Play(SoundType::ButtonClick);
     BaseItemControlModel<UIFriendsDataModel>::OnSelectItem();
@@ -96,7 +102,9 @@ void UIFriendsListItemController::OnSelectItem() {
 void UIFriendsListItemController::Describe(Type<UIFriendsListItemController>& type) {
     using C = UIFriendsListItemController;
     DescribeItem(type);
-    type.Property("nameText", &C::nameText).Property("levelText", &C::levelText);
+    type.Property("nameText", &C::nameText)
+        .Property("levelText", &C::levelText)
+        .Property("currentBanner", &C::currentBanner);
 }
 
 void UINewsListItemController::OnSelectItem() {

@@ -147,6 +147,21 @@ TEST_F(Panels, NewsComeInTheLanguageAndAreMarkedReadOnce) {
     std::filesystem::remove(file);
 }
 
+TEST_F(Panels, TheFriendsAreSixCellsOfTheHouseWithItsBanner) {
+    SharedDojo().Name = "Tiger Gate";
+    SharedDojo().Level = 4;
+    SharedDojo().Banner = {2, 0, 5, 1, 3, 7};
+    auto& list = screen.AddComponent<UIFriendsListController>();
+    list.RefreshItems();
+    ASSERT_EQ(list.GetEnumerator().size(), 6u);
+    auto& cell = Engine::ActiveScene().CreateObject("Friend").AddComponent<UIFriendsListItemController>();
+    EXPECT_EQ(cell.currentBanner(), "") << "a cell without a house shows no banner";
+    cell.SetModel(list.GetEnumerator()[5]);
+    EXPECT_EQ(cell.nameText(), "Tiger Gate");
+    EXPECT_EQ(cell.levelText(), "Lv. 4");
+    EXPECT_EQ(cell.currentBanner(), "2 0 5 1 3 7");
+}
+
 BattleLogItem LogRow(GameMode mode, std::string id, std::string player, bool won, int points = 0) {
     BattleLogItem row;
     row.gameMode = mode;
