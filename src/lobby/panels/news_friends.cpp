@@ -89,14 +89,14 @@ void UINewsController::OnBack() {
 
 void UINewsController::Describe(Type<UINewsController>& type) { type.Method("OnBack", &UINewsController::OnBack); }
 
-void UIFriendsListItemController::OnSelectItem() {
-    ui::Play(SoundType::ButtonClick);
-    BaseItemControlModel<UIFriendsDataModel>::OnSelectItem();
-}
-
 std::string UIFriendsListItemController::currentBanner() const {
     if (!model()) return "";
     return BannerText(std::vector<float>(model()->banner.begin(), model()->banner.end()));
+}
+
+void UIFriendsListItemController::OnSelectItem() {
+    ui::Play(SoundType::ButtonClick);
+    BaseItemControlModel<UIFriendsDataModel>::OnSelectItem();
 }
 
 void UIFriendsListItemController::Describe(Type<UIFriendsListItemController>& type) {

@@ -3,6 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/catalogs/rarity_frames.h"
 #include "backend/tables/table_cache.h"
+#include "figures/menu_figures.h"
 #include "lobby/screens/game_modes.h"
 #include "platform/core/log.h"
 
@@ -141,6 +142,7 @@ void UIOpponentItemController::Raise() {
         try {
             if (!item->dojo || !item->fighter) throw std::runtime_error("a candidate without house or fighter");
             Banner = BannerOf(*item->dojo);
+            characterData = item->fighter->CharacterData;
             const auto& catalog = WeaponManager::Instance().Data();
             for (int k = 0; k < 3; ++k) {
                 if (!isWeaponEquipped(k)) continue;
@@ -169,6 +171,7 @@ void UIOpponentItemController::Describe(Type<UIOpponentItemController>& type) {
         .Property("Level", &Self::Level)
         .Property("Ranking", &Self::Ranking)
         .Property("DojoName", &Self::DojoName)
+        .Property("characterData", &Self::characterData)
         .Property("Hp", &Self::template StatAt<0>)
         .Property("Str", &Self::template StatAt<1>)
         .Property("Tou", &Self::template StatAt<2>)

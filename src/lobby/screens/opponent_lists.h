@@ -89,6 +89,8 @@ public:
         return frames_[N];
     }
     std::vector<float> Banner;
+    // The candidate's look, for the figure on its card.
+    CharacterData characterData;
 
     // An empty card is not a choice: it reports nothing.
     void OnSelectItem() override;

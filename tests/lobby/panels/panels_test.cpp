@@ -107,21 +107,6 @@ TEST_F(Panels, ARosterCellShowsItsSlotAndTheCurrentFighterCannotBeReleased) {
     cell.SetModel(nullptr);
 }
 
-// The friends panel shows six cells of the player's own house, each with its name, level and banner.
-TEST_F(Panels, EachFriendsCellShowsTheHouseWithItsBanner) {
-    SharedDojo().Name = "Tovrin";
-    SharedDojo().Level = 4;
-    SharedDojo().Banner = {3, 1, 4, 1, 5, 9};
-    auto& list = screen.AddComponent<UIFriendsListController>();
-    list.RefreshItems();
-    ASSERT_EQ(list.GetEnumerator().size(), 6u);
-    auto& cell = screen.CreateChild("Friend").AddComponent<UIFriendsListItemController>();
-    cell.SetModel(static_cast<UIFriendsDataModel*>(list.GetEnumerator()[5]));
-    EXPECT_EQ(cell.nameText(), "Tovrin");
-    EXPECT_EQ(cell.levelText(), "Lv. 4");
-    EXPECT_EQ(cell.currentBanner(), "3 1 4 1 5 9");
-}
-
 TEST_F(Panels, NewsComeInTheLanguageAndAreMarkedReadOnce) {
     auto file = std::filesystem::temp_directory_path() / "vashtel-news-test.json";
     std::filesystem::remove(file);
@@ -160,6 +145,21 @@ TEST_F(Panels, NewsComeInTheLanguageAndAreMarkedReadOnce) {
     EXPECT_TRUE(News::GetUnreadedByDate(CloudFunctions::GetCurrentServerTime(), preferences).empty());
     UINewsListController::SetStore(nullptr);
     std::filesystem::remove(file);
+}
+
+TEST_F(Panels, TheFriendsAreSixCellsOfTheHouseWithItsBanner) {
+    SharedDojo().Name = "Tiger Gate";
+    SharedDojo().Level = 4;
+    SharedDojo().Banner = {2, 0, 5, 1, 3, 7};
+    auto& list = screen.AddComponent<UIFriendsListController>();
+    list.RefreshItems();
+    ASSERT_EQ(list.GetEnumerator().size(), 6u);
+    auto& cell = Engine::ActiveScene().CreateObject("Friend").AddComponent<UIFriendsListItemController>();
+    EXPECT_EQ(cell.currentBanner(), "") << "a cell without a house shows no banner";
+    cell.SetModel(list.GetEnumerator()[5]);
+    EXPECT_EQ(cell.nameText(), "Tiger Gate");
+    EXPECT_EQ(cell.levelText(), "Lv. 4");
+    EXPECT_EQ(cell.currentBanner(), "2 0 5 1 3 7");
 }
 
 BattleLogItem LogRow(GameMode mode, std::string id, std::string player, bool won, int points = 0) {

@@ -77,5 +77,27 @@ TEST_F(OpponentLists, AnEmptyCardReportsNoChoice) {
     EXPECT_EQ(picks, 1);
 }
 
+TEST_F(OpponentLists, ACardShowsItsCandidatesLookAndKeepsItWhenTheNextCannotBeRead) {
+    auto& cell = Make<UIOpponentItemController>();
+    UIOpponentDataModel first;
+    first.item = Candidate(1);
+    first.item->fighter->CharacterData.SpecieIdx = 3;
+    first.item->fighter->CharacterData.Color1Idx = 2;
+    first.item->dojo->Banner = {1, 2, 3, 4, 5, 6};
+    cell.SetModel(&first);
+    cell.Raise();
+    EXPECT_EQ(cell.characterData.SpecieIdx, 3);
+    EXPECT_EQ(cell.characterData.Color1Idx, 2);
+    EXPECT_EQ(cell.Banner, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+
+    UIOpponentDataModel houseless;
+    houseless.item = Candidate(2);
+    houseless.item->fighter->CharacterData.SpecieIdx = 5;
+    houseless.item->dojo.reset();
+    cell.SetModel(&houseless);
+    cell.Raise();
+    EXPECT_EQ(cell.characterData.SpecieIdx, 3) << "a candidate without a house keeps the card's previous figure";
+}
+
 }  // namespace
 }  // namespace vashtel
