@@ -234,6 +234,14 @@ UIChooseAccountPanelPanelController::OtherDojoData& UIChooseAccountPanelPanelCon
     return OtherDojoDataModel::Instance();
 }
 
+Handle<IDataModel> UIChooseAccountPanelPanelController::GuestHouse() const {
+    return Handle<IDataModel>(&GuestDojoDataModel::Instance());
+}
+
+Handle<IDataModel> UIChooseAccountPanelPanelController::OtherHouse() const {
+    return Handle<IDataModel>(&OtherDojoDataModel::Instance());
+}
+
 void UIChooseAccountPanelPanelController::OnEnable() {
     activePopup = false;
     // A scene wakes every panel before its navigation hides the closed ones; only a panel that is
@@ -382,6 +390,8 @@ void UIChooseAccountPanelPanelController::Describe(Type<UIChooseAccountPanelPane
     type.Property("activePopup", &UIChooseAccountPanelPanelController::activePopup)
         .Property("guestName", &UIChooseAccountPanelPanelController::guestName)
         .Property("otherName", &UIChooseAccountPanelPanelController::otherName)
+        .Property("guestData", &UIChooseAccountPanelPanelController::GuestHouse)
+        .Property("otherData", &UIChooseAccountPanelPanelController::OtherHouse)
         .Property("activeMessage", &UIChooseAccountPanelPanelController::activeMessage)
         .Method("OnClose", &UIChooseAccountPanelPanelController::OnClose)
         .Method("ChooseGuest", &UIChooseAccountPanelPanelController::ChooseGuest)

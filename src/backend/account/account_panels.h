@@ -94,6 +94,9 @@ public:
     static OtherDojoData& otherData();
     std::string guestName() const { return guestData().Name.value_or(""); }
     std::string otherName() const { return otherData().Name.value_or(""); }
+    // The two houses as records that the house cells of the choice take.
+    Handle<IDataModel> GuestHouse() const;
+    Handle<IDataModel> OtherHouse() const;
 
     void OnEnable() override;
     void OnClose();

@@ -10,16 +10,33 @@ namespace {
 
 const TypeInfo* TypeOf(const Trackable* object) { return object ? Types::OfObject(*object) : nullptr; }
 
+// A row that writes into the object's own control is how a screen hands a nested control its
+// input (the house a cell shows, the reward a panel shows), so the control above binds it.
+bool IntoOwnControl(const PropertyMapping& row, Object& object) {
+    const Component* control = object.GetComponent<BaseControlModel<>>();
+    return control && row.targetComponent.Get() == control;
+}
+
 }  // namespace
 
 void ViewController::GatherRows(Object& root, std::vector<PropertyMapping>& properties,
                                 std::vector<EventMapping>& events) {
     if (auto* rows = root.GetComponent<BindingRows>()) {
-        properties.insert(properties.end(), rows->properties.begin(), rows->properties.end());
+        for (const auto& row : rows->properties) {
+            if (!IntoOwnControl(row, root)) properties.push_back(row);
+        }
         events.insert(events.end(), rows->events.begin(), rows->events.end());
     }
     for (const auto& child : root.Children()) {
-        if (child->GetComponent<BaseControlModel<>>()) continue;  // that control binds its own
+        if (child->GetComponent<BaseControlModel<>>()) {
+            // That control binds its own rows, all but those that feed it.
+            if (auto* rows = child->GetComponent<BindingRows>()) {
+                for (const auto& row : rows->properties) {
+                    if (IntoOwnControl(row, *child)) properties.push_back(row);
+                }
+            }
+            continue;
+        }
         GatherRows(*child, properties, events);
     }
 }

@@ -61,7 +61,8 @@ public:
     // Copies every binding; the control calls this on each raise.
     void OnDataChanged();
 
-    // The rows of the object and its descendants, down to the next object with a control of its own.
+    // The rows of the object and its descendants, down to the next object with a control of its own;
+    // a row that feeds that nested control's own property is taken here, not by it.
     static void GatherRows(Object& root, std::vector<PropertyMapping>& properties, std::vector<EventMapping>& events);
 
     static void Describe(Type<ViewController>&) {}

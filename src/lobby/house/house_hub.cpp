@@ -152,6 +152,13 @@ void UIDojoChooseItemController::changeModel(const DojoData& house) {
     SetModel(&house_);
 }
 
+void UIDojoChooseItemController::ChangeModel(Handle<IDataModel> record) {
+    if (const auto* house = dynamic_cast<const DojoData*>(record.Get())) {
+        changeModel(*house);
+        Raise();
+    }
+}
+
 void UIDojoChooseItemController::Raise() {
     currentBanner = HouseSummary::Banner(house_);
     BaseControlModel<Observed<DojoData>>::Raise();
@@ -166,7 +173,8 @@ void UIDojoChooseItemController::Describe(Type<UIDojoChooseItemController>& type
         .Property("DojoGems", &C::DojoGems)
         .Property("DojoXpProgress", &C::DojoXpProgress)
         .Property("CurrentXp", &C::CurrentXp)
-        .Property("currentBanner", &C::BannerText);
+        .Property("currentBanner", &C::BannerText)
+        .Property("changeModel", &C::ShownModel, &C::ChangeModel);
 }
 
 }  // namespace vashtel

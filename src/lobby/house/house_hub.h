@@ -93,6 +93,9 @@ public:
 
     // Shows another house: the cell takes its own copy and refreshes.
     void changeModel(const DojoData& house);
+    // The same from a binding: the screen hands the cell a house record; anything else is ignored.
+    void ChangeModel(Handle<IDataModel> record);
+    Handle<IDataModel> ShownModel() const { return Handle<IDataModel>(const_cast<Observed<DojoData>*>(&house_)); }
     const DojoData& House() const { return house_; }
 
     std::string DojoName() const { return house_.Name.value_or(""); }

@@ -11,6 +11,12 @@
 namespace vashtel {
 namespace {
 
+// Each rarity frame's front has its card beside it.
+std::string BackOf(const std::string& frame) {
+    auto at = frame.rfind("/front");
+    return at == std::string::npos ? "" : frame.substr(0, at) + "/back";
+}
+
 void Show(const std::string& path, bool stacked) {
     if (auto* root = RootShowBehaviour::Instance()) root->Show(path, stacked);
 }
@@ -73,21 +79,6 @@ std::string LevelUpStep4Controller::skillName() const {
 
 std::string LevelUpStep4Controller::skillDesc() const {
     return isSkill() ? Localization::Get("Skill_" + lootboxReward->id.value_or("") + "_Desc") : "";
-}
-
-// The item itself, also when it came as a duplicate: the payment shows beneath it.
-std::string LevelUpStep4Controller::itemIcon() const {
-    if (!lootboxReward) return "";
-    std::string icon = ItemIcon(*lootboxReward);
-    return icon.empty() ? RewardTypeIcon(lootboxReward->type) : icon;
-}
-
-std::string LevelUpStep4Controller::itemFrame() const { return lootboxReward ? ItemFrame(*lootboxReward) : ""; }
-
-std::string LevelUpStep4Controller::itemBack() const {
-    std::string frame = itemFrame();
-    auto at = frame.rfind("/front");
-    return at == std::string::npos ? "" : frame.substr(0, at) + "/back";
 }
 
 std::string LevelUpStep4Controller::repeatedAmount() const {
@@ -163,10 +154,7 @@ void LevelUpStep4Controller::Describe(Type<LevelUpStep4Controller>& type) {
         .Property("isSkill", &C::isSkill)
         .Property("skillName", &C::skillName)
         .Property("skillDesc", &C::skillDesc)
-        .Property("itemIcon", &C::itemIcon)
-        .Property("itemFrame", &C::itemFrame)
-        .Property("itemBack", &C::itemBack)
-        .Property("hasFrame", &C::hasFrame)
+        .Property("lootboxReward", &C::lootboxReward)
         .Property("hasItem", &C::hasItem)
         .Property("repeatedAmount", &C::repeatedAmount);
 }
@@ -198,6 +186,9 @@ std::string UILevelUpRewardController::iconReward2() const { return reward2 ? It
 std::string UILevelUpRewardController::frameReward1() const { return reward1 ? ItemFrame(*reward1) : ""; }
 std::string UILevelUpRewardController::frameReward2() const { return reward2 ? ItemFrame(*reward2) : ""; }
 
+std::string UILevelUpRewardController::backReward1() const { return BackOf(frameReward1()); }
+std::string UILevelUpRewardController::backReward2() const { return BackOf(frameReward2()); }
+
 void UILevelUpRewardController::Describe(Type<UILevelUpRewardController>& type) {
     using C = UILevelUpRewardController;
     type.Property("reward1", &C::Reward1, &C::SetReward1)
@@ -207,7 +198,11 @@ void UILevelUpRewardController::Describe(Type<UILevelUpRewardController>& type) 
         .Property("iconReward1", &C::iconReward1)
         .Property("iconReward2", &C::iconReward2)
         .Property("frameReward1", &C::frameReward1)
-        .Property("frameReward2", &C::frameReward2);
+        .Property("frameReward2", &C::frameReward2)
+        .Property("backReward1", &C::backReward1)
+        .Property("backReward2", &C::backReward2)
+        .Property("hasFrameReward1", &C::hasFrameReward1)
+        .Property("hasFrameReward2", &C::hasFrameReward2);
 }
 
 std::string UILevelUpStatsController::Stat(int index) const {

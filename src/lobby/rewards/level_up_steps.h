@@ -74,11 +74,7 @@ public:
     bool isSkill() const { return ItemIs({RewardType::SkillClass, RewardType::SkillGral}); }
     std::string skillName() const;
     std::string skillDesc() const;
-    // What the chest gave, as the summary's line: the item's picture, or the payment for a duplicate.
-    std::string itemIcon() const;
-    std::string itemBack() const;
-    std::string itemFrame() const;
-    bool hasFrame() const { return !itemFrame().empty(); }
+    // What the chest gave: the item (its picture is the reward panel's), or the payment for a duplicate.
     bool hasItem() const { return lootboxReward.has_value() || isRepeated(); }
     std::string repeatedAmount() const;
 
@@ -119,6 +115,11 @@ public:
     std::string iconReward2() const;
     std::string frameReward1() const;
     std::string frameReward2() const;
+    // The card behind a rarity frame, for a reward shown on its own card.
+    std::string backReward1() const;
+    std::string backReward2() const;
+    bool hasFrameReward1() const { return !frameReward1().empty(); }
+    bool hasFrameReward2() const { return !frameReward2().empty(); }
     static void Describe(Type<UILevelUpRewardController>& type);
 };
 

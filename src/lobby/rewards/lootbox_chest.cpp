@@ -162,7 +162,8 @@ void LootboxController::OnEvent(const std::string& name) {
 
 void LootboxController::Describe(Type<LootboxController>& type) {
     using C = LootboxController;
-    type.Property("slotNames", &C::slotNames)
+    type.Property("lootboxType", &C::lootboxType)
+        .Property("slotNames", &C::slotNames)
         .Property("colors", &C::colors)
         .Property("transitionDuration", &C::transitionDuration)
         .Property("explotionVFXEvent", &C::explotionVFXEvent)

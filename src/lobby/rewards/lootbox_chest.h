@@ -19,6 +19,10 @@ std::string ChestKindSkin(int box);
 // tints its light slots by tier, and relays the moments of its animations to the panel.
 class LootboxController : public Component {
 public:
+    // What a chest is drawn as, for content that tags one chest; the worn skin follows the rewards.
+    enum class LootboxType { Ability, Anvil, Fragment, Pickaxe, Skin };
+    LootboxType lootboxType = LootboxType::Ability;
+
     Signal<> onOpenEvent, onShowBoxEvent, onChangeBGEvent, onChangeLightsEvent, onAppearRewardEvent, onUpgradeEvent;
 
     // The slots that take the light colours, and the colours by index, each written with spaces.
@@ -85,6 +89,28 @@ protected:
 private:
     void Play(const std::string& path);
     Connection events_;
+};
+
+// Content names a chest's kind ("Anvil") or gives its number.
+template <>
+struct ValueTraits<LootboxController::LootboxType> {
+    using Kind = LootboxController::LootboxType;
+    static constexpr ValueKind kind = ValueKind::Int;
+    static Value To(Kind v) { return static_cast<std::int64_t>(v); }
+    static bool From(const Value& value, Kind& out) {
+        int number = 0;
+        if (!ValueTraits<int>::From(value, number) || number < 0 || number > 4) return false;
+        out = static_cast<Kind>(number);
+        return true;
+    }
+    static bool Parse(std::string_view text, Kind& out) {
+        static constexpr std::string_view kNames[] = {"Ability", "Anvil", "Fragment", "Pickaxe", "Skin"};
+        for (int i = 0; i < 5; ++i) {
+            if (text == kNames[i]) return out = static_cast<Kind>(i), true;
+        }
+        int number = 0;
+        return ParseNumber(text, number) && From(static_cast<std::int64_t>(number), out);
+    }
 };
 
 }  // namespace vashtel

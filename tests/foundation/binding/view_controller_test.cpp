@@ -49,6 +49,21 @@ public:
     }
 };
 
+// A nested control that the control above feeds: it shows what it is handed.
+class EchoControl : public BaseControlModelNoDataModel {
+public:
+    std::string input;
+    void SetInput(std::string value) {
+        input = std::move(value);
+        Raise();
+    }
+    std::string Input() const { return input; }
+    std::string Shown() const { return "[" + input + "]"; }
+    static void Describe(Type<EchoControl>& type) {
+        type.Property("input", &EchoControl::Input, &EchoControl::SetInput).Property("Shown", &EchoControl::Shown);
+    }
+};
+
 class ViewBinding : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,6 +71,7 @@ protected:
         Types::Register<Knob, Component>("Knob");
         Types::Register<BaseControlModel<>, Component>("BaseControlModel");
         Types::Register<VaultControl, BaseControlModel<>>("VaultControl");
+        Types::Register<EchoControl, BaseControlModel<>>("EchoControl");
         Types::Register<ViewController, Component>("ViewController");
         Content::SetRoot(ProjectRoot() / "tests/fixtures/binding");
         ContentBinding::Install();
@@ -82,6 +98,10 @@ TEST_F(ViewBinding, RaisesCopyIntoTargetsAndEventsReachTheControl) {
     EXPECT_FLOAT_EQ(vault.volume, 0.8f);
     vault.Raise();
     EXPECT_FLOAT_EQ(volume.value, 0.8f);
+
+    // The nested control is fed by the control above and shows what it was handed with its own views.
+    EXPECT_EQ(scene.Find("Vault/Echo")->GetComponent<EchoControl>()->input, "120 coins");
+    EXPECT_EQ(scene.Find("Vault/Echo/Shown")->GetComponent<Text>()->text, "[120 coins]");
 
     auto* control = scene.Find("Vault")->GetComponent<VaultControl>();
     scene.Find("Vault/Reset")->GetComponent<Knob>()->onPressed.Emit();

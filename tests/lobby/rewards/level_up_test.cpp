@@ -129,6 +129,21 @@ TEST_F(LevelUp, TheSummaryTellsAnItemFromTheCurrencyPaidForADuplicate) {
     }
 }
 
+// The summary hands the chest's item to its reward cell and shows the fighter's stats after the level.
+TEST_F(LevelUp, TheSummaryFeedsItsRewardCellAndShowsTheRaisedStats) {
+    Answer(2, 14, {{.type = RewardType::Lootbox, .amount = 4}},
+           {{.type = RewardType::Weapon, .id = "m85qfguw", .amount = 1}});
+    Show("LevelUp.Step4");
+    Frames(2);
+    const std::string summary = "Screens/Root/LevelUp/Step4/Summary/Content/";
+    auto& cell = Control<UILevelUpRewardController>(summary + "Item/Picture");
+    ASSERT_TRUE(cell.reward1.has_value());
+    EXPECT_EQ(cell.reward1->id, "m85qfguw");
+    EXPECT_TRUE(Find(summary + "Item/Picture/Icon").IsActiveSelf());
+    EXPECT_TRUE(Find(summary + "Item/Picture/Frame").IsActiveSelf());
+    EXPECT_EQ(Control<UILevelUpStatsController>(summary + "Stats").StatAt<1>(), "12");
+}
+
 // The scene hands the reward cells their rewards through bindings, as text; an empty text clears one,
 // and a text that is no reward is refused.
 TEST_F(LevelUp, ARewardCellTakesItsRewardsFromTheSceneAndShowsTheirIcons) {
