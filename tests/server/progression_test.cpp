@@ -1,5 +1,10 @@
 #include "server/rules/progression.h"
+#include "server/rules/bots.h"
+#include "server/rules/lootboxes.h"
+#include "server/storage.h"
 #include "server_fixture.h"
+
+#include <set>
 
 namespace vashtel::server::testing {
 namespace {
@@ -106,6 +111,56 @@ TEST_F(ProgressionTest, AHouseChestIsAnnouncedByItsNumber) {
     ASSERT_EQ(claim.status, 200) << claim.text;
     EXPECT_EQ(claim.json["rewards"][0]["type"], 17);
     EXPECT_EQ(claim.json["rewards"][0]["amount"], 5);
+}
+
+// The boxes opened straight on the rules, for fighters of every class grown as computer-run ones are.
+class LootboxDraw : public ::testing::Test {
+protected:
+    Json Fighter(int classType) { return bots::GrowFighter(ctx_, 5, 0, classType); }
+
+    GameTables tables_ = GameTables::Load((ProjectRoot() / "content/tables").string());
+    ManualClock clock_{Monday()};
+    SeededRandom random_{11};
+    Storage world_{":memory:"};
+    PlayerState player_{.dojo = Json::object()};
+    Context ctx_{tables_, clock_, random_, world_, player_};
+};
+
+// Gift and fight chests hold every kind of item the tables offer, skills and attires among them, and
+// their first item always has the box's own rarity, so that the chest opens after its own taps.
+TEST_F(LootboxDraw, MixedBoxesHoldEveryKindAtTheBoxsRarity) {
+    std::set<int> kinds;
+    for (int box : {6, 7, 8, 9, 10, 12, 13}) {
+        for (int i = 0; i < 150; ++i) {
+            Json fighter = Fighter(i % 4);
+            Json lines = lootboxes::Open(ctx_, fighter, box);
+            ASSERT_FALSE(lines.empty());
+            if (box <= 10) EXPECT_EQ(lines[0]["rarity"], lootboxes::Rarity(box)) << lines.dump();
+            kinds.insert(lines[0]["type"].get<int>());
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<int>{2, 3, 4, 5, 6, 7, 11}));
+}
+
+// The tomes hold a skill (the class tome one of the fighter's class) and the stylist's chest an
+// attire of the fighter's species, given to the fighter.
+TEST_F(LootboxDraw, TomesHoldSkillsAndTheStylistsChestAnAttire) {
+    for (int classType = 0; classType < 4; ++classType) {
+        SCOPED_TRACE(classType);
+        Json fighter = Fighter(classType);
+        Json general = lootboxes::Open(ctx_, fighter, 2);
+        EXPECT_EQ(general[0]["type"], 7);
+        EXPECT_EQ((*tables_.Skill(general[0]["id"].get<std::string>()))["ClassType"], 4);
+        Json own = lootboxes::Open(ctx_, fighter, 3);
+        EXPECT_EQ(own[0]["type"], 6);
+        EXPECT_EQ((*tables_.Skill(own[0]["id"].get<std::string>()))["ClassType"], classType);
+        EXPECT_TRUE(progression::Owns(fighter["Skills"], own[0]["id"]));
+        Json attire = lootboxes::Open(ctx_, fighter, 11);
+        ASSERT_EQ(attire[0]["type"], 11) << attire.dump();
+        EXPECT_EQ((*tables_.Attire(attire[0]["id"].get<std::string>()))["Specie"],
+                  fighter["CharacterData"]["SpecieIdx"]);
+        EXPECT_TRUE(progression::Owns(fighter["Wardrobe"], attire[0]["id"]));
+    }
 }
 
 }  // namespace
