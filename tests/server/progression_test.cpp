@@ -96,6 +96,8 @@ TEST_F(ProgressionTest, TheFirstFiveLevelsEachBringAChestOfTheNextRarity) {
         int box = (*line)["amount"];
         EXPECT_EQ(box, 6 + static_cast<int>(rarities.size()));
         ASSERT_TRUE(answer.json["lootbox"].is_array() && !answer.json["lootbox"].empty());
+        // The level-2 chest holds the weapon that the weapon lesson right after it has equipped.
+        if (rarities.empty()) EXPECT_EQ(answer.json["lootbox"][0]["type"], 4) << answer.json["lootbox"].dump();
         rarities.push_back(answer.json["lootbox"][0]["rarity"]);
     }
     EXPECT_EQ(rarities, (std::vector<int>{0, 1, 2, 3, 4}));
