@@ -175,15 +175,37 @@ function(vashtel_icon_atlas list_file)
     vashtel_bake_atlas(icons)
 endfunction()
 
+# vashtel_font_glyphs(<ttf>...): renders the glyph fields of one face (its files in fallback order)
+# for every text of the game into fonts/<first file's name>.glyphs, which the game reads with the font.
+function(vashtel_font_glyphs)
+    list(GET ARGN 0 first)
+    get_filename_component(stem ${first} NAME_WE)
+    set(target ${VASHTEL_CONTENT_OUT}/fonts/${stem}.glyphs)
+    file(GLOB texts ${VASHTEL_CONTENT_SOURCE}/text/*.json)
+    add_custom_command(
+        OUTPUT ${target}
+        COMMAND $<TARGET_FILE:vashtel_bake_glyphs> ${target} ${ARGN} --texts ${texts}
+        DEPENDS ${ARGN} ${texts} vashtel_bake_glyphs
+        COMMENT "Rendering the glyphs of ${stem}"
+        VERBATIM)
+    vashtel_content_output(${target})
+endfunction()
+
 # vashtel_fonts(<family> <weight> <package-file>... [<family> <weight> <package-file>...]...): unpacks
 # the packages' WOFF files into TrueType under fonts/ and lists them in fonts/fonts.json by family and
-# weight, each face's files in the order the text renderer falls back through them.
+# weight, each face's files in the order the text renderer falls back through them. Each face's
+# glyphs are rendered at build time too (vashtel_font_glyphs).
 function(vashtel_fonts)
     set(json "{}")
     set(family "")
     set(weight "")
     set(next family)
+    set(face_files "")
     foreach(word IN LISTS ARGN)
+        if(NOT word MATCHES "\\.woff$" AND face_files)
+            vashtel_font_glyphs(${face_files})
+            set(face_files "")
+        endif()
         if(word MATCHES "\\.woff$")
             if(weight STREQUAL "")
                 message(FATAL_ERROR "vashtel_fonts: ${word} comes before its family and weight")
@@ -199,6 +221,7 @@ function(vashtel_fonts)
                 COMMENT "Unpacking font ${stem}"
                 VERBATIM)
             vashtel_content_output(${target})
+            list(APPEND face_files ${target})
             string(JSON count LENGTH "${json}" "${family}" "${weight}")
             string(JSON json SET "${json}" "${family}" "${weight}" ${count} "\"${stem}.ttf\"")
             set(next family)
@@ -215,6 +238,9 @@ function(vashtel_fonts)
             set(next file)
         endif()
     endforeach()
+    if(face_files)
+        vashtel_font_glyphs(${face_files})
+    endif()
     # Written only when it changes, so it never makes the build run again.
     file(GENERATE OUTPUT ${VASHTEL_CONTENT_OUT}/fonts/fonts.json CONTENT "${json}\n")
 endfunction()

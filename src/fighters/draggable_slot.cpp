@@ -1,6 +1,7 @@
 #include "fighters/draggable_slot.h"
 
 #include "fighters/equipped_weapons.h"
+#include "foundation/audio/audio_manager.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
@@ -16,8 +17,13 @@ void DraggableSlotController::OnEndDrag(PointerEvent&) { dragging_ = false; }
 
 void DraggableSlotController::OnDrop(PointerEvent& event) {
     Object* dragged = event.dragged.Get();
-    auto* source = dragged ? dragged->GetComponent<DraggableSlotController>() : nullptr;
-    if (!source) return;
+    if (!dragged) return;
+    auto* source = dragged->GetComponent<DraggableSlotController>();
+    // Whatever lands on a slot is heard; only another slot swaps.
+    if (!source) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundType::WeaponDrop);
+        return;
+    }
     UIEquippedWeaponsController::Swap(source->slotIndex, slotIndex);
 }
 

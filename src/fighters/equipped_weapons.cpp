@@ -23,7 +23,7 @@ void Play(SoundType sound) {
 
 float UIEquippedWeaponsController::MasteryShare() const {
     int cap = record().GetMastery();
-    return cap > 0 ? static_cast<float>(EquippedMastery(CacheableData<Weapons>::Instance(), record())) / cap : 0.0f;
+    return cap > 0 ? static_cast<float>(GetWeaponsMastery()) / cap : 0.0f;
 }
 
 float UIEquippedWeaponsController::MasteryFill() const {
@@ -55,19 +55,37 @@ void UIEquippedWeaponsController::Raise() {
         const Spirits::Spirit* row = CacheableData<Spirits>::Instance().GetById(*fighter.EquippedSpirit.id);
         spiritFrame_ = row ? RarityFrame(spirits.frames, row->Rarity) : "";
     }
-    mastery_ = fmt::format("{}/{}", EquippedMastery(weapons, fighter), fighter.GetMastery());
+    mastery_ = fmt::format("{}/{}", GetWeaponsMastery(), fighter.GetMastery());
     BaseControlModel<SelectedFighterData>::Raise();
 }
 
 void UIEquippedWeaponsController::Apply(const LoadoutChange& change) {
     // The over-cap number stays until the loadout next changes.
     if (change.kind != LoadoutChange::Nothing) refusedShown_ = false;
-    if (change.kind == LoadoutChange::Refused) {
-        refusedText_ = fmt::format("<color=#FF0000>{}</color>/{}", change.total + change.refused, change.cap);
-        refusedShown_ = true;
-        Play(SoundType::ButtonNoClick);
-    }
+    if (change.kind == LoadoutChange::Refused) PlayNotEquipped(change.total, change.refused, change.cap);
     SelectedFighterData::Instance().Raise();
+}
+
+int UIEquippedWeaponsController::GetWeaponsMastery() {
+    return EquippedMastery(CacheableData<Weapons>::Instance(), SelectedFighterData::Instance());
+}
+
+int UIEquippedWeaponsController::GetWeaponMastery() {
+    if (!waiting_) return 0;
+    for (const LeveledItem& item : SelectedFighterData::Instance().Weapons) {
+        if (item.id == *waiting_) return WeaponMastery(CacheableData<Weapons>::Instance(), item);
+    }
+    return 0;
+}
+
+bool UIEquippedWeaponsController::CheckWeaponPower() {
+    return SelectedFighterData::Instance().GetMastery() >= GetWeaponsMastery();
+}
+
+void UIEquippedWeaponsController::PlayNotEquipped(int total, int refused, int cap) {
+    refusedText_ = fmt::format("<color=#FF0000>{}</color>/{}", total + refused, cap);
+    refusedShown_ = true;
+    Play(SoundType::ButtonNoClick);
 }
 
 void UIEquippedWeaponsController::RequestEquip(const std::string& weaponID) {

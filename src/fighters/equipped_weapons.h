@@ -48,6 +48,15 @@ public:
     std::string RefusedText() const { return refusedText_; }
     bool RefusedShown() const { return refusedShown_; }
 
+    // The equipped total of the selected fighter.
+    static int GetWeaponsMastery();
+    // The mastery of the weapon waiting for a slot, 0 when none waits.
+    static int GetWeaponMastery();
+    // Whether the loadout stays within the fighter's cap.
+    static bool CheckWeaponPower();
+    // Shows the refused total in red over the cap: the total that stays plus the refused weapon.
+    static void PlayNotEquipped(int total, int refused, int cap);
+
     // Write-only requests: reading gives nothing, so each request arrives once.
     std::string Nothing() const { return {}; }
     void SetWeaponToEquip(const std::string& weaponID);

@@ -1,5 +1,6 @@
 #include "fighters/fighter_types.h"
 
+#include "fighters/drag_rotator.h"
 #include "fighters/draggable_slot.h"
 #include "fighters/equipped_weapons.h"
 #include "fighters/fighter_panels.h"
@@ -29,6 +30,7 @@ void RegisterControls(const char* const (&names)[sizeof...(Controls)]) {
 void RegisterFighterTypes() {
     Types::Register<FighterSample, Component>("FighterSample");
     Types::Register<DraggableSlotController, Component>("DraggableSlotController");
+    Types::Register<DragRotator2D, Component>("DragRotator2D");
     Types::Register<FigureRoom, Component>("FigureRoom");
     // Stat panels of fighters, spirits and weapons.
     RegisterControls<UISelectedFighterStatsController, UICurrentFighterStatsController, UISelectedSpiritStatsController,

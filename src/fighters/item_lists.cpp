@@ -211,8 +211,13 @@ void UISpiritStatsDescriptionListController::Describe(Type<UISpiritStatsDescript
 void UIWeaponStatsDescriptionListController::RefreshItems() {
     rows.Begin();
     const auto& icons = WeaponManager::Instance().Data().statsIcons;
-    for (const char* key : {"Durability", "Damage", "Critical", "Disarm", "Handling", "Block", "Weight"}) {
-        auto it = icons.find(key);
+    // The texts name two stats shorter than the catalog's icons do.
+    static constexpr std::pair<const char*, const char*> kStats[] = {
+        {"Durability", "Durability"}, {"Damage", "Damage"},     {"Critical", "CritPercentage"},
+        {"Disarm", "Disarmament"},    {"Handling", "Handling"}, {"Block", "Block"},
+        {"Weight", "Weight"}};
+    for (const auto& [key, icon] : kStats) {
+        auto it = icons.find(icon);
         Add("Weapon_Stats_", key, it == icons.end() ? "" : it->second);
     }
 }

@@ -2,10 +2,12 @@
 
 namespace vashtel {
 
+int FilterToFamily(int filter) { return filter >= 5 && filter <= 12 ? filter - 5 : -1; }
+
 bool PassesFilter(int filter, int rarity, int family) {
     if (filter < 0) return true;
     if (filter <= 4) return rarity == filter;
-    return family == filter - 5;
+    return family == FilterToFamily(filter);
 }
 
 namespace {

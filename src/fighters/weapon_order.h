@@ -32,6 +32,8 @@ struct WeaponRowKey {
 
 // Filters 0 to 4 choose a rarity, 5 to 12 a family.
 bool PassesFilter(int filter, int rarity, int family);
+// The family a filter chooses, or -1 for the filters that choose none.
+int FilterToFamily(int filter);
 // Negative puts a first: equipped weapons lead by slot, the rest follow the chosen order.
 int CompareWeapons(const WeaponRowKey& a, const WeaponRowKey& b, int sort);
 // The next filter or sort of a button that steps through them, wrapping to the first.

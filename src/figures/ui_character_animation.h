@@ -3,6 +3,7 @@
 #include "platform/scene/component.h"
 
 #include <string>
+#include <type_traits>
 
 namespace vashtel {
 
@@ -72,6 +73,17 @@ private:
     void AttackByNumber(int value) { SetAttackAnimation(static_cast<AttackAnimations>(value)); }
     void CombatByNumber(int value) { SetCombatAnimation(static_cast<CombatAnimations>(value)); }
     void GeneralByNumber(int value) { SetGeneralAnimation(static_cast<GeneralAnimations>(value)); }
+    // One operation per move, for content that names the move itself.
+    template <auto Move>
+    void SetOne() {
+        if constexpr (std::is_same_v<decltype(Move), AttackAnimations>) {
+            SetAttackAnimation(Move);
+        } else if constexpr (std::is_same_v<decltype(Move), CombatAnimations>) {
+            SetCombatAnimation(Move);
+        } else {
+            SetGeneralAnimation(Move);
+        }
+    }
     // One pass of a move, then optionally a looping one after it.
     void Play(const std::string& name, bool loop, const std::string& then = {}, int track = 0);
 };

@@ -1,5 +1,6 @@
 #include "fighters/equipped_weapons.h"
 #include "fighters/fighter_panels.h"
+#include "fighters/item_lists.h"
 #include "fighters/item_upgrades.h"
 #include "fighters/weapon_comparator.h"
 
@@ -148,6 +149,49 @@ TEST(EquippedSlots, ASlotWithoutAWeaponTakesNothingAndTheWeaponKeepsWaiting) {
     UIEquippedWeaponsController::ClickSlot(0);
     EXPECT_FALSE(UIEquippedWeaponsController::IsWaiting());
     EXPECT_EQ(fighter.EquippedWeapons[0].id, "d");
+}
+
+// Each of the seven weapon stats is explained beside its own icon, whatever the texts call it.
+TEST(WeaponStatsDescription, EveryStatHasItsIcon) {
+    auto catalog = std::make_shared<WeaponsScriptableData>();
+    for (const char* stat : {"Damage", "Durability", "CritPercentage", "Disarmament", "Weight", "Handling", "Block"}) {
+        catalog->statsIcons[stat] = std::string("icons/") + stat;
+    }
+    WeaponManager::Instance().SetAsset(catalog);
+    UIWeaponStatsDescriptionListController list;
+    list.RefreshItems();
+    std::vector<std::string> images;
+    for (IDataModel* row : list.GetEnumerator())
+        images.push_back(dynamic_cast<UIStatDescriptionDataModel&>(*row).Image);
+    EXPECT_EQ(images, (std::vector<std::string>{"icons/Durability", "icons/Damage", "icons/CritPercentage",
+                                                "icons/Disarmament", "icons/Handling", "icons/Block", "icons/Weight"}));
+    WeaponManager::Instance().SetAsset(nullptr);
+}
+
+// A level-1 fighter (cap 20) with three weapons of mastery 6 and a fourth of 9 waiting for a slot.
+TEST(EquippedSlots, AReplacementPastTheCapIsUndoneAndShowsTheRefusedTotal) {
+    CacheableData<Weapons>::Instance().data = {
+        {.ID = "a", .Power = 6}, {.ID = "b", .Power = 6}, {.ID = "c", .Power = 6}, {.ID = "d", .Power = 9}};
+    auto& fighter = SelectedFighterData::Instance();
+    fighter.Level = 1;
+    fighter.Weapons = {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}};
+    fighter.EquippedWeapons = {{"a", 1}, {"b", 1}, {"c", 1}};
+    UIEquippedWeaponsController strip;
+    UIEquippedWeaponsController::RequestEquip("d");
+    EXPECT_EQ(UIEquippedWeaponsController::GetWeaponsMastery(), 18);
+    EXPECT_EQ(UIEquippedWeaponsController::GetWeaponMastery(), 9);
+    EXPECT_TRUE(UIEquippedWeaponsController::CheckWeaponPower());
+    EXPECT_FALSE(strip.RefusedShown());
+    UIEquippedWeaponsController::ClickSlot(0);
+    EXPECT_EQ(fighter.EquippedWeapons[0].id, "a") << "the replacement is undone";
+    EXPECT_FALSE(UIEquippedWeaponsController::IsWaiting());
+    EXPECT_EQ(UIEquippedWeaponsController::GetWeaponMastery(), 0);
+    EXPECT_TRUE(strip.RefusedShown());
+    EXPECT_EQ(strip.RefusedText(), "<color=#FF0000>27</color>/20");
+    fighter.EquippedWeapons.push_back({"d", 1});
+    EXPECT_FALSE(UIEquippedWeaponsController::CheckWeaponPower());
+    fighter.EquippedWeapons.clear();
+    strip.OnHideRefused();
 }
 
 TEST(EquippedSlots, OnlyADropThatSwapsTellsTheLesson) {

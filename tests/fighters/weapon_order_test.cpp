@@ -39,6 +39,8 @@ TEST(WeaponOrder, FiltersChooseARarityOrAFamilyAndTheButtonsWrap) {
     EXPECT_FALSE(PassesFilter(3, 2, 3));
     EXPECT_TRUE(PassesFilter(9, 0, 4)) << "Polearm is family 4";
     EXPECT_FALSE(PassesFilter(9, 4, 3));
+    EXPECT_EQ(FilterToFamily(12), 7) << "Sabre";
+    EXPECT_EQ(FilterToFamily(2), -1) << "a rarity filter chooses no family";
     EXPECT_EQ(NextFilter(12), -1);
     EXPECT_EQ(NextFilter(-1), 0);
     EXPECT_EQ(NextSort(8), 0);

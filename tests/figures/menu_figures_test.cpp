@@ -157,6 +157,17 @@ TEST_F(MenuFigures, MovesPlayByKind) {
     EXPECT_EQ(Playing(graphic), "victoryIdle");
     moves.SetGeneralAnimation(GeneralAnimations::Blink);
     EXPECT_EQ(Playing(graphic, 1), "blink");
+    // Content may name a move by itself.
+    const TypeInfo* type = Types::Find("UICharacterSkeletonAnimation");
+    ASSERT_NE(type, nullptr);
+    for (const auto& [method, animation] :
+         {std::pair{"SetDodge", "dodge"}, std::pair{"SetSpearFrontFast", "spearFrontFast"},
+          std::pair{"SetRun", "run"}}) {
+        const MethodInfo* move = type->FindMethod(method);
+        ASSERT_NE(move, nullptr) << method;
+        move->invoke(moves, {});
+        EXPECT_EQ(Playing(graphic), animation) << method;
+    }
 }
 
 TEST_F(MenuFigures, SpiritsShowByIdAndUnknownIdsShowNothing) {

@@ -206,6 +206,10 @@ void WriteAtlas(const std::string& atlas, std::vector<Sprite> sprites, const std
     std::vector<Placement> placements = Pack(sprites, sizes);
     if (sizes.empty()) sizes.push_back({1, 1});  // an empty atlas still has its page
 
+    // Rows are stored unfiltered: the game decodes a page on the frame that first draws it, and
+    // undoing the predicting filters took more of that time than the inflating did (half of a stage
+    // page's decoding, two thirds of the interface's), for files within a tenth of the size.
+    stbi_write_force_png_filter = 0;
     nlohmann::json description{{"premultiplied", true}, {"padding", kPadding}};
     nlohmann::json& pageList = description["pages"] = nlohmann::json::array();
     for (std::size_t page = 0; page < sizes.size(); ++page) {

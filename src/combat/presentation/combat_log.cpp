@@ -1,5 +1,7 @@
 #include "combat/presentation/combat_log.h"
 
+#include "platform/core/log.h"
+
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -67,7 +69,10 @@ void LogSingleton::FillAction(const ActionContext& context) {
     const char* color = ExtraColor(context.ActionType);
     std::string extra = color ? Colored(color, context.AdditionalMessage) : std::string();
     std::string format = translate ? translate(key) : std::string();
-    if (format.empty()) format = key;
+    if (format.empty()) {
+        if (translate) Log::Warning("[ZVQ] Falta el texto de {}", key);
+        format = key;
+    }
     std::string text;
     try {
         fmt::dynamic_format_arg_store<fmt::format_context> args;
@@ -78,6 +83,17 @@ void LogSingleton::FillAction(const ActionContext& context) {
         text = format;
     }
     lines_.push_back({"- " + text, playerTurn});
+}
+
+void LogSingleton::LogActionTypeHighlight(ActionTypeHighlight kind) {
+    // By the kind's number; the kinds without a name here trace as unknown.
+    static constexpr const char* kNames[] = {
+        nullptr,          "WhoAttack",  nullptr,        nullptr,          "DisarmamentSuccess", "TakeNewWeapon",
+        "ConsecutiveHit", "Damage",     "DamageCritic", "BrokenWeapon",   "CounterAttack",      "CounterAttackCritic",
+        "EarlyHit",       "BlockedHit", "Death",        "SpiritualAttack"};
+    const auto index = static_cast<std::size_t>(kind);
+    const char* name = index < std::size(kNames) ? kNames[index] : nullptr;
+    Log::Debug("[ZVQ] {}", name ? name : "Unknown ActionTypeHighlight");
 }
 
 }  // namespace vashtel

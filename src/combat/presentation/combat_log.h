@@ -56,6 +56,8 @@ public:
 
     // The text key of a kind, or empty for the kinds that nothing writes.
     static const char* KeyOf(ActionTypeHighlight kind);
+    // Writes a kind's name to the developer log, for tracing what the stage writes.
+    static void LogActionTypeHighlight(ActionTypeHighlight kind);
 
 private:
     std::vector<Line> lines_;

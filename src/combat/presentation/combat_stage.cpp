@@ -189,12 +189,17 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         side.shownHealth = side.fighter.CurrentHealth;
         if (side.name) side.name->SetText(side.fighter.characterName);
         if (SpiritBehaviour* spirit = side.fighter.Spirit()) {
+            // A spirit's steps and stomps shake the camera without the freeze of a heavy blow.
             side.connections += spirit->OnStep.Connect([this](const std::string& step) {
-                const CameraShakeConfig& preset = step == "Stomp" ? CameraShake::hard : CameraShake::medium;
-                shake_.Start(preset);
+                shake_.Start(step == "Stomp" ? CameraShake::hard : CameraShake::medium);
             });
         }
     }
+}
+
+void CombatStage::Shake(const CameraShakeConfig& preset) {
+    shake_.Start(preset);
+    if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
 }
 
 void CombatStage::ShowCue(Side& side, const StageCue& cue) {
@@ -219,14 +224,9 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
         case Kind::Skill: text("HealNumber", cue.text); break;
         case Kind::Miss:
         case Kind::Block: text("HealNumber", Localization::Get(cue.text)); break;
-        case Kind::ShakeLow: shake_.Start(CameraShake::low); break;
-        case Kind::ShakeMedium:
-        case Kind::ShakeHard: {
-            const CameraShakeConfig& preset = cue.kind == Kind::ShakeHard ? CameraShake::hard : CameraShake::medium;
-            shake_.Start(preset);
-            if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
-            break;
-        }
+        case Kind::ShakeLow: StartShakeLow(); break;
+        case Kind::ShakeMedium: StartShakeMedium(); break;
+        case Kind::ShakeHard: StartShakeHard(); break;
         // A striker's effects burst where its blow meets the other fighter.
         case Kind::Hit: Spawn("EffectHit", other, 0.8f); break;
         case Kind::CritHit: Spawn("EffectCritical", other, 1.0f); break;

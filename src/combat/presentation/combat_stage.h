@@ -48,6 +48,12 @@ public:
     // words only when everything is.
     static bool ShowsText(StageCue::Kind kind, TextInConmbat setting);
 
+    // The camera's shakes of the blows: low for a plain one, medium for a critical one, hard for a
+    // spirit's. A preset that freezes the game does so before it shakes.
+    void StartShakeLow() { Shake(CameraShake::low); }
+    void StartShakeMedium() { Shake(CameraShake::medium); }
+    void StartShakeHard() { Shake(CameraShake::hard); }
+
     static void Describe(Type<CombatStage>& type);
 
 protected:
@@ -93,6 +99,7 @@ private:
     void ShowWeaponInHand(Side& side);
     void ShowSpirit(Side& side);
     void ShowCue(Side& side, const StageCue& cue);
+    void Shake(const CameraShakeConfig& preset);
     void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {});
     void Fly(float dt);
     void Darken(float dt);

@@ -56,11 +56,15 @@ public:
     bool IsTakingNewWeapon() const { return currentTurn_.newWep; }
     bool IsSpiritualAttack() const { return currentTurn_.sAtk; }
     bool IsEarlyHit() const { return currentTurn_.eHit.has_value(); }
+    const SerializedEarlyHit& GetEarlyHitInfo() const { return *currentTurn_.eHit; }
     bool IsBlockedHit() const { return GetHitInfo().bloc; }
     bool IsDodgedHit() const { return GetHitInfo().dodg; }
     bool IsDisarmamentHit() const { return GetHitInfo().disa; }
     bool IsSuccessCounterHit() const { return GetHitInfo().cou.has_value(); }
+    const SerializedCounterHit& GetCounterHitInfo() const { return *GetHitInfo().cou; }
     bool IsMultiHit() const { return hits_ && hits_->size() > 1; }
+    // A record never marks a turn as a heal; a heal shows through its skill.
+    bool IsHealed() const { return false; }
     const SkillUses& GetPreskills() const { return battle_->Result->s; }
     std::string GetWinner() const { return battle_->Winner.value_or(""); }
     void FinishBattle();

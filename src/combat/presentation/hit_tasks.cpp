@@ -85,7 +85,7 @@ public:
         if (isEarlyHit) {
             striker.AttackAnimation(false, false);
         } else if (isCounterHit) {
-            striker.AttackAnimation(false, v.HasHit() && v.GetHitInfo().cou && v.GetHitInfo().cou->crit);
+            striker.AttackAnimation(false, v.HasHit() && v.IsSuccessCounterHit() && v.GetCounterHitInfo().crit);
         } else {
             const SerializedHit& hit = v.GetHitInfo();
             striker.AttackAnimation(hit.multiHit, hit.crit);
@@ -139,7 +139,7 @@ public:
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
     void Land() override {
-        const SerializedCounterHit& counter = *V().GetHitInfo().cou;
+        const SerializedCounterHit& counter = V().GetCounterHitInfo();
         Strike(V().CurrentDefender(), V().CurrentAttacker(), counter.dmg, counter.crit, counter.brok, false);
     }
 };
@@ -156,7 +156,7 @@ public:
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
     void Land() override {
-        const SerializedEarlyHit& early = *V().GetTurnInfo().eHit;
+        const SerializedEarlyHit& early = V().GetEarlyHitInfo();
         StrikeLands(V().CurrentDefender(), V().CurrentAttacker(), early.dmg, false, early.brok, false, true);
     }
 };

@@ -39,8 +39,8 @@ const SkillUses* UsesOf(CombatVisualizer& v, SkillActivationType moment) {
         case SkillActivationType::TurnSkill: return &v.GetTurnInfo().ski;
         case SkillActivationType::HitSkill: return v.HasHit() ? &v.GetHitInfo().ski : nullptr;
         case SkillActivationType::CounterSkill:
-            return v.HasHit() && v.GetHitInfo().cou ? &v.GetHitInfo().cou->ski : nullptr;
-        case SkillActivationType::EarlyHitSkill: return v.IsEarlyHit() ? &v.GetTurnInfo().eHit->ski : nullptr;
+            return v.HasHit() && v.IsSuccessCounterHit() ? &v.GetCounterHitInfo().ski : nullptr;
+        case SkillActivationType::EarlyHitSkill: return v.IsEarlyHit() ? &v.GetEarlyHitInfo().ski : nullptr;
     }
     return nullptr;
 }
@@ -156,17 +156,20 @@ private:
 };
 
 // The display of one skill, with the attacker's sound as it starts.
-template <SkillEnum Skill, SoundType Cue = SoundType::BLANK>
+// A fighter's fixed sound of a skill, played as its display starts.
+using SkillSound = void (CharacterBehaviour::*)();
+
+template <SkillEnum Skill, SkillSound Cue = nullptr>
 class Visualize : public ShowSkill {
 protected:
     SkillEnum Own() const override { return Skill; }
     void Sound() override {
-        if constexpr (Cue != SoundType::BLANK) V().CurrentAttacker().PlaySkillSound(Cue);
+        if constexpr (Cue != nullptr) (V().CurrentAttacker().*Cue)();
     }
 };
 
 // A display with a move of the attacker toward the defender.
-template <SkillEnum Skill, SoundType Cue>
+template <SkillEnum Skill, SkillSound Cue>
 class VisualizeMove : public Visualize<Skill, Cue> {
 public:
     Shared<float> secondsToGo;
@@ -191,7 +194,7 @@ protected:
 
 // The lunges: the attacker darts in on its animation's lunge event.
 template <SkillEnum Skill>
-class VisualizeLunge : public VisualizeMove<Skill, SoundType::SkillPerfectLunge> {
+class VisualizeLunge : public VisualizeMove<Skill, &CharacterBehaviour::PlayPerfectLungeSound> {
 public:
     void OnAwake() override { this->DefaultTime(0.3f); }
 
@@ -215,7 +218,7 @@ private:
 };
 
 // The thief runs to its victim first, then shows the theft.
-class VisualizeTheft : public VisualizeMove<SkillEnum::Theft, SoundType::SkillTheft> {
+class VisualizeTheft : public VisualizeMove<SkillEnum::Theft, &CharacterBehaviour::PlayTheftSound> {
 public:
     void OnAwake() override { DefaultTime(0.5f); }
     TaskStatus OnUpdate() override {
@@ -239,7 +242,7 @@ private:
 
 // A display that carries a blow in place of its plain feedback: it waits for the striker's hit event,
 // starts the display there and then shows what the blow does, without a knockback or a reaction.
-template <SkillEnum Skill, SoundType Cue>
+template <SkillEnum Skill, SkillSound Cue>
 class VisualizeBlow : public Visualize<Skill, Cue> {
 public:
     TaskStatus OnUpdate() override {
@@ -275,7 +278,7 @@ private:
 };
 
 // The current hit, shown with the defender's skill.
-template <SkillEnum Skill, SoundType Cue>
+template <SkillEnum Skill, SkillSound Cue>
 class VisualizeHitBlow : public VisualizeBlow<Skill, Cue> {
 protected:
     CharacterBehaviour& Striker() override { return this->V().CurrentAttacker(); }
@@ -287,7 +290,7 @@ protected:
 };
 
 // The defender's early blow, carried by the attacker's Sturdiness.
-class VisualizeSturdinessEarly : public VisualizeBlow<SkillEnum::Sturdiness, SoundType::SkillBerserker> {
+class VisualizeSturdinessEarly : public VisualizeBlow<SkillEnum::Sturdiness, &CharacterBehaviour::PlayBerserkerSound> {
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
     bool StartsWithBlow() const override { return false; }
@@ -296,18 +299,19 @@ protected:
         VisualizeBlow::Started();
     }
     void Land() override {
-        const SerializedEarlyHit& early = *V().GetTurnInfo().eHit;
+        const SerializedEarlyHit& early = V().GetEarlyHitInfo();
         StrikeLands(V().CurrentDefender(), V().CurrentAttacker(), early.dmg, false, early.brok, false, false);
     }
 };
 
 // The defender's counter, carried by the attacker's Sturdiness.
-class VisualizeSturdinessCounter : public VisualizeBlow<SkillEnum::Sturdiness, SoundType::SkillBerserker> {
+class VisualizeSturdinessCounter
+    : public VisualizeBlow<SkillEnum::Sturdiness, &CharacterBehaviour::PlayBerserkerSound> {
 protected:
     CharacterBehaviour& Striker() override { return V().CurrentDefender(); }
     bool StartsWithBlow() const override { return false; }
     void Land() override {
-        const SerializedCounterHit& counter = *V().GetHitInfo().cou;
+        const SerializedCounterHit& counter = V().GetCounterHitInfo();
         StrikeLands(V().CurrentDefender(), V().CurrentAttacker(), counter.dmg, counter.crit, counter.brok, false,
                     false);
     }
@@ -322,34 +326,34 @@ void RegisterDisplay(std::string name) {
 
 void RegisterSkillDisplayTasks() {
     using enum SkillEnum;
-    using S = SoundType;
+    using S = CharacterBehaviour;
     Types::Register<CheckSkill, BehaviorTask>("CheckSkill");
     Types::Register<ShowSkill, BehaviorTask>("ShowSkill");
     RegisterDisplay<Visualize<ActionReaction>>("VisualizeActionReaction");
-    RegisterDisplay<Visualize<Analysis, S::SkillPerfectLunge>>("VisualizeAnalysis");
-    RegisterDisplay<Visualize<Berserker, S::SkillBerserker>>("VisualizeBerserker");
-    RegisterDisplay<Visualize<Beverage, S::SkillBeverage>>("VisualizeBeverage");
-    RegisterDisplay<Visualize<Confusion, S::SkillConfusion>>("VisualizeConfusion");
+    RegisterDisplay<Visualize<Analysis, &S::PlayPerfectLungeSound>>("VisualizeAnalysis");
+    RegisterDisplay<Visualize<Berserker, &S::PlayBerserkerSound>>("VisualizeBerserker");
+    RegisterDisplay<Visualize<Beverage, &S::PlayBeverageSound>>("VisualizeBeverage");
+    RegisterDisplay<Visualize<Confusion, &S::PlayConfusionSound>>("VisualizeConfusion");
     RegisterDisplay<Visualize<DesperateSummon>>("VisualizeDesperateSummon");
-    RegisterDisplay<Visualize<EnergyDrink, S::SkillBeverage>>("VisualizeEnergyDrink");
-    RegisterDisplay<Visualize<ExposedSpell, S::SkillBerserker>>("VisualizeExposedSpell");
+    RegisterDisplay<Visualize<EnergyDrink, &S::PlayBeverageSound>>("VisualizeEnergyDrink");
+    RegisterDisplay<Visualize<ExposedSpell, &S::PlayBerserkerSound>>("VisualizeExposedSpell");
     RegisterDisplay<Visualize<Gift>>("VisualizeGift");
     RegisterDisplay<Visualize<Hardening>>("VisualizeHardening");
-    RegisterDisplay<Visualize<InnerStrength, S::SkillBerserker>>("VisualizeInnerStrength");
+    RegisterDisplay<Visualize<InnerStrength, &S::PlayBerserkerSound>>("VisualizeInnerStrength");
     RegisterDisplay<Visualize<KeenEye>>("VisualizeKeenEye");
-    RegisterDisplay<Visualize<LightFeet, S::SkillBerserker>>("VisualizeLightFeet");
-    RegisterDisplay<Visualize<ParalyzingShadow, S::SkillBerserker>>("VisualizeParalyzingShadow");
-    RegisterDisplay<Visualize<PerfectGuard, S::SkillPerfectGuard>>("VisualizePerfectGuard");
+    RegisterDisplay<Visualize<LightFeet, &S::PlayBerserkerSound>>("VisualizeLightFeet");
+    RegisterDisplay<Visualize<ParalyzingShadow, &S::PlayBerserkerSound>>("VisualizeParalyzingShadow");
+    RegisterDisplay<Visualize<PerfectGuard, &S::PlayPerfectGuardSound>>("VisualizePerfectGuard");
     RegisterDisplay<Visualize<Plea>>("VisualizePlea");
     RegisterDisplay<Visualize<Recycling>>("VisualizeRecycling");
-    RegisterDisplay<Visualize<SlowSpell, S::SkillSlowSpell>>("VisualizeSlowSpell");
-    RegisterDisplay<Visualize<TurbulenceArea, S::SkillBerserker>>("VisualizeTurbulenceArea");
+    RegisterDisplay<Visualize<SlowSpell, &S::PlaySlowSpellSound>>("VisualizeSlowSpell");
+    RegisterDisplay<Visualize<TurbulenceArea, &S::PlayBerserkerSound>>("VisualizeTurbulenceArea");
     RegisterDisplay<VisualizeLunge<PerfectLunge>>("VisualizePerfectLunge");
     RegisterDisplay<VisualizeLunge<TreacherousBlow>>("VisualizeTreacherousBlow");
     RegisterDisplay<VisualizeLunge<BrutalOnslaught>>("VisualizeBrutalOnslaught");
     RegisterDisplay<VisualizeTheft>("VisualizeTheft");
-    RegisterDisplay<VisualizeHitBlow<Ironclad, S::BLANK>>("VisualizeIronclad");
-    RegisterDisplay<VisualizeHitBlow<Sturdiness, S::SkillBerserker>>("VisualizeSturdinessHit");
+    RegisterDisplay<VisualizeHitBlow<Ironclad, nullptr>>("VisualizeIronclad");
+    RegisterDisplay<VisualizeHitBlow<Sturdiness, &S::PlayBerserkerSound>>("VisualizeSturdinessHit");
     RegisterDisplay<VisualizeSturdinessEarly>("VisualizeSturdinessEarly");
     RegisterDisplay<VisualizeSturdinessCounter>("VisualizeSturdinessCounter");
 }

@@ -136,64 +136,6 @@ const Weapons::Weapon* CharacterBehaviour::HeldWeapon() const {
     return tables_->weapons.GetById(*currentWeapon.id);
 }
 
-const WeaponItem* CharacterBehaviour::CurrentWeaponItem() const {
-    if (!HoldsWeapon() || !currentWeapon.id) return nullptr;
-    return WeaponManager::Instance().Data().GetWeaponById(*currentWeapon.id);
-}
-
-void CharacterBehaviour::TakeNewWeapon() {
-    if (equippedWeapons.empty()) return;
-    OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()), UIWeaponsStatesEnum::Using);
-    currentWeapon = equippedWeapons.front();
-    drawPending_ = true;
-    SetNewWeapon();
-    const auto* item = CurrentWeaponItem();
-    const auto* weapon = HeldWeapon();
-    Log(static_cast<int>(ActionTypeHighlight::TakeNewWeapon), item     ? item->WeaponNameTranslated()
-                                                              : weapon ? weapon->Name
-                                                                       : "");
-}
-
-void CharacterBehaviour::UnequipWeapon(bool isBroken) {
-    if (!HoldsWeapon()) return;
-    if (!isBroken && !firstDisarmedWeapon && std::ranges::find(skills, "Recycling") != skills.end()) {
-        firstDisarmedWeapon = currentWeapon;
-    }
-    Log(static_cast<int>(isBroken ? ActionTypeHighlight::BrokenWeapon : ActionTypeHighlight::DisarmamentSuccess));
-    PlayDisarmSound(isBroken);
-    if (!equippedWeapons.empty()) equippedWeapons.erase(equippedWeapons.begin());
-    currentWeapon = Knuckles();
-    drawPending_ = false;
-    lossFlies_ = true;
-    OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()) - 1, UIWeaponsStatesEnum::Used);
-    SetLooseWeapon();
-}
-
-void CharacterBehaviour::RemoveEquipedWeapon() {
-    if (!HoldsWeapon()) return;
-    if (!equippedWeapons.empty()) equippedWeapons.erase(equippedWeapons.begin());
-    currentWeapon = Knuckles();
-    drawPending_ = false;
-    lossFlies_ = false;
-    OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()) - 1, UIWeaponsStatesEnum::Used);
-    QueueIdle();
-}
-
-void CharacterBehaviour::AddStolenWeapon(const LeveledItem& weapon) {
-    equippedWeapons.push_back(weapon);
-    totalWeapons = static_cast<int>(equippedWeapons.size());
-    OnWeaponSlot.Emit(0, UIWeaponsStatesEnum::Using);
-    currentWeapon = equippedWeapons.front();
-    drawPending_ = false;
-    QueueIdle();
-}
-
-void CharacterBehaviour::AddRecycledWeapon() {
-    if (!firstDisarmedWeapon) return;
-    equippedWeapons.insert(equippedWeapons.begin(), *firstDisarmedWeapon);
-    OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()), UIWeaponsStatesEnum::NotUsed);
-}
-
 void CharacterBehaviour::UpdateSpiritCounter(int delta) {
     SpiritAttacks += delta;
     OnSpiritCounter.Emit(SpiritAttacks);
@@ -337,12 +279,12 @@ void CharacterBehaviour::SetSkill(const std::string& skillName) { Cue(StageCue::
 
 void CharacterBehaviour::ShowHitVFXAndSound() {
     Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
-    PlaySkillSound(ImpactSound(false));
+    PlaySkillSound(GetImpactSound(false));
 }
 
 void CharacterBehaviour::ShowCritVFXAndSound() {
     Cue(StageCue::Kind::CritHit);
-    PlaySkillSound(ImpactSound(true));
+    PlaySkillSound(GetImpactSound(true));
 }
 
 void CharacterBehaviour::EnableDust() { Cue(StageCue::Kind::DustOn); }
@@ -401,8 +343,7 @@ void CharacterBehaviour::Fire(const std::string& event) {
     } else if (event == "attackEnd") {
         OnEndAttackAnimation.Emit();
     } else if (event == "newWeapon") {
-        drawPending_ = false;
-        PlayDrawSound();
+        OnTakeNewWeapon();
         OnNewWeapon.Emit();
     } else if (event == StageMotion::kComplete) {
         if (motion_.Current() == "summonSpirit") OnEndSummonAnimation.Emit();
@@ -414,8 +355,10 @@ void CharacterBehaviour::Fire(const std::string& event) {
         OnBrutalOnslaught.Emit();
     } else if (event == "Apply") {
         ApplySkill();
-    } else if (event == "walkStep" || event == "runStep") {
-        PlayStepSound(event == "runStep");
+    } else if (event == "walkStep") {
+        PlayWalkingSound();
+    } else if (event == "runStep") {
+        PlayRunningSound();
     } else if (event.find(':') != std::string::npos) {
         Cue(StageCue::Kind::SkillEffect, event);
     }

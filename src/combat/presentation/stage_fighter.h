@@ -17,6 +17,7 @@
 namespace vashtel {
 
 struct WeaponItem;
+enum class WeaponMaterialType : int;
 
 // States of a weapon slot on a fighter's HUD.
 enum class UIWeaponsStatesEnum : int { Used = 0, Using = 1, NotUsed = 2 };
@@ -95,6 +96,8 @@ public:
     bool HoldsWeapon() const { return currentWeapon.id != Knuckles().id; }
     // Draws the next weapon: the animation starts now, the weapon reaches the hand at its event.
     void TakeNewWeapon();
+    // The drawn weapon reaches the hand, at the draw animation's event.
+    void OnTakeNewWeapon();
     bool WeaponInHand() const { return HoldsWeapon() && !drawPending_; }
     void UnequipWeapon(bool isBroken);
     void AddStolenWeapon(const LeveledItem& weapon);
@@ -179,6 +182,21 @@ public:
     void PlayEarlyHitSound();
     void PlayDrawSound();
     void PlayStepSound(bool running);
+    void PlayWalkingSound() { PlayStepSound(false); }
+    void PlayRunningSound() { PlayStepSound(true); }
+    // The blocker's sound against an attacker's weapon material: the two materials meeting.
+    void PlayBlockSound(WeaponMaterialType materialWeaponAttacker);
+    SoundType GetBlockSound(WeaponMaterialType materialWeaponAttacker) const;
+    // The sound of a blow by the weapon in hand (bare hands too).
+    SoundType GetImpactSound(bool critical) const;
+    // The fixed sounds of the skills whose displays have one.
+    void PlayBeverageSound() { PlaySkillSound(SoundType::SkillBeverage); }
+    void PlayBerserkerSound() { PlaySkillSound(SoundType::SkillBerserker); }
+    void PlayTheftSound() { PlaySkillSound(SoundType::SkillTheft); }
+    void PlayPerfectGuardSound() { PlaySkillSound(SoundType::SkillPerfectGuard); }
+    void PlayConfusionSound() { PlaySkillSound(SoundType::SkillConfusion); }
+    void PlayPerfectLungeSound() { PlaySkillSound(SoundType::SkillPerfectLunge); }
+    void PlaySlowSpellSound() { PlaySkillSound(SoundType::SkillSlowSpell); }
 
     Signal<> OnHitAttackAnimation;
     Signal<> OnChargedAttackAnimation;
@@ -219,7 +237,6 @@ private:
     void Cue(StageCue::Kind kind, std::string text = {}) { OnCue.Emit(StageCue{kind, std::move(text)}); }
     void Log(int kind, const std::string& extra = {}) { OnLog.Emit(kind, objectId, extra); }
     const Weapons::Weapon* HeldWeapon() const;
-    SoundType ImpactSound(bool critical) const;
 
     const CombatTables* tables_ = nullptr;
     StageMotion motion_;

@@ -33,7 +33,7 @@ bool KnownSpecie(int specie) { return specie >= 0 && specie < static_cast<int>(s
 
 }  // namespace
 
-SoundType CharacterBehaviour::ImpactSound(bool critical) const {
+SoundType CharacterBehaviour::GetImpactSound(bool critical) const {
     const WeaponItem* item = CurrentWeaponItem();
     if (!item) return critical ? SoundType::CriticalKnuckles : SoundType::ImpactKnuckles;
     switch (item->materialType) {
@@ -50,7 +50,7 @@ SoundType CharacterBehaviour::ImpactSound(bool critical) const {
     }
 }
 
-void CharacterBehaviour::PlayAttackSound(bool isCriticalHit) { Play(ImpactSound(isCriticalHit)); }
+void CharacterBehaviour::PlayAttackSound(bool isCriticalHit) { Play(GetImpactSound(isCriticalHit)); }
 
 void CharacterBehaviour::PlayHurtSound() {
     if (KnownSpecie(specie)) {
@@ -106,9 +106,11 @@ void CharacterBehaviour::PlayStepSound(bool running) {
 
 void CharacterBehaviour::OnBlockAnimation(const CharacterBehaviour& attacker) {
     const WeaponItem* blade = attacker.CurrentWeaponItem();
-    const WeaponMaterialType attackerMaterial = blade ? blade->materialType : WeaponMaterialType::Knuckles;
-    const WeaponItem* own = CurrentWeaponItem();
-    if (own) Cue(StageCue::Kind::BlockSpark);
+    if (CurrentWeaponItem()) Cue(StageCue::Kind::BlockSpark);
+    PlayBlockSound(blade ? blade->materialType : WeaponMaterialType::Knuckles);
+}
+
+SoundType CharacterBehaviour::GetBlockSound(WeaponMaterialType materialWeaponAttacker) const {
     // Rows: the attacker's material; columns: the blocker's (none, knuckles, metal, wood).
     static constexpr SoundType kBlocks[4][4] = {
         {SoundType::BlockKnucklesWithKnuckles, SoundType::BlockKnucklesWithKnuckles,
@@ -119,8 +121,13 @@ void CharacterBehaviour::OnBlockAnimation(const CharacterBehaviour& attacker) {
          SoundType::BlockMetalWithWood},
         {SoundType::BlockKnucklesWithKnuckles, SoundType::BlockWoodWithKnuckles, SoundType::BlockWoodWithMetal,
          SoundType::BlockWoodWithWood}};
-    const WeaponMaterialType blocker = own ? own->materialType : WeaponMaterialType::None;
-    Play(kBlocks[static_cast<int>(attackerMaterial)][static_cast<int>(blocker)]);
+    const int attacker = static_cast<int>(materialWeaponAttacker);
+    if (attacker < 0 || attacker > 3) return SoundType::BlockKnucklesWithKnuckles;
+    return kBlocks[attacker][static_cast<int>(MaterialOf(CurrentWeaponItem()))];
+}
+
+void CharacterBehaviour::PlayBlockSound(WeaponMaterialType materialWeaponAttacker) {
+    Play(GetBlockSound(materialWeaponAttacker));
 }
 
 }  // namespace vashtel

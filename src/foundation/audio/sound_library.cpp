@@ -24,15 +24,26 @@ void ProvideSound(std::string name, std::shared_ptr<const AudioClip> clip) {
     Loaded()[std::move(name)] = std::move(clip);
 }
 
-std::shared_ptr<const AudioClip> LoadSound(std::string_view name) {
+namespace {
+
+// Tracks last a minute or more and decode while they play; a sound effect is short and decodes
+// whole, so that a fault in its file shows where it is loaded.
+std::shared_ptr<const AudioClip> LoadClip(std::string_view name, bool stream) {
     auto& loaded = Loaded();
     if (auto it = loaded.find(name); it != loaded.end()) return it->second;
     std::string relative = "sound/" + std::string(name) + ".ogg";
     std::shared_ptr<const AudioClip> clip;
-    if (Content::Exists(relative)) clip = AudioClip::Load(Content::Path(relative));
+    if (Content::Exists(relative)) {
+        auto path = Content::Path(relative);
+        clip = stream ? AudioClip::Stream(path) : AudioClip::Load(path);
+    }
     loaded.emplace(std::string(name), clip);
     return clip;
 }
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> LoadSound(std::string_view name) { return LoadClip(name, false); }
 
 SoundLibrary SoundLibrary::Parse(std::string_view text, std::string_view source) {
     SoundLibrary library;
@@ -91,7 +102,7 @@ std::shared_ptr<const AudioClip> SoundLibrary::GetRandomAudioClip(SoundType soun
 
 std::shared_ptr<const AudioClip> SoundLibrary::Track(std::string_view name) const {
     auto it = tracks.find(name);
-    return it == tracks.end() ? nullptr : LoadSound(it->second);
+    return it == tracks.end() ? nullptr : LoadClip(it->second, true);
 }
 
 bool SoundLibrary::NoDuplicateSounds() const {

@@ -162,6 +162,7 @@ void RewardsStep3Controller::Describe(Type<RewardsStep3Controller>& type) {
         .Property("level", &C::level)
         .Property("name", &C::name)
         .Property("classIcon", &C::classIcon)
+        .Property("characterData", &C::characterData)
         .Property("hasLeague", &C::hasLeague)
         .Method("OnNextStep", &C::OnNextStep);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/models/shared_models.h"
+#include "figures/menu_figures.h"
 #include "foundation/binding/control.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "lobby/leagues/stable_items.h"
@@ -67,6 +68,8 @@ public:
     std::string level() const;
     std::string name() const;
     std::string classIcon() const;
+    // The fighter's look, for a figure in the new league.
+    CharacterData characterData() const { return SharedFighter().CharacterData; }
     bool hasLeague() const { return SharedFighter().league != nullptr; }
 
     void OnNextStep();

@@ -3,6 +3,7 @@
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/table_lookups.h"
 #include "backend/settings/settings.h"
+#include "figures/banner.h"
 #include "lobby/leagues/ui_calls.h"
 #include "platform/device/localization.h"
 
@@ -93,10 +94,17 @@ void UIFriendsListItemController::OnSelectItem() {
     BaseItemControlModel<UIFriendsDataModel>::OnSelectItem();
 }
 
+std::string UIFriendsListItemController::currentBanner() const {
+    if (!model()) return "";
+    return BannerText(std::vector<float>(model()->banner.begin(), model()->banner.end()));
+}
+
 void UIFriendsListItemController::Describe(Type<UIFriendsListItemController>& type) {
     using C = UIFriendsListItemController;
     DescribeItem(type);
-    type.Property("nameText", &C::nameText).Property("levelText", &C::levelText);
+    type.Property("nameText", &C::nameText)
+        .Property("levelText", &C::levelText)
+        .Property("currentBanner", &C::currentBanner);
 }
 
 void UINewsListItemController::OnSelectItem() {

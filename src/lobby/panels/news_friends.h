@@ -69,6 +69,8 @@ class UIFriendsListItemController : public BaseItemControlModel<UIFriendsDataMod
 public:
     std::string nameText() const { return model() ? model()->name : ""; }
     std::string levelText() const { return model() ? "Lv. " + std::to_string(model()->level) : ""; }
+    // The house's banner, for the cell's banner view.
+    std::string currentBanner() const;
     void OnSelectItem() override;
     static void Describe(Type<UIFriendsListItemController>& type);
 };

@@ -1,17 +1,19 @@
+#include "backend/account/account_panels.h"
+#include "backend/startup/splash_flow.h"
 #include "lobby/screens/lobby_show_behaviour.h"
 #include "lobby/screens/main_screen.h"
+#include "lobby/screens/main_screen_fighter.h"
 #include "lobby/screens/opponent_lists.h"
 #include "lobby/screens/prebattle.h"
 #include "lobby/screens/refill_panels.h"
 #include "lobby/screens/resource_distributor.h"
-#include "lobby/screens/settings_panel.h"
-#include "lobby/screens/splash.h"
 
 namespace vashtel {
 
 void RegisterLobbyTypes() {
     Types::Register<LobbyShowBehaviour, RootShowBehaviour>("LobbyShowBehaviour");
     Types::Register<MainScreenController, BaseControlModel<>>("MainScreenController");
+    Types::Register<MainScreenFighterController, BaseControlModel<>>("MainScreenFighterController");
     Types::Register<GameModesController, BaseControlModel<>>("GameModesController");
     Types::Register<UIDojoCurrenciesController, BaseControlModel<>>("UIDojoCurrenciesController");
     Types::Register<UICurrentFighterInfoController, BaseControlModel<>>("UICurrentFighterInfoController");

@@ -5,6 +5,7 @@
 #include "backend/models/table_lookups.h"
 #include "backend/records/rest_records.h"
 #include "backend/tables/table_cache.h"
+#include "fighters/notifications.h"
 #include "foundation/overlays/message_box.h"
 #include "lobby/screens/daily_resources.h"
 #include "lobby/screens/game_modes.h"
@@ -84,12 +85,14 @@ void GameModeStatus::CheckInstance() {
 }
 
 void GameModeStatus::OnEnable() {
+    NotificationsController::Instance().RegisterListener(RaiseOf(*this));
     SharedFighter().RegisterListener(RaiseOf(*this));
     LastSeasonResult::Instance().RegisterListener(RaiseOf(*this));
     BaseControlModel<Settings>::OnEnable();
 }
 
 void GameModeStatus::OnDisable() {
+    NotificationsController::Instance().UnregisterListener(RaiseOf(*this));
     SharedFighter().UnregisterListener(RaiseOf(*this));
     LastSeasonResult::Instance().UnregisterListener(RaiseOf(*this));
     BaseControlModel<Settings>::OnDisable();
@@ -138,6 +141,10 @@ void MainScreenController::Raise() {
     GameModeStatus::Raise();
 }
 
+bool MainScreenController::fightersNotification() const {
+    return NotificationsController::Instance().GetFightersNotification();
+}
+
 void MainScreenController::Update() {
     if (Mode() == GameMode::FriendlyMatch) return;
     double now = Scheduler::RealTime();
@@ -167,7 +174,8 @@ void MainScreenController::OnDiscord() {
 
 void MainScreenController::Describe(Type<MainScreenController>& type) {
     DescribeStatus(type);
-    type.Method("OnShowRoster", &MainScreenController::OnShowRoster)
+    type.Property("fightersNotification", &MainScreenController::fightersNotification)
+        .Method("OnShowRoster", &MainScreenController::OnShowRoster)
         .Method("OnConfig", &MainScreenController::OnConfig)
         .Method("OnNews", &MainScreenController::OnNews)
         .Method("OnLeague", &MainScreenController::OnLeague)

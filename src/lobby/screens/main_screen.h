@@ -49,6 +49,9 @@ private:
 // other screens. It refreshes once a second, except in friendly mode, so that countdowns run.
 class MainScreenController : public GameModeStatus {
 public:
+    // The roster's mark: some fighter of the house has something new to look at.
+    bool fightersNotification() const;
+
     void OnShowRoster();
     void OnConfig();
     void OnNews();

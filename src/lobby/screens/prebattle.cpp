@@ -106,6 +106,16 @@ Task<> PrebattleController::StartBattle(bool coverFirst) {
     Raise();
 }
 
+template <class Slots>
+Task<> PrebattleController::PlayFromSlot() {
+    if (!canPlay()) co_return;
+    // Clearing the slot shows its answer again, which would otherwise take the pick away.
+    auto pick = std::move(selected);
+    Slots::ResetResponse(CurrentIdx());
+    selected = std::move(pick);
+    co_await StartBattle(false);
+}
+
 void PrebattleController::OnBattleFinish() {
     OnFinished();
     finish_.Disconnect();
@@ -208,14 +218,7 @@ void QuickMatchPrebattleController::ResetReroll() {
     if (answer.items) answer.items->clear();
 }
 
-Task<> QuickMatchPrebattleController::PlayButtonDown() {
-    if (!canPlay()) co_return;
-    // Clearing the slot shows its answer again, which would otherwise take the pick away.
-    auto pick = std::move(selected);
-    OpponetsListData::ResetResponse(CurrentIdx());
-    selected = std::move(pick);
-    co_await StartBattle(false);
-}
+Task<> QuickMatchPrebattleController::PlayButtonDown() { return PlayFromSlot<OpponetsListData>(); }
 
 void QuickMatchPrebattleController::Update() {
     // 9.5 s left show 10; once the wait is over the count is 0 and the button returns.
@@ -303,14 +306,7 @@ Task<> LeagueMatchPrebattleController::OnAdReward(std::string name, int amount) 
     GatewayHooks::Analytics("RerollAdsLeague");
 }
 
-Task<> LeagueMatchPrebattleController::PlayButtonDown() {
-    if (!canPlay()) co_return;
-    // Clearing the slot shows its answer again, which would otherwise take the pick away.
-    auto pick = std::move(selected);
-    OpponetsLeagueListData::ResetResponse(CurrentIdx());
-    selected = std::move(pick);
-    co_await StartBattle(false);
-}
+Task<> LeagueMatchPrebattleController::PlayButtonDown() { return PlayFromSlot<OpponetsLeagueListData>(); }
 
 void LeagueMatchPrebattleController::OnFinished() {
     GatewayHooks::Analytics("LeagueMatch");
@@ -374,8 +370,8 @@ bool FriendlyMatchPrebattleController::showWarning() const {
 Task<> FriendlyMatchPrebattleController::OnSearch() {
     if (!canSearch()) co_return;
     std::string name = currentSearchName;
-    co_await CloudFunctions::MatchMakingDojos(name, kHouses);
-    lastSearchName = name;
+    // Only a search that the server answered counts as done; a failed one may be tried again as it is.
+    if (co_await CloudFunctions::MatchMakingDojos(name, kHouses)) lastSearchName = name;
     Raise();
 }
 

@@ -36,6 +36,10 @@ protected:
     void Pick(UIOpponentDataModel& cell);
     // Shows the cover before or after starting, as each mode does.
     Task<> StartBattle(bool coverFirst);
+    // Play in a mode whose answers are kept per fighter: the fighter's slot is emptied, so that the
+    // next visit searches again, and the pick survives the emptying.
+    template <class Slots>
+    Task<> PlayFromSlot();
 
     template <class Self>
     static void DescribeCommon(Type<Self>& type);

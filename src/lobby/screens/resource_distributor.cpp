@@ -245,6 +245,9 @@ Task<> ResourceDistributorController::Distribute() {
     const DojoData& house = SharedDojo();
     CountCurrency("Coins", house.Coins, gainedCoins);
     CountCurrency("Gems", house.Gems, gainedGems);
+    // A screen without metal or prism counters simply has nothing to count up.
+    CountCurrency("Metals", house.Metals, gainedMetals);
+    CountCurrency("Prisms", house.Prisms, gainedPrisms);
     ShowAttributes(gainedAttributes);
     FillReputation(gainedRep);
     if (gainedXp > 0) co_await FillExperience(gainedXp);

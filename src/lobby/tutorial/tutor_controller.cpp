@@ -98,7 +98,7 @@ Task<> TutorController::Begin() {
 
     const std::string id = *CurrentTutorial;
     if (TutorialUsesQuickMatch(id)) Settings::Instance().GameMode(GameMode::QuickMatch);
-    Log::Info("Starting tutorial: {}", id);
+    Log::Info("[ZVQ] Starting tutorial: {}", id);
     // The completion outlives this layer: a last step that opens a fight takes the lobby away.
     auto complete = [self = Handle<TutorController>(this), id] {
         if (TutorController* tutor = self.Get()) {
@@ -109,7 +109,7 @@ Task<> TutorController::Begin() {
             Remember(id);
         }
         SendTutorialFinish(id);
-        Log::Info("Tutor {} completed.", id);
+        Log::Info("[ZVQ] Tutor {} completed.", id);
     };
     co_await runner_.Play(TutorSequence::Load(id), complete);
 }

@@ -24,7 +24,9 @@ FT_Library Library() {
     }();
     return library;
 }
-constexpr int kAtlasStart = 256;
+// Wide enough for a baked alphabet to fill a square page rather than a tall strip, which some
+// devices could not hold.
+constexpr int kAtlasWidth = 1024, kAtlasStart = 256;
 }  // namespace
 
 struct Font::Face {
@@ -55,6 +57,8 @@ std::shared_ptr<Font> Font::Load(const std::vector<std::filesystem::path>& files
         face->shaper = hb_font_create(tables);
         hb_face_destroy(tables);
         hb_font_set_scale(face->shaper, face->face->units_per_EM, face->face->units_per_EM);
+        font->faceStamps_.push_back(std::uint32_t(face->face->num_glyphs));
+        font->faceStamps_.push_back(face->face->units_per_EM);
         font->faces_.push_back(std::move(face));
     }
     if (font->faces_.empty()) return nullptr;
@@ -62,7 +66,7 @@ std::shared_ptr<Font> Font::Load(const std::vector<std::filesystem::path>& files
     font->ascender_ = float(main.face->ascender) / main.unitsPerEm;
     font->descender_ = float(main.face->descender) / main.unitsPerEm;
     font->lineHeight_ = float(main.face->height) / main.unitsPerEm;
-    font->atlas_ = Texture::SingleChannel(kAtlasStart, kAtlasStart);
+    font->atlas_ = Texture::SingleChannel(kAtlasWidth, kAtlasStart);
     return font;
 }
 

@@ -51,6 +51,14 @@ public:
     // Renders the fields of the glyphs not rendered yet, side by side on the machine's cores: what a
     // scene renders ahead while it loads costs the time of its slowest share, not of every glyph.
     void Prepare(const std::vector<ShapedGlyph>& glyphs);
+    // Writes every field rendered so far, with where it lies, so that the build can render an
+    // alphabet once and a run starts with it (`LoadGlyphs`). False, with an error logged, when the
+    // file cannot be written.
+    bool SaveGlyphs(const std::filesystem::path& file) const;
+    // Takes the fields a bake wrote from the same font files in place of any rendered so far. False,
+    // with a warning, when the file cannot be read or was baked from other files; the font then
+    // renders its glyphs as it meets them.
+    bool LoadGlyphs(const std::filesystem::path& file);
     const Texture& Atlas() const { return *atlas_; }
     std::shared_ptr<const Texture> AtlasPointer() const { return atlas_; }
 
@@ -69,6 +77,8 @@ private:
     const GlyphImage& Place(std::uint64_t key, const FineRaster& raster, const GlyphField& field);
 
     std::vector<std::unique_ptr<Face>> faces_;
+    // What tells one set of font files from another: each face's glyph count and units per em.
+    std::vector<std::uint32_t> faceStamps_;
     float ascender_ = 0.8f, descender_ = -0.2f, lineHeight_ = 1.2f;
     std::shared_ptr<Texture> atlas_;
     std::unordered_map<std::uint64_t, GlyphImage> glyphs_;

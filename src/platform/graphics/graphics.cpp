@@ -15,6 +15,7 @@
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace vashtel {
@@ -71,6 +72,10 @@ void Graphics::LoadFonts() {
                 for (const auto& file : files) paths.push_back(Content::Path("fonts/" + file.get<std::string>()));
                 auto font = Font::Load(paths);
                 if (!font) continue;
+                // The build renders each face's alphabet ahead; without it the glyphs are rendered
+                // as texts meet them.
+                auto glyphs = std::filesystem::path(paths.front()).replace_extension(".glyphs");
+                if (std::filesystem::exists(glyphs)) font->LoadGlyphs(glyphs);
                 if (first) Fonts::Register(family, font);
                 first = false;
                 Fonts::Register(fmt::format("{} {}", family, weight), std::move(font));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace vashtel {
 
@@ -51,7 +52,11 @@ struct VideoDecoder::State {
 };
 
 VideoDecoder::VideoDecoder() = default;
-VideoDecoder::~VideoDecoder() = default;
+VideoDecoder::~VideoDecoder() { Settle(); }
+
+void VideoDecoder::Settle() {
+    if (ahead_.valid()) ahead_.get();
+}
 
 bool VideoDecoder::ReadPacket(void* out) {
     auto* packet = static_cast<ogg_packet*>(out);
@@ -64,6 +69,7 @@ bool VideoDecoder::ReadPacket(void* out) {
 }
 
 bool VideoDecoder::Open(const std::filesystem::path& path) {
+    Settle();
     path_ = path;
     state_ = std::make_unique<State>();
     ended_ = false;
@@ -122,39 +128,116 @@ bool VideoDecoder::Open(const std::filesystem::path& path) {
         frame_ = std::make_shared<Texture>(width_, height_);
     }
     std::fill(frame_->Pixels().begin(), frame_->Pixels().end(), 0);
+    spare_.assign(frame_->Pixels().size(), 0);
     return state_->decoder != nullptr;
 }
 
 bool VideoDecoder::Rewind() { return Open(path_); }
 
+VideoDecoder::Step VideoDecoder::DecodePacket() {
+    ogg_packet packet;
+    if (state_->hasPending) {
+        packet = state_->pending;
+        state_->hasPending = false;
+    } else if (!ReadPacket(&packet)) {
+        return Step::End;
+    }
+    int result = th_decode_packetin(state_->decoder, &packet, nullptr);
+    if (result == 0) return Step::Picture;
+    return result == TH_DUPFRAME ? Step::SameFrame : Step::Nothing;
+}
+
+VideoDecoder::Ahead VideoDecoder::DecodeNextFrame() {
+    for (;;) {
+        Step step = DecodePacket();
+        if (step == Step::End) return Ahead::End;
+        if (step == Step::SameFrame) return Ahead::SameFrame;
+        if (step == Step::Picture) {
+            Convert(spare_);
+            return Ahead::Picture;
+        }
+    }
+}
+
 bool VideoDecoder::AdvanceTo(double seconds) {
     if (!state_ || !state_->decoder || ended_) return false;
     // The frame shown at a moment is the last one whose time has come.
     auto due = static_cast<std::size_t>(seconds * frameRate_) + 1;
-    bool decoded = false;
-    while (framesShown_ < due) {
-        ogg_packet packet;
-        if (state_->hasPending) {
-            packet = state_->pending;
-            state_->hasPending = false;
-        } else if (!ReadPacket(&packet)) {
-            ended_ = true;
-            break;
+    if (framesShown_ >= due) return true;
+    // The frame after the one shown was decoded while the game went on; the packets it read are the
+    // ones this call would read first, so the frames shown are those a decoding in turn gives.
+    bool decoded = false, inSpare = false;
+    if (ahead_.valid()) {
+        switch (ahead_.get()) {
+            case Ahead::End: ended_ = true; break;
+            case Ahead::Picture: decoded = inSpare = true; [[fallthrough]];
+            case Ahead::SameFrame: ++framesShown_; break;
         }
-        int result = th_decode_packetin(state_->decoder, &packet, nullptr);
-        if (result == 0) decoded = true;
-        if (result == 0 || result == TH_DUPFRAME) ++framesShown_;
     }
-    if (decoded) Convert();
+    while (!ended_ && framesShown_ < due) {
+        Step step = DecodePacket();
+        if (step == Step::End) ended_ = true;
+        if (step == Step::Picture) {
+            decoded = true;
+            inSpare = false;
+        }
+        if (step == Step::Picture || step == Step::SameFrame) ++framesShown_;
+    }
+    if (decoded) {
+        if (inSpare) {
+            std::swap(frame_->Pixels(), spare_);
+        } else {
+            Convert(frame_->Pixels());
+        }
+        frame_->Touch();
+    }
+    // A frame of a 720p film takes milliseconds to decode and convert; doing it on a worker keeps
+    // them out of the game's frame.
+    if (!ended_) ahead_ = std::async(std::launch::async, [this] { return DecodeNextFrame(); });
     return !ended_;
 }
 
-void VideoDecoder::Convert() {
+namespace {
+
+// BT.601 studio range, as Theora stores it. Red and blue each depend on the luma and one chroma
+// value, so they are looked up whole; green adds up looked-up terms. The sums are the ones a
+// pixel-by-pixel conversion makes, so the picture is the same to the bit, in a fraction of the time
+// (a frame of the intro film is converted inside a frame of the game).
+struct ColourTables {
+    std::vector<std::uint8_t> red, blue;  // [luma * 256 + chroma]
+    float luma[256], greenU[256], greenV[256];
+
+    ColourTables() : red(256 * 256), blue(256 * 256) {
+        auto clamp = [](float value) { return std::uint8_t(std::clamp(value, 0.0f, 255.0f)); };
+        for (int y = 0; y < 256; ++y) {
+            float l = 1.164f * float(y - 16);
+            luma[y] = l;
+            for (int c = 0; c < 256; ++c) {
+                float chroma = float(c) - 128;
+                red[std::size_t(y) * 256 + c] = clamp(l + 1.596f * chroma);
+                blue[std::size_t(y) * 256 + c] = clamp(l + 2.017f * chroma);
+            }
+        }
+        for (int c = 0; c < 256; ++c) {
+            greenU[c] = 0.392f * (float(c) - 128);
+            greenV[c] = 0.813f * (float(c) - 128);
+        }
+    }
+};
+
+const ColourTables& Tables() {
+    static const ColourTables tables;
+    return tables;
+}
+
+}  // namespace
+
+void VideoDecoder::Convert(std::vector<std::uint8_t>& pixels) {
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(state_->decoder, planes);
     const th_info& info = state_->info;
+    const ColourTables& tables = Tables();
     int xShift = !(info.pixel_fmt & 1), yShift = !(info.pixel_fmt & 2);
-    auto& pixels = frame_->Pixels();
     for (int y = 0; y < height_; ++y) {
         int py = y + int(info.pic_y);
         const unsigned char* luma = planes[0].data + py * planes[0].stride + info.pic_x;
@@ -163,16 +246,14 @@ void VideoDecoder::Convert() {
         std::uint8_t* out = &pixels[std::size_t(y) * width_ * 4];
         for (int x = 0; x < width_; ++x) {
             int px = (x + int(info.pic_x)) >> xShift;
-            // BT.601 studio range, as Theora stores it.
-            float l = 1.164f * (luma[x] - 16), u = float(cb[px]) - 128, v = float(cr[px]) - 128;
-            auto clamp = [](float value) { return std::uint8_t(std::clamp(value, 0.0f, 255.0f)); };
-            out[x * 4 + 0] = clamp(l + 1.596f * v);
-            out[x * 4 + 1] = clamp(l - 0.392f * u - 0.813f * v);
-            out[x * 4 + 2] = clamp(l + 2.017f * u);
+            unsigned l = luma[x], u = cb[px], v = cr[px];
+            out[x * 4 + 0] = tables.red[l * 256 + v];
+            out[x * 4 + 1] =
+                std::uint8_t(std::clamp(tables.luma[l] - tables.greenU[u] - tables.greenV[v], 0.0f, 255.0f));
+            out[x * 4 + 2] = tables.blue[l * 256 + u];
             out[x * 4 + 3] = 255;
         }
     }
-    frame_->Touch();
 }
 
 }  // namespace vashtel

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace vashtel {
 
@@ -35,8 +37,15 @@ public:
 
 private:
     struct State;
+    // What one packet gave, and what the decoding of the next frame found.
+    enum class Step { Nothing, Picture, SameFrame, End };
+    enum class Ahead { Picture, SameFrame, End };
     bool ReadPacket(void* packet);
-    void Convert();
+    Step DecodePacket();
+    Ahead DecodeNextFrame();
+    void Convert(std::vector<std::uint8_t>& pixels);
+    // Waits for the frame being decoded ahead, before the decoder's state is touched.
+    void Settle();
 
     std::unique_ptr<State> state_;
     std::filesystem::path path_;
@@ -45,6 +54,9 @@ private:
     int width_ = 0, height_ = 0;
     std::size_t framesShown_ = 0;
     bool ended_ = false;
+    // The next frame, decoded on a worker into `spare_` while the game draws the one shown.
+    std::vector<std::uint8_t> spare_;
+    std::future<Ahead> ahead_;
 };
 
 }  // namespace vashtel

@@ -60,13 +60,28 @@ std::shared_ptr<const ParsedFile> Parse(std::string_view relative) {
     return file;
 }
 
+// Where a template's file lies, and whether it is there. Every element of a scene asks, component
+// types included, so the answers are kept as the parsed files are: content stays put while the game
+// runs, and asking the file system again for each element took half of a large scene's building.
+struct TemplateFile {
+    std::string path;
+    bool exists = false;
+};
+
 // A screen's own templates live apart from the kit, under templates/screens; kit names come first.
-std::string TemplatePath(std::string_view name) {
-    std::string kit = "templates/" + std::string(name) + ".xml";
-    if (Content::Exists(kit)) return kit;
-    std::string screen = "templates/screens/" + std::string(name) + ".xml";
-    return Content::Exists(screen) ? screen : kit;
+const TemplateFile& FindTemplate(std::string_view name) {
+    static std::map<std::string, TemplateFile, std::less<>> found;
+    if (auto it = found.find(name); it != found.end()) return it->second;
+    TemplateFile file{"templates/" + std::string(name) + ".xml", false};
+    if (Content::Exists(file.path)) {
+        file.exists = true;
+    } else if (std::string screen = "templates/screens/" + std::string(name) + ".xml"; Content::Exists(screen)) {
+        file = {std::move(screen), true};
+    }
+    return found.emplace(std::string(name), std::move(file)).first->second;
 }
+
+std::string TemplatePath(std::string_view name) { return FindTemplate(name).path; }
 
 // The children that a template instance hands to the template's <Slot/>.
 struct SlotContent {
@@ -418,8 +433,7 @@ std::unique_ptr<Object> ContentLoader::BuildDetached(std::string_view relativePa
 }
 
 bool ContentLoader::HasTemplate(std::string_view name) {
-    return !name.empty() && std::isupper(static_cast<unsigned char>(name.front())) &&
-           Content::Exists(TemplatePath(name));
+    return !name.empty() && std::isupper(static_cast<unsigned char>(name.front())) && FindTemplate(name).exists;
 }
 
 void ContentLoader::SetValueHandler(char prefix, ValueHandler handler) {

@@ -119,6 +119,42 @@ TEST_F(PlaybackSteps, TheAttackerIsTheFighterWithTheWholeId) {
     EXPECT_EQ(two->CurrentHealth, 96);
 }
 
+// The cursor walked by hand, as the tree's steps walk it.
+TEST_F(PlaybackSteps, TheCursorGivesEachHitWithItsCounterAndTheTurnsEarlyBlow) {
+    SerializedHit countered = Hit(3);
+    countered.cou.emplace();
+    countered.cou->dmg = 8;
+    countered.cou->crit = true;
+    SerializedTurn turn = Turn("two", {countered, Hit(4), Hit(5)});
+    turn.eHit.emplace();
+    turn.eHit->dmg = 6;
+    visualizer = std::make_unique<CombatVisualizer>(
+        content_->tables, content_->skills,
+        BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "playback.xml"));
+    one = std::make_unique<CharacterBehaviour>();
+    two = std::make_unique<CharacterBehaviour>();
+    ASSERT_TRUE(visualizer->StartBattle(Record(Fighter("one", false), Fighter("two", false), {turn}), *one, *two));
+    visualizer->NextTurn();
+    EXPECT_FALSE(visualizer->IsThereNextTurn());
+    EXPECT_EQ(&visualizer->CurrentAttacker(), two.get());
+    ASSERT_TRUE(visualizer->IsEarlyHit());
+    EXPECT_EQ(visualizer->GetEarlyHitInfo().dmg, 6);
+    visualizer->NextHit();
+    ASSERT_TRUE(visualizer->IsSuccessCounterHit());
+    EXPECT_EQ(visualizer->GetCounterHitInfo().dmg, 8);
+    EXPECT_TRUE(visualizer->GetCounterHitInfo().crit);
+    EXPECT_FALSE(visualizer->IsHealed());
+    const std::vector<std::pair<int, bool>> walk = {{3, true}, {4, true}, {5, false}};
+    for (const auto& [damage, more] : walk) {
+        ASSERT_TRUE(visualizer->HasHit());
+        EXPECT_EQ(visualizer->GetHitInfo().dmg, damage);
+        EXPECT_EQ(visualizer->IsMultiHit(), more) << "at the hit of " << damage;
+        visualizer->RemoveLastHit();
+        visualizer->NextHit();
+    }
+    EXPECT_FALSE(visualizer->HasHit());
+}
+
 TEST_F(PlaybackSteps, ABlockedHitThatDisarmsTakesTheWeaponFromTheHand) {
     SerializedHit blocked = Hit(7);
     blocked.bloc = true;

@@ -1,4 +1,5 @@
 #include "combat/presentation/stage_fighter.h"
+#include "backend/catalogs/catalogs.h"
 #include "combat/bench/simulation.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,38 @@ TEST_F(StageWeapons, ATheftMovesTheWeaponAtOnce) {
     EXPECT_FALSE(victim.stage.HoldsWeapon());
     EXPECT_TRUE(victim.stage.equippedWeapons.empty());
     EXPECT_EQ(victim.slots, (std::vector<std::pair<int, int>>{{0, kUsed}}));
+}
+
+// The blow and block sounds follow the materials and families of the weapons that meet.
+TEST(StageSounds, BlowsAndBlocksSoundAsTheirWeaponsAreMade) {
+    auto catalog = std::make_shared<WeaponsScriptableData>();
+    using A = WeaponAnimationType;
+    using M = WeaponMaterialType;
+    catalog->weaponItems = {{.weaponID = "knife", .animationType = A::Knife, .materialType = M::Metal},
+                            {.weaponID = "sword", .animationType = A::Blade, .materialType = M::Metal},
+                            {.weaponID = "plain", .animationType = A::None, .materialType = M::Metal},
+                            {.weaponID = "staff", .animationType = A::Staff, .materialType = M::Wood},
+                            {.weaponID = "cestus", .animationType = A::Blade, .materialType = M::Knuckles}};
+    WeaponManager::Instance().SetAsset(catalog);
+    using S = SoundType;
+    struct Case {
+        const char* held;  // empty: bare hands
+        S impact, critical, blockedByWood;
+    } cases[] = {{"", S::ImpactKnuckles, S::CriticalKnuckles, S::BlockKnucklesWithKnuckles},
+                 {"knife", S::KnifeImpact, S::CriticalKnife, S::BlockWoodWithMetal},
+                 {"sword", S::BladeImpact, S::CriticalMetalBlade, S::BlockWoodWithMetal},
+                 {"plain", S::ImpactMetal, S::CriticalMetal, S::BlockWoodWithMetal},
+                 {"staff", S::ImpactWood, S::CriticalWood, S::BlockWoodWithWood},
+                 {"cestus", S::ImpactKnuckles, S::ImpactKnuckles, S::BlockWoodWithKnuckles}};
+    for (const Case& c : cases) {
+        CharacterBehaviour fighter;
+        if (*c.held) fighter.currentWeapon = {c.held, 1};
+        EXPECT_EQ(fighter.GetImpactSound(false), c.impact) << c.held;
+        EXPECT_EQ(fighter.GetImpactSound(true), c.critical) << c.held;
+        EXPECT_EQ(fighter.GetBlockSound(M::Wood), c.blockedByWood) << c.held;
+        EXPECT_EQ(fighter.GetBlockSound(M::None), S::BlockKnucklesWithKnuckles) << c.held;
+    }
+    WeaponManager::Instance().SetAsset(nullptr);
 }
 
 }  // namespace

@@ -107,6 +107,21 @@ TEST_F(Panels, ARosterCellShowsItsSlotAndTheCurrentFighterCannotBeReleased) {
     cell.SetModel(nullptr);
 }
 
+// The friends panel shows six cells of the player's own house, each with its name, level and banner.
+TEST_F(Panels, EachFriendsCellShowsTheHouseWithItsBanner) {
+    SharedDojo().Name = "Tovrin";
+    SharedDojo().Level = 4;
+    SharedDojo().Banner = {3, 1, 4, 1, 5, 9};
+    auto& list = screen.AddComponent<UIFriendsListController>();
+    list.RefreshItems();
+    ASSERT_EQ(list.GetEnumerator().size(), 6u);
+    auto& cell = screen.CreateChild("Friend").AddComponent<UIFriendsListItemController>();
+    cell.SetModel(static_cast<UIFriendsDataModel*>(list.GetEnumerator()[5]));
+    EXPECT_EQ(cell.nameText(), "Tovrin");
+    EXPECT_EQ(cell.levelText(), "Lv. 4");
+    EXPECT_EQ(cell.currentBanner(), "3 1 4 1 5 9");
+}
+
 TEST_F(Panels, NewsComeInTheLanguageAndAreMarkedReadOnce) {
     auto file = std::filesystem::temp_directory_path() / "vashtel-news-test.json";
     std::filesystem::remove(file);

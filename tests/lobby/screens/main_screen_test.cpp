@@ -1,5 +1,7 @@
 #include "backend/tables/table_cache.h"
+#include "fighters/notifications.h"
 #include "lobby/screens/game_modes.h"
+#include "lobby/screens/lobby_show_behaviour.h"
 #include "lobby/screens/refill_panels.h"
 #include "lobby_fixture.h"
 #include "platform/core/text_format.h"
@@ -47,6 +49,39 @@ TEST_F(MainScreen, AFighterWithoutLeagueFallsBackToQuickMatches) {
     EXPECT_FALSE(ButtonOf("League").Interactable());
     Tap("League");
     EXPECT_EQ(Settings::Instance().GameMode(), GameMode::QuickMatch);
+}
+
+// The roster's mark follows the new-item marks of the house's fighters as they come and go.
+TEST_F(MainScreen, TheRosterIsMarkedWhileAFighterHasSomethingNew) {
+    Object* mark = Find("NewMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->IsActiveSelf());
+    auto& marks = NotificationsController::Instance();
+    std::string fighter = SharedFighter().Id.value_or("");
+    marks.AddWeaponNotification(fighter, "w1");
+    Frames(1);
+    EXPECT_TRUE(mark->IsActiveSelf());
+    marks.ResetWeaponNotification(fighter, "w1");
+    Frames(1);
+    EXPECT_FALSE(mark->IsActiveSelf());
+}
+
+// The stand-in without its debug console refuses the test fight: the lobby stays as it was, with no
+// result waiting, and the refusal is in the log.
+TEST_F(MainScreen, ARefusedTestFightLeavesTheLobbyAsItWas) {
+    auto* root = dynamic_cast<LobbyShowBehaviour*>(RootShowBehaviour::Instance());
+    ASSERT_NE(root, nullptr);
+    Handle<LobbyShowBehaviour> before(root);
+    Spawn(root->FakeCombat());
+    bool logged = Until([&] {
+        return std::any_of(problems.begin(), problems.end(),
+                           [](const std::string& line) { return line.find("FakeCombat") != std::string::npos; });
+    });
+    EXPECT_TRUE(logged) << ::testing::PrintToString(problems);
+    Frames(5);
+    EXPECT_TRUE(before) << "the lobby was not loaded again";
+    EXPECT_FALSE(LastCombatResult::Instance().hasData);
+    problems.clear();
 }
 
 TEST_F(MainScreen, WithoutTheEnergyOfOneBattlePlayOpensNothing) {

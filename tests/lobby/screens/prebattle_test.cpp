@@ -191,5 +191,38 @@ TEST_F(Prebattle, AVideoThatWasNotShownBringsNoNewLeagueRivals) {
     EXPECT_EQ(std::ranges::count(events, "RerollAdsLeague"), 0);
 }
 
+// A house search needs a name of 3 to 14 letters that differs from the last one answered; a search
+// that the server could not answer may be tried again with the same name.
+TEST_F(Prebattle, AFriendlySearchNeedsAFreshNameAndAFailedOneMayBeTriedAgain) {
+    Settings::Instance().GameMode(GameMode::FriendlyMatch);
+    Frames(2);
+    Tap("Play");
+    ASSERT_TRUE(Until([] { return Shown("FriendlyMatch.Search"); }));
+    auto* screen = Find("FriendlyMatch")->GetComponent<FriendlyMatchPrebattleController>();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        std::string name;
+        bool can;
+    };
+    for (const Case& c : {Case{"Ab", false}, Case{"Abc", true}, Case{"Élan", true}, Case{std::string(14, 'a'), true},
+                          Case{std::string(15, 'a'), false}}) {
+        screen->SearchName(c.name);
+        EXPECT_EQ(screen->canSearch(), c.can) << c.name;
+    }
+    screen->SearchName("Nobody");
+    Run(screen->OnSearch());
+    EXPECT_FALSE(screen->canSearch()) << "the same name again";
+    EXPECT_TRUE(screen->showWarning()) << "no house of that name";
+    screen->SearchName("Nobody2");
+    EXPECT_TRUE(screen->canSearch());
+
+    backend.reset();  // the server goes away
+    Run(screen->OnSearch());
+    EXPECT_TRUE(CloudFunctions::IsError);
+    EXPECT_TRUE(screen->canSearch()) << "the failed search may be tried again";
+    problems.clear();
+    restartBoxes.clear();
+}
+
 }  // namespace
 }  // namespace vashtel

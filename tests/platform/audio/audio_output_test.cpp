@@ -40,6 +40,29 @@ TEST(AudioClip, DecodesOggVorbisAndNamesDamagedFiles) {
     EXPECT_THROW(AudioClip::Load(Fixture("missing.ogg")), AudioError);
 }
 
+// A streamed track is whole at once in length, plays its first second at once, and ends with the
+// samples a whole decoding gives; a short clip decodes at once, and a clip dropped while it decodes
+// stops its worker.
+TEST(AudioClip, StreamsLongTracksToTheSameSamples) {
+    auto whole = AudioClip::Load(Fixture("long-tone.ogg"));
+    auto streamed = AudioClip::Stream(Fixture("long-tone.ogg"));
+    ASSERT_EQ(streamed->Frames(), whole->Frames());
+    EXPECT_EQ(streamed->Channels(), 2);
+    EXPECT_EQ(streamed->Rate(), whole->Rate());
+    for (std::size_t frame = 0; frame < std::size_t(whole->Rate()); frame += 97)
+        ASSERT_EQ(streamed->Sample(frame, 1), whole->Sample(frame, 1)) << frame;
+    for (int wait = 0; !streamed->Complete() && wait < 500; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(streamed->Complete());
+    for (std::size_t frame = 0; frame < whole->Frames(); ++frame) {
+        ASSERT_EQ(streamed->Sample(frame, 0), whole->Sample(frame, 0)) << frame;
+        ASSERT_EQ(streamed->Sample(frame, 1), whole->Sample(frame, 1)) << frame;
+    }
+    EXPECT_TRUE(AudioClip::Stream(Fixture("tone.ogg"))->Complete());
+    AudioClip::Stream(Fixture("long-tone.ogg")).reset();
+    EXPECT_THROW(AudioClip::Stream(Fixture("missing.ogg")), AudioError);
+}
+
 // Nothing at Warning or above reaches the log while the output runs.
 struct QuietLog {
     std::vector<std::string> problems;

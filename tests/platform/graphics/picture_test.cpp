@@ -144,8 +144,11 @@ TEST(Picture, TextBuiltBeforeTheGlyphAtlasGrowsStillDrawsRight) {
         AddText(list, {}, LayOut(RichText::Parse("Hi"), {.font = font, .size = 60}), *font, {});
         int before = font->Atlas().Height();
         if (crowd) {
-            // The whole alphabet at once overflows the first atlas page.
-            std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+            // The whole alphabet, its accented letters and the digits at once overflow the first
+            // atlas page.
+            std::string many =
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                "ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü";
             DrawList elsewhere;
             AddText(elsewhere, {}, LayOut(RichText::Parse(many, false), {.font = font, .size = 20}), *font, {});
             EXPECT_GT(font->Atlas().Height(), before);
