@@ -96,8 +96,11 @@ TEST_F(ProgressionTest, TheFirstFiveLevelsEachBringAChestOfTheNextRarity) {
         int box = (*line)["amount"];
         EXPECT_EQ(box, 6 + static_cast<int>(rarities.size()));
         ASSERT_TRUE(answer.json["lootbox"].is_array() && !answer.json["lootbox"].empty());
-        // The level-2 chest holds the weapon that the weapon lesson right after it has equipped.
-        if (rarities.empty()) EXPECT_EQ(answer.json["lootbox"][0]["type"], 4) << answer.json["lootbox"].dump();
+        // The level-2 chest holds a new weapon, which the weapon lesson right after it has equipped.
+        if (rarities.empty()) {
+            EXPECT_EQ(answer.json["lootbox"][0]["type"], 4) << answer.json["lootbox"].dump();
+            EXPECT_FALSE(answer.json["lootbox"][0].value("repeated", false));
+        }
         rarities.push_back(answer.json["lootbox"][0]["rarity"]);
     }
     EXPECT_EQ(rarities, (std::vector<int>{0, 1, 2, 3, 4}));
@@ -142,6 +145,28 @@ TEST_F(LootboxDraw, MixedBoxesHoldEveryKindAtTheBoxsRarity) {
         }
     }
     EXPECT_EQ(kinds, (std::set<int>{2, 3, 4, 5, 6, 7, 11}));
+}
+
+// A box gives an item the fighter lacks while its rarity has one, and pays a duplicate only after.
+TEST_F(LootboxDraw, ABoxGivesAnItemTheFighterLacksBeforeADuplicate) {
+    Json fighter = Fighter(0);
+    // The fighter owns every common weapon but one.
+    std::string lacking;
+    for (const auto& row : tables_.Table("Weapons")["data"]) {
+        if (!row.value("Active", true) || row.value("Rarity", 0) != 0) continue;
+        std::string id = row["ID"];
+        if (progression::Owns(fighter["Weapons"], id)) continue;
+        if (lacking.empty())
+            lacking = id;
+        else
+            fighter["Weapons"].push_back({{"id", id}, {"lvl", 1}});
+    }
+    ASSERT_FALSE(lacking.empty());
+    Json lines = lootboxes::Open(ctx_, fighter, 6);
+    EXPECT_EQ(lines[0]["id"], lacking);
+    EXPECT_FALSE(lines[0].value("repeated", false));
+    Json again = lootboxes::Open(ctx_, fighter, 6);
+    EXPECT_TRUE(again[0].value("repeated", false));
 }
 
 // The tomes hold a skill (the class tome one of the fighter's class) and the stylist's chest an

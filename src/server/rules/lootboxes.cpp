@@ -46,12 +46,22 @@ std::vector<std::string> Rows(const Context& ctx, const char* table, int rarity,
     return ids;
 }
 
-// A row of the rarity, or of the nearest rarity below it when the table holds none.
+// A row of the rarity, or of the nearest rarity below it when the table holds none; one the fighter
+// does not own yet when there is such a row, as skills are drawn.
 std::string DrawRow(Context& ctx, const char* table, int rarity, const Json& fighter) {
     std::vector<std::string> ids;
     for (int r = rarity; r >= 0 && ids.empty(); --r) ids = Rows(ctx, table, r, fighter);
     if (ids.empty()) return {};
-    return ids[ctx.random.Between(0, static_cast<int>(ids.size()) - 1)];
+    const char* owned = std::string_view(table) == "Weapons"   ? "Weapons"
+                        : std::string_view(table) == "Spirits" ? "Spirits"
+                                                               : "Wardrobe";
+    static const Json kNothing = Json::array();
+    const Json& have = fighter.contains(owned) ? fighter.at(owned) : kNothing;
+    std::vector<std::string> fresh;
+    for (const auto& id : ids)
+        if (!progression::Owns(have, id)) fresh.push_back(id);
+    const auto& pool = fresh.empty() ? ids : fresh;
+    return pool[ctx.random.Between(0, static_cast<int>(pool.size()) - 1)];
 }
 
 bool HasSkill(const Context& ctx, const Json& fighter, bool classSkill, int rarity) {
