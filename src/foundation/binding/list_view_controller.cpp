@@ -4,25 +4,10 @@
 #include "platform/scene/content_loader.h"
 #include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 
-#include <algorithm>
-
 namespace vashtel {
-namespace {
-
-// The list sits in a scroll view two levels up; its motion stops before the list jumps.
-void StopScrolling(Object* scrollView) {
-    if (!scrollView) return;
-    for (const auto& component : scrollView->Components()) {
-        const TypeInfo* type = Types::OfObject(*component);
-        const PropertyInfo* velocity = type ? type->FindProperty("velocity") : nullptr;
-        if (velocity && velocity->set) velocity->set(*component, Value(Vec2{0, 0}));
-    }
-}
-
-}  // namespace
-
 void ListViewController::Awake() {
     if (!controller) {
         for (Object* object = GetObject().Parent(); object && !controller; object = object->Parent()) {
@@ -111,13 +96,15 @@ Task<> ListViewController::UpdateInfoRoutine(int generation) {
 
 Task<> ListViewController::ScrollToItem(int position) {
     co_await NextFrame();
-    if (!container) co_return;
+    if (!container || position < 1 || position > int(itemsList.size())) co_return;
+    // The list sits in a scroll view two levels up, which brings the cell into the middle of its
+    // view and stops at the list's ends.
     Object* viewport = container->GetObject().Parent();
-    StopScrolling(viewport ? viewport->Parent() : nullptr);
+    ScrollView* scroll = viewport && viewport->Parent() ? viewport->Parent()->GetComponent<ScrollView>() : nullptr;
+    if (!scroll) co_return;
+    scroll->StopMovement();
     UISystem::Layout();
-    int x = std::min(0, 750 - 550 * position);
-    co_await NextFrame();
-    if (container) container->SetAnchoredPosition({float(x), 0});
+    if (RectTransform* cell = RectOf(itemsList[position - 1]->GetObject())) scroll->ShowChild(*cell);
 }
 
 void ListViewController::OnSelectItem(IDataModel* item) {

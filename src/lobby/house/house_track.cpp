@@ -37,9 +37,10 @@ std::vector<HouseTrackRow> BuildHouseTrack(const DojoLevelUpRewards& table, cons
 }
 
 std::optional<std::size_t> HouseTrackFocus(const std::vector<HouseTrackRow>& rows, const DojoData& house) {
+    if (rows.empty()) return std::nullopt;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].level == house.ClaimedLevel) return i;
-    return std::nullopt;
+        if (rows[i].level == house.ClaimedLevel + 1) return i;
+    return rows.size() - 1;
 }
 
 }  // namespace vashtel

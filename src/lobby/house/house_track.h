@@ -28,7 +28,8 @@ std::vector<HouseTrackRow> BuildHouseTrack(const DojoLevelUpRewards& table, cons
 // Only the row that is next to claim opens the claim; a row that waits for earlier ones does not.
 inline bool CanClaim(const HouseTrackRow& row) { return row.state == HouseRowState::Ready; }
 
-// The level the track scrolls to: the last claimed one, when it is on the track.
+// The row the track brings into view: the next level to claim, or the last row once every level
+// on the track is claimed; none on an empty track.
 std::optional<std::size_t> HouseTrackFocus(const std::vector<HouseTrackRow>& rows, const DojoData& house);
 
 }  // namespace vashtel

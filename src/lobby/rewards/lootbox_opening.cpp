@@ -91,6 +91,8 @@ void OpenLootboxController::UpdateCaption(int tier) {
     if (Label* found = label.Get(GetObject())) found->SetText(caption_);
 }
 
+Color OpenLootboxController::RarityCaptionColor() const { return RarityBaseColor(lastRarityIdx); }
+
 void OpenLootboxController::TapToOpen() {
     ChildRef<Object> effect;
     effect.SetPath(tapEffect);
@@ -211,6 +213,7 @@ void OpenLootboxController::Describe(Type<OpenLootboxController>& type) {
         .Property("AddAnimation", &C::AddAnimation)
         .Property("Reset", static_cast<bool (C::*)() const>(&C::Reset), static_cast<void (C::*)(bool)>(&C::Reset))
         .Property("RarityCaption", &C::RarityCaptionText)
+        .Property("RarityCaptionColor", &C::RarityCaptionColor)
         .Method("TapToOpen", &C::TapToOpen)
         .Method("OnChangeLights", &C::OnChangeLights)
         .Method("OnUpgrade", &C::OnUpgrade)

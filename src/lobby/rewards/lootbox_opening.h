@@ -46,6 +46,8 @@ public:
     bool Reset() const { return true; }
     void Reset(bool);
     std::string RarityCaptionText() const { return caption_; }
+    // The caption takes the colour of the tier it names.
+    Color RarityCaptionColor() const;
 
     void TapToOpen();
     void OnChangeLights();

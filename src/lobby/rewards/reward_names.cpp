@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <map>
 
 namespace vashtel {
@@ -181,6 +182,16 @@ const Reward* FirstOf(const RewardList& list, std::initializer_list<RewardType> 
         for (RewardType type : types)
             if (reward.type == type) return &reward;
     return nullptr;
+}
+
+Color RarityBaseColor(int rarity) {
+    static constexpr std::uint32_t kColors[] = {0x9CA5C2, 0x2FBF8F, 0x3FA9F5, 0xA85CF0, 0xFF9F2E};
+    return Color::FromHex(kColors[rarity >= 0 && rarity <= 4 ? rarity : 0]);
+}
+
+Color RarityHighlight(int rarity) {
+    static constexpr std::uint32_t kColors[] = {0xDDE2F0, 0x7BE8B8, 0x8FD6FF, 0xD9A2FF, 0xFFD873};
+    return Color::FromHex(kColors[rarity >= 0 && rarity <= 4 ? rarity : 0]);
 }
 
 }  // namespace vashtel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/responses.h"
+#include "platform/core/value.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,6 +16,11 @@ std::string_view RarityName(int rarity);
 std::string_view LootboxName(int box);
 std::string_view FamilyName(Family family);
 std::string_view StatName(int stat);
+
+// The base colour of a rarity's family, which its name takes, and its highlight, which the light
+// behind its items takes (Common for a number outside the five).
+Color RarityBaseColor(int rarity);
+Color RarityHighlight(int rarity);
 
 // The translation of "UI_Rewards_<type>" with its "{0}" replaced by the amount: "+120 coins".
 std::string RewardsAmountText(RewardType type, int amount);

@@ -3,6 +3,7 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "backend/tables/content_tables.h"
+#include "figures/menu_figures.h"
 #include "lobby/rewards/reward_effects.h"
 #include "lobby/rewards/reward_names.h"
 #include "platform/core/log.h"
@@ -56,13 +57,9 @@ std::string UIRewardPanelBase::RarityBack() const { return "ui/rarity/" + Lower(
 
 std::string UIRewardPanelBase::RarityFront() const { return "ui/rarity/" + Lower(RarityName(rarity_)) + "/front"; }
 
-Color UIRewardPanelBase::RarityColor() const {
-    // The highlights of the rarity families.
-    static constexpr const char* kColors[] = {"#DDE2F0", "#7BE8B8", "#8FD6FF", "#D9A2FF", "#FFD873"};
-    Color color;
-    ParseColor(kColors[std::clamp(rarity_, 0, 4)], color);
-    return color;
-}
+Color UIRewardPanelBase::RarityColor() const { return RarityBaseColor(rarity_); }
+
+Color UIRewardPanelBase::RarityLight() const { return RarityHighlight(rarity_); }
 
 void UIRewardPanelBase::TakeDuplicate(const Reward& entry, std::optional<RewardType> second) {
     rarity_ = std::clamp(static_cast<int>(entry.rarity), 0, 4);
@@ -93,6 +90,7 @@ void UIRewardPanelBase::Describe(Type<UIRewardPanelBase>& type) {
         .Property("RarityBack", &C::RarityBack)
         .Property("RarityFront", &C::RarityFront)
         .Property("RarityColor", &C::RarityColor)
+        .Property("RarityLight", &C::RarityLight)
         .Property("Studs", &C::Studs);
 }
 
@@ -276,7 +274,10 @@ void UIRewardAttirePanelController::Raise() {
 
 void UIRewardAttirePanelController::Describe(Type<UIRewardAttirePanelController>& type) {
     using C = UIRewardAttirePanelController;
-    type.Property("Image", &C::Image).Property("Name", &C::Name).Property("Rarity", &C::Rarity);
+    type.Property("characterData", &C::characterData)
+        .Property("Image", &C::Image)
+        .Property("Name", &C::Name)
+        .Property("Rarity", &C::Rarity);
 }
 
 // Resources.

@@ -27,6 +27,7 @@ public:
     std::string RarityBack() const;
     std::string RarityFront() const;
     Color RarityColor() const;
+    Color RarityLight() const;
     int Studs() const { return rarity_ + 1; }
 
     static void Describe(Type<UIRewardPanelBase>& type);

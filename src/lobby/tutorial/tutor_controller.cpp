@@ -1,5 +1,7 @@
 #include "lobby/tutorial/tutor_controller.h"
 
+#include "platform/ui/canvas.h"
+
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/shared_models.h"
 #include "backend/models/table_lookups.h"
@@ -143,6 +145,11 @@ std::optional<Rect> TutorController::TargetRect(const std::string& name) const {
     if (RectTransform* target = Target(name)) return target->CanvasRect();
     Log::Warning("Tuto Target {} not found in allTargets dictionary.", name);
     return std::nullopt;
+}
+
+Rect TutorController::ScreenRect() const {
+    const Vec2 size = Canvas::CanvasSize();
+    return {0, 0, size.x, size.y};
 }
 
 bool TutorController::HasButton(const std::string& name) const {

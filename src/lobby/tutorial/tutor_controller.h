@@ -62,6 +62,7 @@ public:
     std::optional<Rect> HoleRect() const override;
     void ShowHand(Vec2 centre, float degrees) override;
     void HideHand() override;
+    Rect ScreenRect() const override;
     void ShowPanel(TutorPanel panel, const Rect& rect, bool mirrored, const std::string& text) override;
     void HidePanel(TutorPanel panel) override;
     bool PanelShown(TutorPanel panel) const override;

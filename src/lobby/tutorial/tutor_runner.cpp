@@ -4,6 +4,7 @@
 #include "platform/core/scheduler.h"
 #include "platform/device/localization.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,28 @@ Rect Around(Vec2 centre, float width, float height) {
 }
 
 std::string TutorialText(const std::string& key) { return Localization::Get("Tutorial/" + key); }
+
+bool Inside(const Rect& rect, const Rect& screen) {
+    return rect.x >= screen.x && rect.y >= screen.y && rect.Right() <= screen.Right() && rect.Top() <= screen.Top();
+}
+
+// The bubble's place by a target: beside it as the step says; where a narrow screen leaves no room
+// on that side, under the target (or over it) and within the screen, never over the target itself.
+Rect PlaceBubble(const Rect& target, const TextStep& step, const Rect& screen) {
+    const float w = step.rect.width, h = step.rect.height;
+    const float side = (target.width + w) * (step.horizontalFlip ? 0.5f : -0.5f);
+    Rect beside = Around(Centre(target) + Vec2{side + step.rect.x, step.rect.y}, w, h);
+    if (Inside(beside, screen)) return beside;
+    constexpr float kGap = 16;
+    const float x = std::clamp(Centre(target).x, screen.x + w / 2, screen.Right() - w / 2);
+    Rect below = Around({x, target.y - kGap - h / 2}, w, h);
+    if (Inside(below, screen)) return below;
+    Rect above = Around({x, target.Top() + kGap + h / 2}, w, h);
+    if (Inside(above, screen)) return above;
+    beside.x = std::clamp(beside.x, screen.x, screen.Right() - w);
+    beside.y = std::clamp(beside.y, screen.y, screen.Top() - h);
+    return beside;
+}
 
 }  // namespace
 
@@ -115,14 +138,11 @@ Task<> TutorRunner::Run(const NPCTextStep& step) {
 }
 
 Task<> TutorRunner::Run(const TextStep& step) {
-    Vec2 centre{step.rect.x, step.rect.y};
-    if (auto target = step.target.empty() ? std::nullopt : view_.TargetRect(step.target)) {
-        // Beside the target: on its right when mirrored, on its left otherwise.
-        const float side = (target->width + step.rect.width) * (step.horizontalFlip ? 0.5f : -0.5f);
-        centre = Centre(*target) + Vec2{side + step.rect.x, step.rect.y};
-    }
-    view_.ShowPanel(TutorPanel::Bubble, Around(centre, step.rect.width, step.rect.height), step.horizontalFlip,
-                    TutorialText(step.localizationKey));
+    Rect placed = Around({step.rect.x, step.rect.y}, step.rect.width, step.rect.height);
+    // Beside the target: on its right when mirrored, on its left otherwise.
+    if (auto target = step.target.empty() ? std::nullopt : view_.TargetRect(step.target))
+        placed = PlaceBubble(*target, step, view_.ScreenRect());
+    view_.ShowPanel(TutorPanel::Bubble, placed, step.horizontalFlip, TutorialText(step.localizationKey));
     if (step.waitClick) co_await WaitClick();
 }
 

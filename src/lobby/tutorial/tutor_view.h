@@ -41,6 +41,9 @@ public:
     virtual void ShowHand(Vec2 centre, float degrees) = 0;
     virtual void HideHand() = 0;
 
+    // The part of the canvas that the player sees.
+    virtual Rect ScreenRect() const = 0;
+
     // A panel with its centre and size, mirrored or not, typing a translated text.
     virtual void ShowPanel(TutorPanel panel, const Rect& rect, bool mirrored, const std::string& text) = 0;
     virtual void HidePanel(TutorPanel panel) = 0;

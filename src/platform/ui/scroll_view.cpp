@@ -73,22 +73,42 @@ RectTransform* ScrollView::Content() const {
     return nullptr;
 }
 
-bool ScrollView::Extent(Extents& out) const {
-    RectTransform* view = View();
-    RectTransform* moved = Content();
-    if (!view || !moved || !view->IsPlaced() || !moved->IsPlaced()) return false;
-    // The content's corners in the viewport's space, whatever lies between them.
-    glm::mat3 toView = glm::inverse(view->GetObject().WorldMatrix()) * moved->GetObject().WorldMatrix();
-    const Rect& r = moved->LocalRect();
-    Vec2 low = Apply(toView, {r.x, r.y}), high = low;
+void ScrollView::CornersInView(const RectTransform& rect, Vec2& low, Vec2& high) const {
+    // The corners in the viewport's space, whatever lies between the two.
+    glm::mat3 toView = glm::inverse(View()->GetObject().WorldMatrix()) * rect.GetObject().WorldMatrix();
+    const Rect& r = rect.LocalRect();
+    low = high = Apply(toView, {r.x, r.y});
     for (Vec2 corner : {Vec2(r.Right(), r.y), Vec2(r.x, r.Top()), Vec2(r.Right(), r.Top())}) {
         Vec2 p = Apply(toView, corner);
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
+}
+
+bool ScrollView::Extent(Extents& out) const {
+    RectTransform* view = View();
+    RectTransform* moved = Content();
+    if (!view || !moved || !view->IsPlaced() || !moved->IsPlaced()) return false;
+    Vec2 low, high;
+    CornersInView(*moved, low, high);
     const Rect& v = view->LocalRect();
     out = {low, high, {v.x, v.y}, {v.Right(), v.Top()}};
     return true;
+}
+
+void ScrollView::ShowChild(const RectTransform& child) {
+    RectTransform* moved = Content();
+    Extents e;
+    if (!moved || !child.IsPlaced() || !Extent(e)) return;
+    StopMovement();
+    Vec2 low, high;
+    CornersInView(child, low, high);
+    Vec2 delta = (e.viewMin + e.viewMax) * 0.5f - (low + high) * 0.5f;
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
+    // Near an end the content stops at that end rather than leave part of the view empty.
+    if (movement != Movement::Unrestricted) delta += Offset(e, delta);
+    MoveContent(moved->AnchoredPosition() + delta);
 }
 
 Vec2 ScrollView::Offset(const Extents& e, Vec2 delta) const {

@@ -46,6 +46,9 @@ public:
     Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {0, 0}; }
+    // Moves the content at once so that a rectangle inside it sits in the middle of the view along
+    // the axes that scroll, as far as the content's ends allow, and stops any gliding.
+    void ShowChild(const RectTransform& child);
     bool IsDragging() const { return dragging_; }
 
     void OnPointerDown(PointerEvent&) override { StopMovement(); }
@@ -69,6 +72,8 @@ private:
     RectTransform* View() const;
     RectTransform* Content() const;
     bool Extent(Extents& out) const;
+    // A rectangle's lowest and highest corners in the viewport's space.
+    void CornersInView(const RectTransform& rect, Vec2& low, Vec2& high) const;
     // How far the content, moved by delta, must go back to be within its bounds.
     Vec2 Offset(const Extents& extents, Vec2 delta) const;
     void SetAxisPosition(int axis, float position);

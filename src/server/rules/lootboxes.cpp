@@ -4,6 +4,9 @@
 #include "server/rules/progression.h"
 
 #include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vashtel::server::lootboxes {
 
@@ -29,18 +32,75 @@ int DrawRarity(Context& ctx, const Json& weights) {
     return static_cast<int>(weights.size()) - 1;
 }
 
-std::string DrawRow(Context& ctx, const char* table, int rarity, const Json& fighter) {
+// The rows of a table that a box of this rarity may draw for the fighter: active ones of that rarity
+// (and, for attires, of the fighter's species).
+std::vector<std::string> Rows(const Context& ctx, const char* table, int rarity, const Json& fighter) {
     std::vector<std::string> ids;
     int specie = fighter["CharacterData"].value("SpecieIdx", 0);
-    for (int r = rarity; r >= 0 && ids.empty(); --r) {
-        for (const auto& row : ctx.tables.Table(table)["data"]) {
-            if (!row.value("Active", true) || row.value("Rarity", 0) != r) continue;
-            if (std::string(table) == "Attires" && row.value("Specie", -1) != specie) continue;
-            ids.push_back(row["ID"]);
-        }
+    bool attires = std::string_view(table) == "Attires";
+    for (const auto& row : ctx.tables.Table(table)["data"]) {
+        if (!row.value("Active", true) || row.value("Rarity", 0) != rarity) continue;
+        if (attires && row.value("Specie", -1) != specie) continue;
+        ids.push_back(row["ID"]);
     }
+    return ids;
+}
+
+// A row of the rarity, or of the nearest rarity below it when the table holds none; one the fighter
+// does not own yet when there is such a row, as skills are drawn.
+std::string DrawRow(Context& ctx, const char* table, int rarity, const Json& fighter) {
+    std::vector<std::string> ids;
+    for (int r = rarity; r >= 0 && ids.empty(); --r) ids = Rows(ctx, table, r, fighter);
     if (ids.empty()) return {};
-    return ids[ctx.random.Between(0, static_cast<int>(ids.size()) - 1)];
+    const char* owned = std::string_view(table) == "Weapons"   ? "Weapons"
+                        : std::string_view(table) == "Spirits" ? "Spirits"
+                                                               : "Wardrobe";
+    static const Json kNothing = Json::array();
+    const Json& have = fighter.contains(owned) ? fighter.at(owned) : kNothing;
+    std::vector<std::string> fresh;
+    for (const auto& id : ids)
+        if (!progression::Owns(have, id)) fresh.push_back(id);
+    const auto& pool = fresh.empty() ? ids : fresh;
+    return pool[ctx.random.Between(0, static_cast<int>(pool.size()) - 1)];
+}
+
+bool HasSkill(const Context& ctx, const Json& fighter, bool classSkill, int rarity) {
+    int cls = fighter["CharacterData"].value("ClassType", 0);
+    for (const auto& row : ctx.tables.Table("Skills")["data"]) {
+        int rowClass = row.value("ClassType", 4);
+        if ((classSkill ? rowClass == cls : rowClass == 4) && row.value("Rarity", 0) == rarity) return true;
+    }
+    return false;
+}
+
+// Whether the tables hold an item of this kind at exactly this rarity for the fighter, so that a
+// mixed box's first item always shows the rarity the box was drawn at.
+bool Offers(const Context& ctx, const Json& fighter, const std::string& kind, int rarity) {
+    if (kind == "Weapon") return !Rows(ctx, "Weapons", rarity, fighter).empty();
+    if (kind == "Spirit") return !Rows(ctx, "Spirits", rarity, fighter).empty();
+    if (kind == "Attire") return !Rows(ctx, "Attires", rarity, fighter).empty();
+    if (kind == "SkillGral" || kind == "SkillClass") return HasSkill(ctx, fighter, kind == "SkillClass", rarity);
+    return kind == "Metals" || kind == "Prisms";
+}
+
+// The kind a mixed box draws, by the weights of its table among the kinds it can give at this rarity.
+std::string DrawKind(Context& ctx, const Json& fighter, int rarity) {
+    std::vector<std::pair<std::string, double>> kinds;
+    double total = 0;
+    const Json& tuning = ctx.Tuning();
+    auto weights = tuning.find("MixedKinds");
+    if (weights == tuning.end()) throw RuleError("BadLootbox", "MixedKinds");
+    for (const auto& [kind, weight] : weights->items()) {
+        if (weight.get<double>() <= 0 || !Offers(ctx, fighter, kind, rarity)) continue;
+        kinds.emplace_back(kind, weight.get<double>());
+        total += weight.get<double>();
+    }
+    double roll = ctx.random.Unit() * total;
+    for (const auto& [kind, weight] : kinds) {
+        roll -= weight;
+        if (roll < 0) return kind;
+    }
+    return kinds.empty() ? "Metals" : kinds.back().first;
 }
 
 // The lines one drawn item gives: the item (and its payment when owned) or an amount.
@@ -65,12 +125,7 @@ Json Item(Context& ctx, Json& fighter, const std::string& kind, int rarity) {
         return one(progression::GrantAmount(ctx, fighter, kMetals, 15 * (rarity + 1) * (rarity + 1), rarity));
     if (kind == "Prisms")
         return one(progression::GrantAmount(ctx, fighter, kPrisms, 10 * (rarity + 1) * (rarity + 1), rarity));
-    // A mixed box: weapons most often, then spirits, metals and prisms.
-    double roll = ctx.random.Unit();
-    if (roll < 0.4) return Item(ctx, fighter, "Weapon", rarity);
-    if (roll < 0.6) return Item(ctx, fighter, "Spirit", rarity);
-    if (roll < 0.8) return Item(ctx, fighter, "Metals", rarity);
-    return Item(ctx, fighter, "Prisms", rarity);
+    return Item(ctx, fighter, DrawKind(ctx, fighter, rarity), rarity);
 }
 
 }  // namespace

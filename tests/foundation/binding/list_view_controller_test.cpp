@@ -4,6 +4,9 @@
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_system.h"
 #include "project_root.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +18,6 @@ class Text : public Component {
 public:
     std::string text;
     static void Describe(Type<Text>& type) { type.Property("text", &Text::text); }
-};
-
-// The scroll view that holds the list; it only remembers its motion.
-class Scroller : public Component {
-public:
-    Vec2 velocity{300, 0};
-    static void Describe(Type<Scroller>& type) { type.Property("velocity", &Scroller::velocity); }
 };
 
 struct Entry : ItemDataModel {
@@ -80,7 +76,6 @@ class ListView : public ::testing::Test {
 protected:
     void SetUp() override {
         Types::Register<Text, Component>("Text");
-        Types::Register<Scroller, Component>("Scroller");
         Types::Register<RectTransform, Component>("RectTransform");
         Types::Register<BaseControlModel<>, Component>("BaseControlModel");
         Types::Register<ViewController, Component>("ViewController");
@@ -91,9 +86,12 @@ protected:
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
         Bag::Instance().Fill(0);
-        Engine::LoadScene("Inventory");
+        Load("Inventory", "Inventory/List");
+    }
+    void Load(const char* scene, const char* listPath) {
+        Engine::LoadScene(scene);
         Engine::Frame(0);
-        list = Engine::ActiveScene().Find("Inventory/List")->GetComponent<ListViewController>();
+        list = Engine::ActiveScene().Find(listPath)->GetComponent<ListViewController>();
     }
     void TearDown() override { Engine::Shutdown(); }
 
@@ -150,21 +148,51 @@ TEST_F(ListView, CellsLetGoOfItemsThatTheirListMakesAnew) {
     EXPECT_EQ(TextOf("2"), "Renamed");
 }
 
-TEST_F(ListView, TheContentScrollsToTheItemToShow) {
-    auto& inventory = *Engine::ActiveScene().Find("Inventory")->GetComponent<Inventory>();
-    Bag::Instance().Fill(5);
-    inventory.ShowItem(Bag::Instance().entries[2].get());
-    Bag::Instance().Raise();
-    Engine::Frame(0.016);
-    Engine::Frame(0.016);
-    EXPECT_EQ(list->container->AnchoredPosition(), Vec2(-900, 0));
-    EXPECT_EQ(Engine::ActiveScene().Find("Inventory/List/Scroll")->GetComponent<Scroller>()->velocity, Vec2(0, 0));
+// The same list as a row of 232-wide cells in a 1000-wide scroll view on a canvas, as the house's
+// level track is.
+class ListViewInARow : public ListView {
+protected:
+    void SetUp() override {
+        Screen::SetSize({1920, 1080});
+        RegisterInterfaceTypes();
+        ListView::SetUp();
+        Load("Row", "Canvas/Inventory/List");
+    }
+    float ContentX() const { return list->container->AnchoredPosition().x; }
+};
 
-    inventory.ShowItem(Bag::Instance().entries[0].get());
+TEST_F(ListViewInARow, TheItemToShowComesIntoTheMiddleOfTheViewAndTheRowStopsAtItsEnds) {
+    auto& inventory = *Engine::ActiveScene().Find("Canvas/Inventory")->GetComponent<Inventory>();
+    auto& scroll = *Engine::ActiveScene().Find("Canvas/Inventory/List/Scroll")->GetComponent<ScrollView>();
+    Bag::Instance().Fill(10);
+    struct Case {
+        int item;
+        float x;
+    } cases[] = {
+        {4, 500 - (232 * 4 + 116)},  // centred: one step per cell, not a fixed stride past it
+        {5, 500 - (232 * 5 + 116)},
+        {9, 1000 - 2320},  // the last cells stop the row at its end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        scroll.SetVelocity({-600, 0});
+        inventory.ShowItem(Bag::Instance().entries[c.item].get());
+        Bag::Instance().Raise();
+        for (int frame = 0; frame < 3; ++frame) Engine::Frame(0.016);
+        EXPECT_FLOAT_EQ(ContentX(), c.x);
+        EXPECT_EQ(scroll.Velocity(), Vec2(0, 0));
+    }
+
+    // An item that the list does not hold moves nothing; the first ones leave the row at its start.
+    Entry stranger;
+    inventory.ShowItem(&stranger);
     Bag::Instance().Raise();
-    Engine::Frame(0.016);
-    Engine::Frame(0.016);
-    EXPECT_EQ(list->container->AnchoredPosition(), Vec2(0, 0));
+    for (int frame = 0; frame < 3; ++frame) Engine::Frame(0.016);
+    EXPECT_FLOAT_EQ(ContentX(), 1000 - 2320);
+    inventory.ShowItem(Bag::Instance().entries[1].get());
+    Bag::Instance().Raise();
+    for (int frame = 0; frame < 3; ++frame) Engine::Frame(0.016);
+    EXPECT_FLOAT_EQ(ContentX(), 0);
 }
 
 TEST_F(ListView, ClicksSelectThroughTheListAndDisablingHidesEveryCell) {

@@ -30,11 +30,14 @@ TEST(HouseTrack, RowsShowLevelsTwoToTheLastButOneWithTheirStates) {
     EXPECT_FALSE(CanClaim(rows[0]));
     EXPECT_TRUE(CanClaim(rows[1]));
     EXPECT_FALSE(CanClaim(rows[2]));
-    EXPECT_EQ(HouseTrackFocus(rows, House(650, 4, 2)), 0u);
+    // The track brings the next level to claim into view, not the one just claimed.
+    EXPECT_EQ(HouseTrackFocus(rows, House(650, 4, 2)), 1u);
 
     const auto fresh = BuildHouseTrack(Table(), House(0, 1, 1));
     EXPECT_EQ(fresh[0].state, HouseRowState::Locked);
-    EXPECT_EQ(HouseTrackFocus(fresh, House(0, 1, 1)), std::nullopt);
+    EXPECT_EQ(HouseTrackFocus(fresh, House(0, 1, 1)), 0u);
+    EXPECT_EQ(HouseTrackFocus(fresh, House(2000, 5, 4)), 2u);  // all claimed: the last row
+    EXPECT_EQ(HouseTrackFocus({}, House(0, 1, 1)), std::nullopt);
 }
 
 TEST(HouseTrack, EachBarRunsBetweenTheMidpointsAroundItsLevel) {

@@ -1,5 +1,6 @@
 #include "lobby/rewards/lootbox_opening.h"
 #include "lobby/rewards/lootbox_chest.h"
+#include "lobby/rewards/reward_names.h"
 #include "lobby_scene.h"
 
 namespace vashtel::testing {
@@ -26,6 +27,7 @@ protected:
     }
     void TapChest() { Tap(std::string(kStep3) + "/Tap"); }
     std::string Caption() { return TextOf(std::string(kStep3) + "/LootBox/Rarity"); }
+    Color CaptionColor() { return Find(std::string(kStep3) + "/LootBox/Rarity").GetComponent<Label>()->color; }
 };
 
 TEST_F(LootboxOpening, EachTapRaisesTheChestOneRarityUntilItBreaksOpenOnItsFirstItem) {
@@ -64,17 +66,23 @@ TEST_F(LootboxOpening, TapsDuringAnUpgradeOnlyShakeAndTheCaptionsClimbWithTheirE
     FillChest(10, RewardType::Weapon, 4);
     Open();
     EXPECT_EQ(Caption(), "Common");
+    EXPECT_EQ(CaptionColor(), RarityBaseColor(0));
     TapChest();
     TapChest();
     TapChest();
     Seconds(1.3);
     EXPECT_EQ(Opening().clicksCounter, 1);
     EXPECT_EQ(Caption(), "<shake>Uncommon</shake>");
+    EXPECT_EQ(CaptionColor(), RarityBaseColor(1));
+    // Each tier's caption takes its own colour, none of them the plain white of other texts.
+    int tier = 1;
     for (const char* caption :
          {"<wave>Rare</wave>", "<bounce>Epic</bounce>", "<shake><bounce>Legendary</bounce></shake>"}) {
         TapChest();
         Seconds(1.3);
         EXPECT_EQ(Caption(), caption);
+        EXPECT_EQ(CaptionColor(), RarityBaseColor(++tier));
+        EXPECT_NE(CaptionColor(), Color{});
     }
     EXPECT_EQ(Opening().clicksCounter, 4);
 
@@ -84,6 +92,7 @@ TEST_F(LootboxOpening, TapsDuringAnUpgradeOnlyShakeAndTheCaptionsClimbWithTheirE
     Open();
     EXPECT_EQ(Opening().clicksCounter, 0);
     EXPECT_EQ(Caption(), "Common");
+    EXPECT_EQ(CaptionColor(), RarityBaseColor(0));
 }
 
 TEST_F(LootboxOpening, TheChestWearsTheSkinOfItsKind) {

@@ -34,6 +34,7 @@ public:
         bool mirrored = false;
     };
     Panel panels[2];
+    Rect screen{0, 0, 1920, 1080};
 
     Target& Add(const std::string& name, Rect rect, bool button = true) {
         Target& target = targets[name];
@@ -66,6 +67,7 @@ public:
     void ShowPanel(TutorPanel panel, const Rect& rect, bool mirrored, const std::string& text) override {
         panels[int(panel)] = {true, true, text, rect, mirrored};
     }
+    Rect ScreenRect() const override { return screen; }
     void HidePanel(TutorPanel panel) override { panels[int(panel)].shown = false; }
     bool PanelShown(TutorPanel panel) const override { return panels[int(panel)].shown; }
     bool Typing(TutorPanel panel) const override { return panels[int(panel)].typing; }
@@ -130,6 +132,41 @@ TEST_F(TutorRunnerTest, ATapOnATypingTextOnlyCompletesItAndTheNextTapGoesOn) {
     EXPECT_FALSE(bubble.shown);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(play.IsDone());
+}
+
+// On a 4:3 screen the canvas is 1440 high and, here, a target sits near its right edge: a bubble that
+// would leave the screen beside it goes under it instead, inside the screen and clear of the target.
+TEST_F(TutorRunnerTest, ABubbleWithNoRoomBesideItsTargetGoesUnderItWithinTheScreen) {
+    struct Case {
+        const char* name;
+        Rect screen, target;
+        bool flip;
+        Rect expected;
+    } cases[] = {
+        {"room beside", {0, 0, 1920, 1440}, {1000, 600, 400, 120}, true, {1400, 575, 520, 170}},
+        {"none on the right", {0, 0, 1920, 1440}, {1350, 600, 400, 120}, true, {1290, 414, 520, 170}},
+        {"none on the left", {0, 0, 1920, 1440}, {100, 600, 300, 120}, false, {0, 414, 520, 170}},
+        {"nor below", {0, 0, 1920, 1440}, {1350, 40, 400, 120}, true, {1290, 176, 520, 170}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.screen = c.screen;
+        view.Add("Watch", c.target);
+        TextStep text;
+        text.rect = {0, 0, 520, 170};
+        text.horizontalFlip = c.flip;
+        text.localizationKey = "Hello";
+        text.target = "Watch";
+        Task<> play = Play({text});
+        Seconds(0.75);
+        const Rect& bubble = view.Of(TutorPanel::Bubble).rect;
+        EXPECT_FLOAT_EQ(bubble.x, c.expected.x);
+        EXPECT_FLOAT_EQ(bubble.y, c.expected.y);
+        EXPECT_LE(bubble.Right(), c.screen.Right());
+        const bool overlaps = bubble.x < c.target.Right() && c.target.x < bubble.Right() && bubble.y < c.target.Top() &&
+                              c.target.y < bubble.Top();
+        EXPECT_FALSE(overlaps);
+    }
 }
 
 TEST_F(TutorRunnerTest, ASignalGivenBeforeItsStepIsConsumedAndAnotherOneIsKept) {

@@ -180,5 +180,41 @@ TEST_F(Interface, RowsScrollSideways) {
     EXPECT_EQ(RectOf(content)->AnchoredPosition().y, 0);
 }
 
+// A 1000-wide row window onto ten cells of 232, as the house's level track is: showing a cell puts
+// it in the middle of the window, and near either end the row stops at that end.
+TEST_F(Interface, ShowingACellCentresItAndStopsAtTheRowsEnds) {
+    Object& object = Add(canvas_, "Track", "center", {0, 0}, {1000, 400});
+    object.AddComponent<Image>();
+    Object& content = Add(object, "Cells", "left", {0, 0}, {2320, 400});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 10; ++i) {
+        cells.push_back(RectOf(Add(content, "Cell", "left", {232.0f * float(i), 0}, {232, 400})));
+    }
+    auto& view = object.AddComponent<ScrollView>();
+    view.vertical = false;
+    Refresh();
+
+    struct Case {
+        int cell;
+        float x;
+    } cases[] = {
+        {4, 500 - (232 * 4 + 116)},  // the middle of the row: the cell's centre at the window's
+        {0, 0},                      // the first cells leave the row at its start
+        {1, 0},
+        {9, 1000 - 2320},  // the last ones stop it at its end, never past it
+        {8, 1000 - 2320},
+        {5, 500 - (232 * 5 + 116)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        view.SetVelocity({-800, 0});
+        view.ShowChild(*cells[c.cell]);
+        EXPECT_FLOAT_EQ(RectOf(content)->AnchoredPosition().x, c.x);
+        EXPECT_EQ(view.Velocity(), Vec2(0, 0));
+        Refresh();
+        EXPECT_FLOAT_EQ(RectOf(content)->AnchoredPosition().x, c.x);  // it stays where it was put
+    }
+}
+
 }  // namespace
 }  // namespace vashtel
