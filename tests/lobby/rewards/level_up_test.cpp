@@ -131,9 +131,11 @@ TEST_F(LevelUp, TheSummaryTellsAnItemFromTheCurrencyPaidForADuplicate) {
 
 // The summary hands the chest's item to its reward cell and shows the fighter's stats after the level.
 TEST_F(LevelUp, TheSummaryFeedsItsRewardCellAndShowsTheRaisedStats) {
+    // The summary listens from the moment it is shown; the answer comes in while it does.
+    Show("LevelUp");
+    Show("LevelUp.Step4");
     Answer(2, 14, {{.type = RewardType::Lootbox, .amount = 4}},
            {{.type = RewardType::Weapon, .id = "m85qfguw", .amount = 1}});
-    Show("LevelUp.Step4");
     Frames(2);
     const std::string summary = "Screens/Root/LevelUp/Step4/Summary/Content/";
     auto& cell = Control<UILevelUpRewardController>(summary + "Item/Picture");
