@@ -152,7 +152,7 @@ void UIDojoChooseItemController::changeModel(const DojoData& house) {
     SetModel(&house_);
 }
 
-void UIDojoChooseItemController::ChangeModel(Handle<IDataModel> record) {
+void UIDojoChooseItemController::ChangeModel(const Handle<IDataModel>& record) {
     if (const auto* house = dynamic_cast<const DojoData*>(record.Get())) {
         changeModel(*house);
         Raise();

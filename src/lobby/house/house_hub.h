@@ -94,7 +94,7 @@ public:
     // Shows another house: the cell takes its own copy and refreshes.
     void changeModel(const DojoData& house);
     // The same from a binding: the screen hands the cell a house record; anything else is ignored.
-    void ChangeModel(Handle<IDataModel> record);
+    void ChangeModel(const Handle<IDataModel>& record);
     Handle<IDataModel> ShownModel() const { return Handle<IDataModel>(const_cast<Observed<DojoData>*>(&house_)); }
     const DojoData& House() const { return house_; }
 
