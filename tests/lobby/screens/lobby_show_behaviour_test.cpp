@@ -56,6 +56,9 @@ TEST(LobbyRoot, OpensOnTheLevelUpStepsOnlyAfterALevelGained) {
     EXPECT_EQ(FirstScreen(3, true, true), "MainScreen");
     EXPECT_EQ(FirstScreen(4, false, true), "MainScreen") << "no combat since start";
     EXPECT_EQ(FirstScreen(4, true, false), "MainScreen") << "a scene without the steps keeps its default";
+    // The answer would outlive the test and open the next test's lobby on the steps.
+    LastCombatResult::Instance().hasData = false;
+    LastCombatResult::Instance().fighter.reset();
 }
 
 }  // namespace
