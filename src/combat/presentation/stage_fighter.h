@@ -237,6 +237,8 @@ private:
     void Cue(StageCue::Kind kind, std::string text = {}) { OnCue.Emit(StageCue{kind, std::move(text)}); }
     void Log(int kind, const std::string& extra = {}) { OnLog.Emit(kind, objectId, extra); }
     const Weapons::Weapon* HeldWeapon() const;
+    // Takes the held weapon out of the fighter's hand and its strip; `flies` throws it off the stage.
+    void DropHeldWeapon(bool flies);
 
     const CombatTables* tables_ = nullptr;
     StageMotion motion_;

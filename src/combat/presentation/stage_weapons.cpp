@@ -31,22 +31,22 @@ void CharacterBehaviour::UnequipWeapon(bool isBroken) {
     }
     Log(static_cast<int>(isBroken ? ActionTypeHighlight::BrokenWeapon : ActionTypeHighlight::DisarmamentSuccess));
     PlayDisarmSound(isBroken);
-    if (!equippedWeapons.empty()) equippedWeapons.erase(equippedWeapons.begin());
-    currentWeapon = Knuckles();
-    drawPending_ = false;
-    lossFlies_ = true;
-    OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()) - 1, UIWeaponsStatesEnum::Used);
+    DropHeldWeapon(true);
     SetLooseWeapon();
 }
 
 void CharacterBehaviour::RemoveEquipedWeapon() {
     if (!HoldsWeapon()) return;
+    DropHeldWeapon(false);
+    QueueIdle();
+}
+
+void CharacterBehaviour::DropHeldWeapon(bool flies) {
     if (!equippedWeapons.empty()) equippedWeapons.erase(equippedWeapons.begin());
     currentWeapon = Knuckles();
     drawPending_ = false;
-    lossFlies_ = false;
+    lossFlies_ = flies;
     OnWeaponSlot.Emit(totalWeapons - static_cast<int>(equippedWeapons.size()) - 1, UIWeaponsStatesEnum::Used);
-    QueueIdle();
 }
 
 void CharacterBehaviour::AddStolenWeapon(const LeveledItem& weapon) {
