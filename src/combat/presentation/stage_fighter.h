@@ -4,11 +4,13 @@
 #include "combat/engine/combat_tables.h"
 #include "combat/engine/skill_types.h"
 #include "combat/presentation/stage_clock.h"
+#include "combat/presentation/stage_fighter_animation.h"
 #include "combat/presentation/stage_spirit.h"
 #include "foundation/audio/sound_type.h"
 #include "platform/core/signal.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +65,8 @@ public:
 
     CharacterBehaviour();
     ~CharacterBehaviour() override;
+    CharacterBehaviour(const CharacterBehaviour&) = delete;
+    CharacterBehaviour& operator=(const CharacterBehaviour&) = delete;
 
     // Takes identity, health, weapons and spirit from the record; weapons and spirits the tables lack
     // are left out, as the fight leaves them out.
@@ -87,6 +91,7 @@ public:
     bool IsDead() const { return CurrentHealth <= 0; }
     // The hurt look, taken when health falls to a quarter and left when it climbs back to half.
     bool IsHurt() const { return hurt_; }
+    void SetHurtedSkin(bool isHurted) { hurt_ = isHurted; }
 
     // Weapons: the held one first while one is held, then those still to draw.
     std::vector<LeveledItem> equippedWeapons;
@@ -132,7 +137,10 @@ public:
     // Pushed away from a striker by distance, eased out, never past the stage's edge.
     void Knockback(const CharacterBehaviour& striker, float distance, float seconds);
 
-    // Body animations, by their names in the animation set.
+    // The body's animations and the events they fire; the draw order of its parts.
+    CharacterSkeletonAnimation characterAnimation;
+    CharacterSkeletonLayer skeletonLayer;
+    // Body animations: the idle, run and walk of the held weapon, and the moves of the fight.
     void SetIdle();
     void SetRun();
     void SetWalk();
@@ -152,11 +160,23 @@ public:
     void SetCustomAnimation(std::string_view animation);
     void SetVictory();
     void SetDefeat();
-    const std::string& Animation() const { return motion_.Current(); }
+    const std::string& Animation() const { return characterAnimation.Shown(); }
     int currentMultiHits = 0;
     // The striker is drawn in front of the other fighter.
-    void SetLayerPriority(bool onHit) { inFront_ = onHit; }
-    bool InFront() const { return inFront_; }
+    void SetLayerPriority(bool onHit);
+    bool InFront() const { return skeletonLayer.IsHit(); }
+
+    // The fighter's own hearing of its animations: skill effects named "<skill>:<effect>", and the
+    // handlers of eventActions by event name. A second event at the key time of the one before is
+    // dropped, until an animation ends.
+    std::map<std::string, std::function<void(const std::string&)>, std::less<>> eventActions;
+    float lastEventTime = -1;
+    void EventManager(const StageMotion::Event& event);
+    void CompleteManager() { lastEventTime = -1; }
+    void OnAnimationEvent(const std::string& event, const std::string& param);
+    // The skill being shown changes the fighters now.
+    void OnApplyEvent(const std::string& param);
+    void ProcessVFX(const std::string& name);
 
     // Feedback: the damage numbers, shakes, effects, sounds and log lines of a blow.
     void SetDamageBehaviour(int damage);
@@ -222,7 +242,7 @@ public:
     // What a skill changes on the stage (health, weapons, spirit strikes), done at its apply event, or
     // at once for a skill that has no display.
     static void ApplySkillEffect(SkillEnum skill, const SkillVisualizationParams& params);
-    bool IsRunning() const { return motion_.Current().starts_with("run"); }
+    bool IsRunning() const { return characterAnimation.Current(1).starts_with("run"); }
 
     // Moves the fighter's time on: movement, body animation and its events, skill display, spirit.
     void Update(float dt);
@@ -231,7 +251,6 @@ public:
     const WeaponItem* CurrentWeaponItem() const;
 
 private:
-    void Fire(const std::string& event);
     void ApplySkill();
     void QueueIdle();
     void Cue(StageCue::Kind kind, std::string text = {}) { OnCue.Emit(StageCue{kind, std::move(text)}); }
@@ -241,7 +260,7 @@ private:
     void DropHeldWeapon(bool flies);
 
     const CombatTables* tables_ = nullptr;
-    StageMotion motion_;
+    Connections relays_, listeners_;
     float moveFrom_ = 0, moveTo_ = 0, moveTime_ = 0, moveDuration_ = 0;
     bool moveEaseOut_ = false;
     float speed_ = 0;
@@ -249,7 +268,6 @@ private:
     bool drawPending_ = false;
     bool lossFlies_ = false;
     bool flipped_ = false;
-    bool inFront_ = false;
     bool hurt_ = false;
     float skillTime_ = 0;
     SkillEnum skill_ = SkillEnum::None;

@@ -41,7 +41,7 @@ void SpiritBehaviour::SummonSpiritAnimation() {
     motion_.Queue("Idle", 1.6f);
 }
 void SpiritBehaviour::AttackSpiritAnimation() {
-    motion_.Play("Attack", 1.0f, {{0.5f, "Attack"}});
+    motion_.Play("Attack", 1.0f, {{0.5f, "Attack", {}}});
     motion_.Queue("Idle", 1.6f);
 }
 void SpiritBehaviour::UnsummonSpiritAnimation() { motion_.Play("Dismiss", 0.7f); }
@@ -75,7 +75,8 @@ void SpiritBehaviour::Update(float dt) {
             if (auto done = std::move(shotDone_)) done();
         }
     }
-    motion_.Advance(dt, [this](const std::string& event) {
+    motion_.Advance(dt, [this](const StageMotion::Event& key) {
+        const std::string& event = key.name;
         if (event == "Attack") {
             OnHitAnimation.Emit();
         } else if (event == StageMotion::kComplete) {
