@@ -193,6 +193,10 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
             side.connections += spirit->OnStep.Connect([this](const std::string& step) {
                 shake_.Start(step == "Stomp" ? CameraShake::hard : CameraShake::medium);
             });
+            side.connections += spirit->OnEffect.Connect([this, &side](const std::string& effect, Vec2 at) {
+                if (side.object)
+                    Spawn(effect, side.object->WorldPosition() + Vec2{at.x - side.fighter.CurrentPos, at.y}, 1.2f);
+            });
         }
     }
 }

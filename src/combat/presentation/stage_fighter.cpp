@@ -114,9 +114,10 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
     if (spirit) {
         const std::string& id = *fighter.EquippedSpirit.id;
         const auto* row = tables.spirits.GetById(id);
-        spirit_ = std::make_unique<SpiritBehaviour>(Lower(row ? row->Name : id),
-                                                    SpiritsManager::Instance().Data().GetSpiritById(id));
+        spirit_ =
+            SpiritBehaviour::Create(Lower(row ? row->Name : id), SpiritsManager::Instance().Data().GetSpiritById(id));
         spirit_->SetPosition(SpiritHome());
+        spirit_->InitializeSpirit([this] { return CharacterHip(); }, [this] { return InFrontOfMe(); });
     }
     for (int i = 0; i < totalWeapons; ++i) OnWeaponSlot.Emit(i, UIWeaponsStatesEnum::NotUsed);
     characterAnimation.UpdateSkeletonAnimation(&StageTimings::Fighter());

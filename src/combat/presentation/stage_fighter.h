@@ -126,6 +126,14 @@ public:
     float RetreatPosition = -5.2f;
     // Where its spirit waits, beside its place.
     float SpiritHome() const;
+    // Points of the body, along the floor and above it: the hip (where shots land), the chest (where
+    // numbers float), the hand that holds the weapon, and the spot in front where a spirit is called.
+    float hipHeight = 1.2f, chestHeight = 2.2f, weaponHolderHeight = 1.5f, inFrontOfMe = 1.2f;
+    Vec2 CharacterBase() const { return {CurrentPos, 0}; }
+    Vec2 CharacterHip() const { return {CurrentPos, hipHeight}; }
+    Vec2 CharacterChest() const { return {CurrentPos, chestHeight}; }
+    Vec2 WeaponHolder() const { return {CurrentPos, weaponHolderHeight}; }
+    Vec2 InFrontOfMe() const { return {CurrentPos + inFrontOfMe * static_cast<float>(LocalDirecction), 0}; }
     // Where this fighter stands to strike one standing at target, by its weapon's reach.
     float GetPositionToAttack(float target) const;
     float Reach() const;
