@@ -108,6 +108,10 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
     totalWeapons = static_cast<int>(equippedWeapons.size());
     currentWeapon = Knuckles();
     firstDisarmedWeapon.reset();
+    currentWeaponInstantiate.reset();
+    firstDisarmedWeaponInstantiate.reset();
+    flyingWeapons.clear();
+    InstantiateWeapons();
     HasSpirit = spirit != nullptr;
     SpiritAttacks = spirit ? spirit->NumAttacks : 0;
     spirit_.reset();
@@ -284,6 +288,7 @@ void CharacterBehaviour::SetLayerPriority(bool onHit) {
     } else {
         skeletonLayer.ExitHit();
     }
+    if (currentWeaponInstantiate) currentWeaponInstantiate->SetWeaponLayer(onHit);
 }
 
 void CharacterBehaviour::SetDamageBehaviour(int damage) {
@@ -310,12 +315,16 @@ void CharacterBehaviour::SetBlock() { Cue(StageCue::Kind::Block, "Combat_Block")
 void CharacterBehaviour::SetSkill(const std::string& skillName) { Cue(StageCue::Kind::Skill, skillName); }
 
 void CharacterBehaviour::ShowHitVFXAndSound() {
-    Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
+    // The weapon's own effect of this strike, or the bare hand's.
+    if (!WeaponInHand() || !currentWeaponInstantiate ||
+        currentWeaponInstantiate->PlayHit(currentMultiHits, WeaponHolder()))
+        Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
     PlaySkillSound(GetImpactSound(false));
 }
 
 void CharacterBehaviour::ShowCritVFXAndSound() {
-    Cue(StageCue::Kind::CritHit);
+    if (!WeaponInHand() || !currentWeaponInstantiate || currentWeaponInstantiate->PlayCrit(WeaponHolder()))
+        Cue(StageCue::Kind::CritHit);
     PlaySkillSound(GetImpactSound(true));
 }
 
@@ -357,7 +366,7 @@ void CharacterBehaviour::ApplySkillEffect(SkillEnum skill, const SkillVisualizat
             break;
         case SkillEnum::Theft:
             if (receiver && receiver->HoldsWeapon()) {
-                executor->AddStolenWeapon(receiver->currentWeapon);
+                executor->AddStolenWeapon(receiver->CurrentWeaponItem(), receiver->currentWeapon);
                 receiver->RemoveEquipedWeapon();
             }
             break;
@@ -415,6 +424,8 @@ void CharacterBehaviour::Update(float dt) {
         }
     }
     if (spirit_) spirit_->Update(dt);
+    // A flight may end and take its object off the list.
+    for (const auto& weapon : std::vector(flyingWeapons)) weapon->Update(dt);
 }
 
 }  // namespace vashtel

@@ -6,6 +6,7 @@
 #include "combat/presentation/stage_clock.h"
 #include "combat/presentation/stage_fighter_animation.h"
 #include "combat/presentation/stage_spirit.h"
+#include "combat/presentation/stage_weapons_instance.h"
 #include "foundation/audio/sound_type.h"
 #include "platform/core/signal.h"
 
@@ -98,20 +99,35 @@ public:
     LeveledItem currentWeapon = Knuckles();
     int totalWeapons = 0;
     std::optional<LeveledItem> firstDisarmedWeapon;
+    // The weapons' objects: those made for the weapons still to draw, in their order; the one in the
+    // hand; the copy kept of the first weapon lost to a disarm; and those flying off the stage.
+    std::vector<std::shared_ptr<WeaponInstance>> instantiatedWeapons;
+    std::shared_ptr<WeaponInstance> currentWeaponInstantiate;
+    std::shared_ptr<WeaponInstance> firstDisarmedWeaponInstantiate;
+    std::vector<std::shared_ptr<WeaponInstance>> flyingWeapons;
+    // The name of the hand's bone that weapons follow.
+    std::string weaponBone = "weapon";
     bool HoldsWeapon() const { return currentWeapon.id != Knuckles().id; }
+    // Makes the hidden objects of the weapons to draw.
+    void InstantiateWeapons();
     // Draws the next weapon: the animation starts now, the weapon reaches the hand at its event.
     void TakeNewWeapon();
     // The drawn weapon reaches the hand, at the draw animation's event.
     void OnTakeNewWeapon();
     bool WeaponInHand() const { return HoldsWeapon() && !drawPending_; }
     void UnequipWeapon(bool isBroken);
-    void AddStolenWeapon(const LeveledItem& weapon);
+    // The held weapon leaves the hand: its sound, the HUD slot, the loss animation and its flight.
+    void DisarmWeapon(bool isBroken);
+    // The thief takes the victim's weapon into its hand at once.
+    void AddStolenWeapon(const WeaponItem* weaponItem, const LeveledItem& weapon);
     void RemoveEquipedWeapon();
     // Puts the first weapon lost to a disarm back at the head of the weapons to draw; the turn's draw
     // then takes it, so that it is drawn once.
     void AddRecycledWeapon();
-    // Whether the last weapon to leave the hand flew off (broken or disarmed) rather than being taken.
+    // Whether the last weapon to leave the hand flew off (broken or disarmed) rather than being taken,
+    // and its object while it flies.
     bool LastLossFlies() const { return lossFlies_; }
+    std::shared_ptr<const WeaponInstance> LastFlyingWeapon() const;
 
     // Spirit: its strikes left, and its figure on the stage when the fighter has one.
     bool HasSpirit = false;
@@ -266,6 +282,7 @@ private:
     const Weapons::Weapon* HeldWeapon() const;
     // Takes the held weapon out of the fighter's hand and its strip; `flies` throws it off the stage.
     void DropHeldWeapon(bool flies);
+    std::shared_ptr<WeaponInstance> MakeWeapon(const std::string& id) const;
 
     const CombatTables* tables_ = nullptr;
     Connections relays_, listeners_;

@@ -106,7 +106,9 @@ void CharacterBehaviour::PlayStepSound(bool running) {
 
 void CharacterBehaviour::OnBlockAnimation(const CharacterBehaviour& attacker) {
     const WeaponItem* blade = attacker.CurrentWeaponItem();
-    if (CurrentWeaponItem()) Cue(StageCue::Kind::BlockSpark);
+    // Only a weapon in the hand sparks; bare hands block quietly.
+    if (CurrentWeaponItem() && (!currentWeaponInstantiate || currentWeaponInstantiate->PlayBlock()))
+        Cue(StageCue::Kind::BlockSpark);
     PlayBlockSound(blade ? blade->materialType : WeaponMaterialType::Knuckles);
 }
 

@@ -85,7 +85,7 @@ TEST_F(StageWeapons, ATheftMovesTheWeaponAtOnce) {
     Fighter victim(*tables_, {ids_[0]});
     victim.Draw();
     victim.slots.clear();
-    thief.stage.AddStolenWeapon(victim.stage.currentWeapon);
+    thief.stage.AddStolenWeapon(victim.stage.CurrentWeaponItem(), victim.stage.currentWeapon);
     victim.stage.RemoveEquipedWeapon();
     EXPECT_EQ(thief.Held(), ids_[0]);
     EXPECT_EQ(thief.stage.totalWeapons, 1);
