@@ -112,6 +112,8 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
     firstDisarmedWeaponInstantiate.reset();
     flyingWeapons.clear();
     InstantiateWeapons();
+    equippedSpirit.reset();
+    if (!fighter.EquippedSpirit.IsEmpty()) equippedSpirit = fighter.EquippedSpirit;
     HasSpirit = spirit != nullptr;
     SpiritAttacks = spirit ? spirit->NumAttacks : 0;
     spirit_.reset();

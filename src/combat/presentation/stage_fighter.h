@@ -20,6 +20,7 @@
 namespace vashtel {
 
 struct WeaponItem;
+struct WeaponsScriptableData;
 enum class WeaponMaterialType : int;
 
 // States of a weapon slot on a fighter's HUD.
@@ -130,6 +131,7 @@ public:
     std::shared_ptr<const WeaponInstance> LastFlyingWeapon() const;
 
     // Spirit: its strikes left, and its figure on the stage when the fighter has one.
+    std::optional<LeveledItem> equippedSpirit;
     bool HasSpirit = false;
     int SpiritAttacks = 0;
     void UpdateSpiritCounter(int delta);
@@ -215,7 +217,8 @@ public:
     void ShowLandingVFX() { Cue(StageCue::Kind::Landing); }
     void EnableDust();
     void StopDust() { Cue(StageCue::Kind::DustOff); }
-    void OnBlockAnimation(const CharacterBehaviour& attacker);
+    // The block of a blow by the attacker's weapon (none: bare hands).
+    void OnBlockAnimation(const WeaponItem* attackerWeapon);
 
     // Sounds.
     void PlayHurtSound();
@@ -273,6 +276,14 @@ public:
 
     // The held weapon's catalog entry, when the catalog has it.
     const WeaponItem* CurrentWeaponItem() const;
+    // What the playback tasks and skills read of the fighter.
+    const std::string& ObjectId() const { return objectId; }
+    const std::string& CharacterName() const { return characterName; }
+    const std::vector<std::string>& Skills() const { return skills; }
+    const LeveledItem& CurrentWeapon() const { return currentWeapon; }
+    const std::optional<LeveledItem>& EquippedSpirit() const { return equippedSpirit; }
+    const std::shared_ptr<WeaponInstance>& CurrentWeaponInstantiate() const { return currentWeaponInstantiate; }
+    static const WeaponsScriptableData& weaponScriptableData();
 
 private:
     void ApplySkill();

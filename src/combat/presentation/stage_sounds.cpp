@@ -104,8 +104,8 @@ void CharacterBehaviour::PlayStepSound(bool running) {
     if (KnownSpecie(specie)) Play(running ? kRuns[specie] : kWalks[specie], true);
 }
 
-void CharacterBehaviour::OnBlockAnimation(const CharacterBehaviour& attacker) {
-    const WeaponItem* blade = attacker.CurrentWeaponItem();
+void CharacterBehaviour::OnBlockAnimation(const WeaponItem* attackerWeapon) {
+    const WeaponItem* blade = attackerWeapon;
     // Only a weapon in the hand sparks; bare hands block quietly.
     if (CurrentWeaponItem() && (!currentWeaponInstantiate || currentWeaponInstantiate->PlayBlock()))
         Cue(StageCue::Kind::BlockSpark);

@@ -11,6 +11,8 @@ const WeaponItem* CharacterBehaviour::CurrentWeaponItem() const {
     return WeaponManager::Instance().Data().GetWeaponById(*currentWeapon.id);
 }
 
+const WeaponsScriptableData& CharacterBehaviour::weaponScriptableData() { return WeaponManager::Instance().Data(); }
+
 std::shared_ptr<WeaponInstance> CharacterBehaviour::MakeWeapon(const std::string& id) const {
     auto weapon = std::make_shared<WeaponInstance>(id);
     weapon->worldScaleX = static_cast<float>(Facing());
