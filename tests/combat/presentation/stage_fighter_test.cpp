@@ -208,10 +208,10 @@ TEST_F(StageWeapons, StrikesWalkTheirFamilysAnimationsAndQueueTheIdleOfTheHeldWe
     }
     EXPECT_EQ(played, (std::vector<std::string>{"swordAttack1st", "swordAttack2nd", "swordAttack3rd", "swordAttack2nd",
                                                 "swordAttack3rd"}));
-    // A critical multi-hit plays the critic strike and still moves the index on.
+    // A critical multi-hit plays the critic strike and still moves the index on, from 2 round to 1.
     stage.AttackAnimation(true, true);
     EXPECT_EQ(stage.characterAnimation.Current(1), "swordCriticAttack");
-    EXPECT_EQ(stage.currentMultiHits, 2);
+    EXPECT_EQ(stage.currentMultiHits, 1);
 
     stage.UnequipWeapon(false);
     fighter.Draw();
