@@ -26,7 +26,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
 #include "project_root.h"
-#include "server/embedded_server.h"
 #include "stand_in_backend.h"
 
 #include <gtest/gtest.h>
