@@ -1,7 +1,8 @@
 #include "combat/presentation/stage_fighter.h"
 #include "backend/catalogs/catalogs.h"
-#include "combat/bench/simulation.h"
+#include "combat/engine/combat_tables.h"
 #include "platform/core/log.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ constexpr int kUsed = 0, kUsing = 1;
 class StageWeapons : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tables_ = new CombatTables(CombatTables::Load(CombatContent::Root() / "tests" / "fixtures" / "tables"));
+        tables_ = new CombatTables(CombatTables::Load(ProjectRoot() / "tests" / "fixtures" / "tables"));
         for (const auto& weapon : tables_->weapons.data) {
             if (weapon.ID != CombatTables::kKnucklesId && ids_.size() < 3) ids_.push_back(weapon.ID);
         }
