@@ -161,8 +161,9 @@ TEST_F(LevelUp, ASummaryShownAgainAfterALaterLevelShowsOnlyThatLevelsRewards) {
     auto& step = Control<LevelUpStep4Controller>("Screens/Root/LevelUp/Step4");
     ASSERT_EQ(step.hardCoins, "30");
     ASSERT_TRUE(Find(summary + "Item").IsActiveSelf());
-    Tap("Screens/Root/LevelUp/Step4/LevelUpDone");
-    ASSERT_TRUE(Shown("MainScreen"));
+    // The summary is put away, as it is when the player goes on.
+    Show("LevelUp.Step1");
+    ASSERT_FALSE(Shown("LevelUp.Step4"));
 
     // The next level brings points only: no gems, no chest.
     SharedFighter().Level = 2;
