@@ -3,6 +3,7 @@
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/table_lookups.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "lobby/panels/roster.h"
 #include "lobby/rewards/reward_effects.h"
 #include "lobby/rewards/reward_names.h"
 #include "platform/scene/object.h"
@@ -25,7 +26,23 @@ constexpr Screen kScreens[] = {{RewardType::Coins, "OpenReward.CoinsReward"},
 
 }  // namespace
 
-void UIMainOpenReward::OnEnable() { StartRoutine(Claim()); }
+void UIMainOpenReward::OnEnable() {
+    // The choice is the roster's selection of the house's fighters; each claim starts with none
+    // picked, as the open button does.
+    if (auto* list = GetObject().GetComponentInChildren<BaseListControlModel<CurrentFighterData>>(true)) {
+        Handle<UIMainOpenReward> self(this);
+        choice_ = list->onValueChange.Connect([self](ItemDataModel* item) {
+            if (auto* alive = self.Get()) alive->OnChangeFighterItem(item);
+        });
+        list->SelectItem(nullptr, false);
+    }
+    StartRoutine(Claim());
+}
+
+void UIMainOpenReward::OnDisable() {
+    choice_.Disconnect();
+    BaseControlModel<RewardToOpen>::OnDisable();
+}
 
 Task<> UIMainOpenReward::Claim() {
     fighterIndex = -1;
@@ -71,7 +88,13 @@ void UIMainOpenReward::Raise() {
 }
 
 void UIMainOpenReward::OnChangeFighterItem(ItemDataModel* item) {
-    if (auto* row = dynamic_cast<UIRewardFighterDataModel*>(item)) fighterIndex = row->slot;
+    // A slot with no fighter in it would send the chest to nobody.
+    fighterIndex = -1;
+    if (auto* cell = dynamic_cast<UIRosterDataModel*>(item)) {
+        for (const auto& fighter : FighterData::fighters)
+            if (fighter && fighter->Idx == cell->slot && fighter->Id.value_or("") == cell->id)
+                fighterIndex = cell->slot;
+    }
     Raise();
 }
 
@@ -91,47 +114,6 @@ void UIMainOpenReward::Describe(Type<UIMainOpenReward>& type) {
         .Property("canOpen", &C::canOpen)
         .Method("OnOpen", &C::OnOpen)
         .Method("OnClose", &C::OnClose);
-}
-
-void UIRewardFighterListController::OnEnable() {
-    if (auto* panel = GetObject().GetComponentInParent<UIMainOpenReward>()) {
-        Handle<UIMainOpenReward> owner(panel);
-        toPanel_ = onValueChange.Connect([owner](ItemDataModel* item) {
-            if (auto* alive = owner.Get()) alive->OnChangeFighterItem(item);
-        });
-    }
-    BaseListControlModel<CurrentFighterData>::OnEnable();
-}
-
-void UIRewardFighterListController::OnDisable() {
-    BaseListControlModel<CurrentFighterData>::OnDisable();
-    toPanel_.Disconnect();
-}
-
-void UIRewardFighterListController::RefreshItems() {
-    // Rows outlive a shorter list, since cells that are put away still point at them.
-    count_ = FighterData::fighters.size();
-    if (items_.size() < count_) items_.resize(count_);
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (!items_[i]) items_[i] = std::make_unique<UIRewardFighterDataModel>();
-        const FighterData& fighter = *FighterData::fighters[i];
-        items_[i]->slot = fighter.Idx;
-        items_[i]->name = fighter.Name.value_or("");
-        items_[i]->level = fighter.Level;
-    }
-}
-
-std::vector<IDataModel*> UIRewardFighterListController::GetEnumerator() {
-    std::vector<IDataModel*> all;
-    all.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) all.push_back(items_[i].get());
-    return all;
-}
-
-void UIRewardFighterItemController::Describe(Type<UIRewardFighterItemController>& type) {
-    using C = UIRewardFighterItemController;
-    DescribeItem(type);
-    type.Property("Name", &C::Name).Property("Level", &C::Level).Property("Selected", &C::Selected);
 }
 
 }  // namespace vashtel

@@ -3,9 +3,7 @@
 #include "backend/models/shared_models.h"
 #include "foundation/binding/control.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace vashtel {
 
@@ -21,7 +19,7 @@ public:
     std::string Icon;
 
     bool canOpen() const { return fighterIndex != -1; }
-    // The fighter picked in the list of the house's fighters.
+    // The fighter picked in the roster choice; a slot without a fighter takes no chest.
     void OnChangeFighterItem(ItemDataModel* item);
     Task<> OnOpen();
     void OnClose();
@@ -31,42 +29,11 @@ public:
 
 protected:
     void OnEnable() override;
-
-private:
-    Task<> Claim();
-};
-
-// One of the house's fighters in the claim's choice.
-struct UIRewardFighterDataModel : ItemDataModel {
-    int slot = 0;
-    std::string name;
-    int level = 1;
-};
-
-// The house's fighters, one of whom receives the chest.
-class UIRewardFighterListController : public BaseListControlModel<CurrentFighterData> {
-public:
-    void RefreshItems() override;
-    std::vector<IDataModel*> GetEnumerator() override;
-    static void Describe(Type<UIRewardFighterListController>&) {}
-
-protected:
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::vector<std::unique_ptr<UIRewardFighterDataModel>> items_;
-    std::size_t count_ = 0;
-    Connection toPanel_;
-};
-
-// One fighter of the choice: name and level.
-class UIRewardFighterItemController : public BaseItemControlModel<UIRewardFighterDataModel> {
-public:
-    std::string Name() const { return model() ? model()->name : ""; }
-    std::string Level() const { return model() ? std::to_string(model()->level) : ""; }
-    bool Selected() const { return model() && model()->selected(); }
-    static void Describe(Type<UIRewardFighterItemController>& type);
+    Task<> Claim();
+    Connection choice_;
 };
 
 }  // namespace vashtel

@@ -15,8 +15,6 @@ void RegisterHouseTypes() {
     Types::Register<UIDojoRewardsListController, BaseControlModel<>>("UIDojoRewardsListController");
     Types::Register<UIDojoRewardItemController, BaseControlModel<>>("UIDojoRewardItemController");
     Types::Register<UIMainOpenReward, BaseControlModel<>>("UIMainOpenReward");
-    Types::Register<UIRewardFighterListController, BaseControlModel<>>("UIRewardFighterListController");
-    Types::Register<UIRewardFighterItemController, BaseControlModel<>>("UIRewardFighterItemController");
     Types::Register<UIDojoLevelUpController, BaseControlModel<>>("UIDojoLevelUpController");
     Types::Register<ActivatePanelVFXController, Component>("ActivatePanelVFXController");
 }

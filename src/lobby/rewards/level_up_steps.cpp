@@ -97,7 +97,11 @@ void LevelUpStep4Controller::OnNextStep() {
 }
 
 void LevelUpStep4Controller::Raise() {
+    // Every figure comes from the answer being shown: a later level-up in the same lobby would
+    // otherwise show the gems or the chest item of an earlier one.
     isMetals = isPrisms = isCoins = false;
+    attributePoints = hardCoins = coins = metals = prisms = "0";
+    lootboxReward.reset();
     try {
         const auto& result = Result();
         if (result.rewards) {

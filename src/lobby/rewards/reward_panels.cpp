@@ -32,6 +32,10 @@ std::string RarityText(vashtel::Rarity rarity) {
 
 const Skills::Skill* SkillRow(const std::string& id) { return CacheableData<Skills>::Instance().GetById(id); }
 
+// A skill's name and description, shared by the skill panel and the skill's text block.
+std::string SkillName(const std::string& id) { return id.empty() ? "" : Translated("Skill_" + id); }
+std::string SkillDescription(const std::string& id) { return id.empty() ? "" : Translated("Skill_" + id + "_Desc"); }
+
 // The owned level of an item in the fighter that received it, or none.
 std::optional<int> OwnedLevel(const std::vector<LeveledItem>& owned, const std::string& id) {
     for (const auto& item : owned)
@@ -205,11 +209,9 @@ std::string UIRewardSkillPanelController::Frame() const {
     return ItemFrame({.type = RewardType::SkillGral, .id = skillID});
 }
 
-std::string UIRewardSkillPanelController::Name() const { return skillID.empty() ? "" : Translated("Skill_" + skillID); }
+std::string UIRewardSkillPanelController::Name() const { return SkillName(skillID); }
 
-std::string UIRewardSkillPanelController::Description() const {
-    return skillID.empty() ? "" : Translated("Skill_" + skillID + "_Desc");
-}
+std::string UIRewardSkillPanelController::Description() const { return SkillDescription(skillID); }
 
 std::string UIRewardSkillPanelController::Rarity() const {
     const auto* row = SkillRow(skillID);
@@ -292,22 +294,26 @@ void UIRewardResourcesPanelController::Raise() {
         if (shown == RewardType::RepeatedCoins) shown = RewardType::Coins;
         Icon = RewardTypeIcon(shown);
         Amount = RewardsAmountText(shown, first.amount);
+        // The chest rose to this rarity, so the currency wears it as an item would.
+        rarity_ = std::clamp(static_cast<int>(first.rarity), 0, 4);
     }
     UIRewardPanelBase::Raise();
 }
 
+std::string UIRewardResourcesPanelController::Rarity() const {
+    return RarityText(static_cast<vashtel::Rarity>(rarity_));
+}
+
 void UIRewardResourcesPanelController::Describe(Type<UIRewardResourcesPanelController>& type) {
     using C = UIRewardResourcesPanelController;
-    type.Property("Amount", &C::Amount).Property("Icon", &C::Icon);
+    type.Property("Amount", &C::Amount).Property("Icon", &C::Icon).Property("Rarity", &C::Rarity);
 }
 
 // The skill's words alone.
 
-std::string UIRewardSkillsController::Name() const { return skillID.empty() ? "" : Translated("Skill_" + skillID); }
+std::string UIRewardSkillsController::Name() const { return SkillName(skillID); }
 
-std::string UIRewardSkillsController::Description() const {
-    return skillID.empty() ? "" : Translated("Skill_" + skillID + "_Desc");
-}
+std::string UIRewardSkillsController::Description() const { return SkillDescription(skillID); }
 
 void UIRewardSkillsController::Raise() {
     if (const Reward* entry = FirstOf(Box().lootbox, {RewardType::SkillClass, RewardType::SkillGral}))

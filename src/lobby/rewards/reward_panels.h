@@ -101,11 +101,12 @@ public:
     static void Describe(Type<UIRewardAttirePanelController>& type);
 };
 
-// Currency from a chest: its picture and how much came.
+// Currency from a chest: its picture, how much came and the rarity the chest reached for it.
 class UIRewardResourcesPanelController : public UIRewardPanelBase {
 public:
     std::string Amount;
     std::string Icon;
+    std::string Rarity() const;
     void Raise() override;
     static void Describe(Type<UIRewardResourcesPanelController>& type);
 };

@@ -24,19 +24,25 @@ bool Inside(const Rect& rect, const Rect& screen) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.Right() <= screen.Right() && rect.Top() <= screen.Top();
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
 // The bubble's place by a target: beside it as the step says; where a narrow screen leaves no room
 // on that side, under the target (or over it) and within the screen, never over the target itself.
+// The step's offset moves the bubble wherever it goes, so that a step can keep it off what lies
+// around its target.
 Rect PlaceBubble(const Rect& target, const TextStep& step, const Rect& screen) {
     const float w = step.rect.width, h = step.rect.height;
     const float side = (target.width + w) * (step.horizontalFlip ? 0.5f : -0.5f);
     Rect beside = Around(Centre(target) + Vec2{side + step.rect.x, step.rect.y}, w, h);
     if (Inside(beside, screen)) return beside;
     constexpr float kGap = 16;
-    const float x = std::clamp(Centre(target).x, screen.x + w / 2, screen.Right() - w / 2);
-    Rect below = Around({x, target.y - kGap - h / 2}, w, h);
-    if (Inside(below, screen)) return below;
-    Rect above = Around({x, target.Top() + kGap + h / 2}, w, h);
-    if (Inside(above, screen)) return above;
+    const float x = std::clamp(Centre(target).x + step.rect.x, screen.x + w / 2, screen.Right() - w / 2);
+    Rect below = Around({x, target.y - kGap - h / 2 + step.rect.y}, w, h);
+    if (Inside(below, screen) && !Overlap(below, target)) return below;
+    Rect above = Around({x, target.Top() + kGap + h / 2 + step.rect.y}, w, h);
+    if (Inside(above, screen) && !Overlap(above, target)) return above;
     beside.x = std::clamp(beside.x, screen.x, screen.Right() - w);
     beside.y = std::clamp(beside.y, screen.y, screen.Top() - h);
     return beside;

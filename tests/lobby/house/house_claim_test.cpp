@@ -2,6 +2,7 @@
 #include "../rewards/lobby_scene.h"
 #include "backend/gateway/cloud_functions.h"
 #include "backend/startup/backend_stack.h"
+#include "lobby/panels/roster.h"
 #include "lobby/rewards/lootbox_model.h"
 #include "platform/device/curl_http_client.h"
 #include "project_root.h"
@@ -115,6 +116,7 @@ TEST_F(HouseClaim, AChestWaitsForTheFighterWhoTakesItThenOpens) {
     // A second fighter in the house, as the roster would have it.
     auto second = std::make_shared<FighterData>(*FighterData::fighters.front());
     second->Idx = 1;
+    second->Id = "fighter-tovrin";
     second->Name = "Tovrin";
     FighterData::fighters.push_back(second);
     OpenTrack();
@@ -124,8 +126,18 @@ TEST_F(HouseClaim, AChestWaitsForTheFighterWhoTakesItThenOpens) {
     EXPECT_FALSE(claim.canOpen());
     EXPECT_EQ(SharedDojo().ClaimedLevel, 4) << "the chest was claimed before a fighter was chosen";
 
-    Tap("Screens/Root/OpenReward/SelectFighter/Choice/Content/Fighters/Well/Content/List/Content/0");
+    // The choice lists the house's four places; one without a fighter cannot take the chest.
+    const std::string list = "Screens/Root/OpenReward/SelectFighter/Choice/Content/Fighters/Well/Content/List/Content/";
+    EXPECT_EQ(TextOf(list + "1/Created/Name"), "Tovrin");
+    EXPECT_TRUE(Find(list + "2/Lock").IsActiveSelf());
+    Control<UIRosterItemController>(list + "2").OnSelectItem();
+    Frames(2);
+    EXPECT_FALSE(claim.canOpen());
+    Tap(list + "1");
     EXPECT_TRUE(claim.canOpen());
+    EXPECT_EQ(claim.fighterIndex, 1);
+    Tap(list + "0");
+    EXPECT_EQ(claim.fighterIndex, 0);
     FighterData::fighters.pop_back();
     Tap("Screens/Root/OpenReward/SelectFighter/Choice/Content/OpenChest");
     WaitShown("OpenReward.OpenLootbox.LootBox");

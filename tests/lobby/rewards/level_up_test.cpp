@@ -146,6 +146,45 @@ TEST_F(LevelUp, TheSummaryFeedsItsRewardCellAndShowsTheRaisedStats) {
     EXPECT_EQ(Control<UILevelUpStatsController>(summary + "Stats").StatAt<1>(), "12");
 }
 
+// A second level-up in the same lobby finds the summary built already; what it shows is the later
+// answer alone, with nothing carried over from the first.
+TEST_F(LevelUp, ASummaryShownAgainAfterALaterLevelShowsOnlyThatLevelsRewards) {
+    const std::string summary = "Screens/Root/LevelUp/Step4/Summary/Content/";
+    Answer(2, 14,
+           {{.type = RewardType::Gems, .amount = 30},
+            {.type = RewardType::AttributePoints, .amount = 1},
+            {.type = RewardType::Lootbox, .amount = 4}},
+           {{.type = RewardType::Weapon, .id = "m85qfguw", .amount = 1, .repeated = true},
+            {.type = RewardType::RepeatedCoins, .amount = 50}});
+    Show("LevelUp");
+    Show("LevelUp.Step4");
+    auto& step = Control<LevelUpStep4Controller>("Screens/Root/LevelUp/Step4");
+    ASSERT_EQ(step.hardCoins, "30");
+    ASSERT_TRUE(Find(summary + "Item").IsActiveSelf());
+    // The summary is put away, as it is when the player goes on.
+    Show("LevelUp.Step1");
+    ASSERT_FALSE(Shown("LevelUp.Step4"));
+
+    // The next level brings points only: no gems, no chest.
+    SharedFighter().Level = 2;
+    Answer(3, 30, {{.type = RewardType::AttributePoints, .amount = 2}});
+    Show("LevelUp");
+    Tap("Screens/Root/LevelUp/Step1/LevelUpNext");
+    ASSERT_TRUE(Shown("LevelUp.Step4"));
+    EXPECT_EQ(step.attributePoints, "2");
+    EXPECT_EQ(step.hardCoins, "0");
+    EXPECT_FALSE(step.lootboxReward.has_value());
+    EXPECT_FALSE(step.isRepeated());
+    EXPECT_EQ(step.repeatedAmount(), "");
+    EXPECT_EQ(step.coins, "0");
+    EXPECT_FALSE(Find(summary + "Item").IsActiveSelf());
+    EXPECT_FALSE(Control<UILevelUpRewardController>(summary + "Item/Picture").isActiveReward1());
+    EXPECT_EQ(TextOf(summary + "Fighter"), "Rennick");
+    EXPECT_EQ(step.FighterLevel(), "3");
+    EXPECT_EQ(Control<UILevelUpStatsController>(summary + "Stats").StatAt<1>(),
+              std::to_string(LastCombatResult::Instance().fighter->Stats[1]));
+}
+
 // The scene hands the reward cells their rewards through bindings, as text; an empty text clears one,
 // and a text that is no reward is refused.
 TEST_F(LevelUp, ARewardCellTakesItsRewardsFromTheSceneAndShowsTheirIcons) {

@@ -1,5 +1,6 @@
 #include "lobby/rewards/reward_panels.h"
 #include "backend/gateway/gateway_hooks.h"
+#include "lobby/rewards/reward_names.h"
 #include "lobby_scene.h"
 
 namespace vashtel::testing {
@@ -45,6 +46,27 @@ TEST_F(RewardPanels, ADuplicateShowsTheItemAndWhatWasPaidForIt) {
     GatewayHooks::analytics = nullptr;
 }
 
+// The chest's skill panel names its skill and tells what it does through the skill's text block, and
+// says it once: the panel's own name line stays hidden.
+TEST_F(RewardPanels, TheSkillPanelTellsItsSkillThroughTheSkillsTextBlock) {
+    Chest({{.type = RewardType::SkillGral, .id = "Beverage", .rarity = Rarity::Rare, .amount = 1}});
+    // The chest comes in first, then its skill comes out of it.
+    Show("LevelUp");
+    Show("LevelUp.Step3");
+    Show("LevelUp.Step3.Skill");
+    Seconds(1);
+    const std::string panel = "Screens/Root/LevelUp/Step3/Skill/";
+    EXPECT_EQ(Control<UIRewardSkillsController>(panel + "Skill").skillID, "Beverage");
+    EXPECT_EQ(TextOf(panel + "Skill/Name"), Localization::Get("Skill_Beverage"));
+    EXPECT_EQ(TextOf(panel + "Skill/Description"), Localization::Get("Skill_Beverage_Desc"));
+    EXPECT_FALSE(Find(panel + "Name").IsActiveSelf());
+
+    // A later chest of another skill is told by the same block.
+    Chest({{.type = RewardType::SkillClass, .id = "PerfectGuard", .rarity = Rarity::Epic, .amount = 1}});
+    Frames(2);
+    EXPECT_EQ(TextOf(panel + "Skill/Name"), Localization::Get("Skill_PerfectGuard"));
+}
+
 TEST_F(RewardPanels, ANewItemShowsAtTheLevelOfItsRarityWithoutAPrice) {
     Chest({{.type = RewardType::Weapon, .id = "kris", .rarity = Rarity::Epic, .amount = 1}});
     UIRewardWeaponPanelController weapon;
@@ -64,6 +86,12 @@ TEST_F(RewardPanels, CurrencyShowsAsItsOwnKindWhetherWonOrPaid) {
         EXPECT_EQ(resources.Icon, "ui/currency/coin");
         EXPECT_EQ(resources.Amount, "+120 coins");
     }
+    // A chest that rose to Epic for its metals shows them at Epic, in its colours.
+    Chest({{.type = RewardType::Metals, .rarity = Rarity::Epic, .amount = 300}});
+    UIRewardResourcesPanelController metals;
+    metals.Raise();
+    EXPECT_EQ(metals.Rarity(), Localization::Get("UI_Rarity_Epic"));
+    EXPECT_EQ(metals.RarityColor(), RarityBaseColor(3));
 }
 
 TEST_F(RewardPanels, TheStatsOfTheItemReceivedAreThoseOfTheLevelOwned) {

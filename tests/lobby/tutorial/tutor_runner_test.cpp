@@ -142,18 +142,23 @@ TEST_F(TutorRunnerTest, ABubbleWithNoRoomBesideItsTargetGoesUnderItWithinTheScre
         Rect screen, target;
         bool flip;
         Rect expected;
+        Vec2 offset{0, 0};
     } cases[] = {
         {"room beside", {0, 0, 1920, 1440}, {1000, 600, 400, 120}, true, {1400, 575, 520, 170}},
         {"none on the right", {0, 0, 1920, 1440}, {1350, 600, 400, 120}, true, {1290, 414, 520, 170}},
         {"none on the left", {0, 0, 1920, 1440}, {100, 600, 300, 120}, false, {0, 414, 520, 170}},
         {"nor below", {0, 0, 1920, 1440}, {1350, 40, 400, 120}, true, {1290, 176, 520, 170}},
+        // The step's offset moves the bubble under the target too, here clear of a line below it.
+        {"moved under", {0, 0, 1920, 1440}, {1350, 600, 400, 120}, true, {1290, 264, 520, 170}, {0, -150}},
+        // An offset that would bring it back onto its target under it puts it over the target instead.
+        {"moved onto the target", {0, 0, 1920, 1440}, {1350, 600, 400, 120}, true, {1290, 936, 520, 170}, {0, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.screen = c.screen;
         view.Add("Watch", c.target);
         TextStep text;
-        text.rect = {0, 0, 520, 170};
+        text.rect = {c.offset.x, c.offset.y, 520, 170};
         text.horizontalFlip = c.flip;
         text.localizationKey = "Hello";
         text.target = "Watch";
