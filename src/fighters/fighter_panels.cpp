@@ -54,9 +54,9 @@ void UIFighterMainPanelController::OnConfig() {
     Show("Settings");
 }
 
-void UIFighterMainPanelController::OnClose() {
-    Play(SoundType::ButtonBackClick);
+void UIFighterMainPanelController::GoBack() {
     if (RootShowBehaviour* root = RootShowBehaviour::Instance()) root->Back();
+    Play(SoundType::ButtonBackClick);
 }
 
 void UIFighterMainPanelController::OnDisable() {
@@ -81,7 +81,7 @@ void UIFighterMainPanelController::Describe(Type<UIFighterMainPanelController>& 
         .Method("OnWardrobeClick", &C::OnTabClick<4>)
         .Method("OnStatsClick", &C::OnTabClick<5>)
         .Method("OnConfig", &C::OnConfig)
-        .Method("OnClose", &C::OnClose);
+        .Method("GoBack", &C::GoBack);
 }
 
 void UIFighterPanelLeftButtonsController::Describe(Type<UIFighterPanelLeftButtonsController>& type) {

@@ -31,7 +31,7 @@ public:
     template <int Tab>
     void OnTabClick();
     void OnConfig();
-    void OnClose();
+    void GoBack();
     static void Describe(Type<UIFighterMainPanelController>& type);
 
 protected:

@@ -103,6 +103,10 @@ void UICurrentFighterStatsController::Describe(Type<UICurrentFighterStatsControl
     type.Property("classsType", &UICurrentFighterStatsController::ClasssType);
 }
 
+void FighterDataController::Describe(Type<FighterDataController>& type) {
+    type.Property("Name", &FighterDataController::Name);
+}
+
 template <class Model>
 void BoostedStatsPanel<Model>::Raise() {
     const FighterData& record = this->fighter();

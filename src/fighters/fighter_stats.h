@@ -59,6 +59,13 @@ public:
     static void Describe(Type<UICurrentFighterStatsController>& type);
 };
 
+// The active fighter's name, for the places that show only who fights next.
+class FighterDataController : public BaseControlModel<CurrentFighterData> {
+public:
+    std::string Name() const { return CurrentFighterData::Instance().Name.value_or(""); }
+    static void Describe(Type<FighterDataController>& type);
+};
+
 // A panel over a fighter record that adds the equipped spirit's boosts, the class as icon and name,
 // and the points left for the stat roll: the fighter screens' panel and both combat-log panels.
 template <class Model>

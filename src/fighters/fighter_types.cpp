@@ -1,5 +1,6 @@
 #include "fighters/fighter_types.h"
 
+#include "fighters/character_stat.h"
 #include "fighters/drag_rotator.h"
 #include "fighters/draggable_slot.h"
 #include "fighters/equipped_weapons.h"
@@ -32,17 +33,18 @@ void RegisterFighterTypes() {
     Types::Register<DraggableSlotController, Component>("DraggableSlotController");
     Types::Register<DragRotator2D, Component>("DragRotator2D");
     Types::Register<FigureRoom, Component>("FigureRoom");
+    Types::Register<UICharacterStat, Component>("UICharacterStat");
     // Stat panels of fighters, spirits and weapons.
     RegisterControls<UISelectedFighterStatsController, UICurrentFighterStatsController, UISelectedSpiritStatsController,
                      UICurrentSpiritStatsController, UISpiritPreviousStatsController, UISpiritAfterStatsController,
                      UISpiritInfoStatsController, UICurrentWeaponStatsController, UISelectedWeaponStatsController,
                      UIWeaponPreviousStatsController, UIWeaponAfterStatsController, UIWeaponInfoStatsController,
-                     UIWeaponComparatorStatsController>(
+                     UIWeaponComparatorStatsController, FighterDataController>(
         {"UISelectedFighterStatsController", "UICurrentFighterStatsController", "UISelectedSpiritStatsController",
          "UICurrentSpiritStatsController", "UISpiritPreviousStatsController", "UISpiritAfterStatsController",
          "UISpiritInfoStatsController", "UICurrentWeaponStatsController", "UISelectedWeaponStatsController",
          "UIWeaponPreviousStatsController", "UIWeaponAfterStatsController", "UIWeaponInfoStatsController",
-         "UIWeaponComparatorStatsController"});
+         "UIWeaponComparatorStatsController", "FighterDataController"});
     // Lists and their cells.
     RegisterControls<
         UIOwnedWeaponListController, UINotOwnedWeaponListController, UIOwnedComparator1WeaponListController,

@@ -74,6 +74,7 @@ void UIUnlockedSkillListController::RefreshItems() {
 void UIUnlockedSkillListController::Describe(Type<UIUnlockedSkillListController>& type) {
     using C = UIUnlockedSkillListController;
     BoundKey(type, "selected", &C::Selected, &C::StoreSelected);
+    type.Property("isEmpty", &C::IsEmpty);
 }
 
 template <bool OwnedRows>

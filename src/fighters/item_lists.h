@@ -28,6 +28,8 @@ public:
 class UIUnlockedSkillListController : public SelectingList<SelectedFighterData, UnlockedSkillPick> {
 public:
     void StoreSelected(std::string id) { selected = std::move(id); }
+    // Nothing learnt yet: the list's place says so instead of standing empty.
+    bool IsEmpty() const { return SelectedFighterData::Instance().Skills.empty(); }
     void RefreshItems() override;
     static void Describe(Type<UIUnlockedSkillListController>& type);
 };

@@ -53,6 +53,13 @@ std::string ItemTabPanel<Kind>::OwnedCount() const {
 }
 
 template <class Kind>
+void ItemTabPanel<Kind>::SetItemID(std::string id) {
+    if (id == Kind::Viewed()) return;
+    Kind::Viewed() = std::move(id);
+    SelectedFighterData::Instance().Raise();
+}
+
+template <class Kind>
 void ItemTabPanel<Kind>::OnInfoButton() {
     Play(SoundType::ButtonClick);
     Show(std::string(Screen()) + ".Details");
@@ -121,7 +128,8 @@ template <class Self>
 void ItemTabPanel<Kind>::DescribeTab(Type<Self>& type, const char* idKey, const char* countKey,
                                      const char* materialColorKey) {
     using P = ItemTabPanel<Kind>;
-    BoundKey(type, idKey, &P::ItemID);
+    BoundKey(type, idKey, &P::ItemID, &P::SetItemID);
+    BoundField(type, "Equipped", &P::Equipped);
     BoundKey(type, countKey, &P::OwnedCount);
     BoundKey(type, "Owned", &P::Owned);
     BoundKey(type, "NonEquipped", &P::NonEquipped);

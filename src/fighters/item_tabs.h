@@ -20,6 +20,8 @@ template <class Kind>
 class ItemTabPanel : public BaseControlModel<SelectedFighterData> {
 public:
     std::string ItemID() const { return Kind::Viewed(); }
+    // Views another item; every panel of the screen follows, as after a tap in a list.
+    void SetItemID(std::string id);
     bool Owned() const { return fighterItem != nullptr; }
     bool NonEquipped() const { return !Equipped; }
     bool CanEquip() const { return !Equipped && Owned(); }

@@ -2,7 +2,9 @@
 #include "fighters/fighter_panels.h"
 #include "fighters/item_lists.h"
 #include "fighters/item_upgrades.h"
+#include "fighters/spirits_panel.h"
 #include "fighters/weapon_comparator.h"
+#include "fighters/weapons_panel.h"
 
 #include "backend/catalogs/catalogs.h"
 #include "backend/tables/table_cache.h"
@@ -131,6 +133,35 @@ TEST(Comparator, ColoursEachValueAgainstTheOtherSide) {
     for (int i = 0; i < 12; ++i) panel.OnRightButtonClick<1>();
     EXPECT_EQ(panel.LevelText<1>(), "10");
     EXPECT_FALSE(panel.RightArrowUsable<1>());
+}
+
+// The weapons and spirits tabs take the item to view through their id keys, as the details tab's
+// slots hand it over, and say through "Equipped" whether the fighter wears it.
+TEST(ItemTabs, TakeTheViewedItemThroughTheirKeys) {
+    CacheableData<Weapons>::Instance().data = {{.ID = "dao", .Levels = std::vector<Weapons::Weapon::Level>(10)},
+                                               {.ID = "yari", .Levels = std::vector<Weapons::Weapon::Level>(10)}};
+    auto& fighter = SelectedFighterData::Instance();
+    fighter.Weapons = {{"dao", 1}, {"yari", 1}};
+    fighter.EquippedWeapons = {{"yari", 1}};
+    const TypeInfo& weapons =
+        Types::Register<UIFighterWeaponsPanelController, BaseControlModel<>>("UIFighterWeaponsPanelController");
+    const TypeInfo& spirits =
+        Types::Register<UIFighterSpiritsPanelController, BaseControlModel<>>("UIFighterSpiritsPanelController");
+    UIFighterWeaponsPanelController tab;
+    const PropertyInfo* id = weapons.FindProperty("weaponID");
+    const PropertyInfo* equipped = weapons.FindProperty("Equipped");
+    ASSERT_TRUE(id && id->set && equipped);
+    ASSERT_NE(spirits.FindProperty("spiritID"), nullptr);
+    EXPECT_TRUE(spirits.FindProperty("spiritID")->set);
+
+    ASSERT_TRUE(id->set(tab, Value(std::string("yari"))));
+    EXPECT_EQ(SelectedFighterData::currentWeaponID, "yari");
+    tab.Raise();
+    EXPECT_EQ(equipped->get(tab), Value(true));
+    ASSERT_TRUE(id->set(tab, Value(std::string("dao"))));
+    tab.Raise();
+    EXPECT_EQ(id->get(tab), Value(std::string("dao")));
+    EXPECT_EQ(equipped->get(tab), Value(false));
 }
 
 TEST(EquippedSlots, ASlotWithoutAWeaponTakesNothingAndTheWeaponKeepsWaiting) {
