@@ -1,5 +1,5 @@
 #include "combat/presentation/stage_effects.h"
-#include "combat/presentation/combat_stage.h"
+#include "combat/presentation/combat_text.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,9 @@ TEST(CombatText, TheSettingChoosesWhichFloatingTextsShow) {
                  {TextInConmbat::None, false, false}};
     for (const auto& c : cases) {
         for (Kind kind : {Kind::Damage, Kind::Crit, Kind::SpiritDamage, Kind::Heal})
-            EXPECT_EQ(CombatStage::ShowsText(kind, c.setting), c.numbers) << static_cast<int>(c.setting);
+            EXPECT_EQ(CombatText::ShowsText(kind, c.setting), c.numbers) << static_cast<int>(c.setting);
         for (Kind kind : {Kind::Miss, Kind::Block, Kind::Skill})
-            EXPECT_EQ(CombatStage::ShowsText(kind, c.setting), c.words) << static_cast<int>(c.setting);
+            EXPECT_EQ(CombatText::ShowsText(kind, c.setting), c.words) << static_cast<int>(c.setting);
     }
 }
 
