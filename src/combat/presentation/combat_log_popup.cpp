@@ -12,6 +12,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 
@@ -142,7 +143,11 @@ void UICombatLogPopUp::AppendToLog(const std::string& text, bool playerTurn) {
     Object* strip = GetObject().FindDeep(scrollRect);
     auto* scroll = strip ? strip->GetComponent<ScrollView>() : nullptr;
     if (!lines) return;
-    const bool atEnd = !scroll || scroll->HorizontalPosition() >= 0.99f;
+    // Lines that do not fill the strip yet read as its start, and are at its end as well.
+    auto* content = lines->GetComponent<RectTransform>();
+    auto* view = lines->Parent() ? lines->Parent()->GetComponent<RectTransform>() : nullptr;
+    const bool fits = content && view && content->Width() <= view->Width();
+    const bool atEnd = !scroll || fits || scroll->HorizontalPosition() >= 0.99f;
     Object* line = nullptr;
     while (!line) {
         if (logPool.empty()) MakeLine(*lines);

@@ -6,6 +6,7 @@
 #include "combat/presentation/stage_backdrop.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_system.h"
 
 #include "foundation/overlays/message_box.h"
 #include "platform/device/localization.h"
@@ -98,7 +99,7 @@ TEST_F(CombatScene, TheLogPausesTheFightAndClosingItRampsBackToTheChosenSpeed) {
 
 TEST_F(CombatScene, TheLogsLinesComeFromItsPoolAndTheViewFollowsOnlyFromTheEnd) {
     Open("quick_win.json");
-    Frames(30 * 4);
+    Frames(30 * 10);
     Tap("LogButton");
     Frames(2);
     auto* popup = UICombatLogPopUp::Instance();
@@ -107,6 +108,8 @@ TEST_F(CombatScene, TheLogsLinesComeFromItsPoolAndTheViewFollowsOnlyFromTheEnd) 
     auto shownLines = [&] {
         return std::ranges::count_if(lines, [](const auto& line) { return line->IsActiveSelf(); });
     };
+    auto* scroll = Find("LogOverlay/Strip").GetComponent<ScrollView>();
+    EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 1) << "the log opens on the newest line";
     EXPECT_EQ(lines.size(), UICombatLogPopUp::initialPoolSize) << "the pool covers a usual fight";
     EXPECT_EQ(static_cast<std::size_t>(shownLines()), popup->ShownLines());
     while (popup->PooledLines() > 0) popup->AppendToLog("- a line", true);
@@ -122,12 +125,20 @@ TEST_F(CombatScene, TheLogsLinesComeFromItsPoolAndTheViewFollowsOnlyFromTheEnd) 
     EXPECT_EQ(lines.back().get(), first);
     EXPECT_TRUE(first->IsActiveSelf());
 
-    auto* scroll = Find("LogOverlay/Strip").GetComponent<ScrollView>();
     scroll->SetHorizontalPosition(0);
     popup->AppendToLog("- while the player reads the start", true);
     EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 0);
     scroll->SetHorizontalPosition(1);
     popup->AppendToLog("- while the player reads the end", true);
+    EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 1);
+
+    // A strip that lines do not fill yet is at its end too: once they overflow it, it follows them.
+    scroll->SetHorizontalPosition(0);
+    for (const auto& line : lines) {
+        if (line->IsActiveSelf()) popup->ReturnLogToPool(*line);
+    }
+    UISystem::Layout();
+    for (int i = 0; i < 12; ++i) popup->AppendToLog("- a line of a new strip", true);
     EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 1);
 }
 
