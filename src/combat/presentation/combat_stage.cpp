@@ -108,7 +108,10 @@ void CombatStage::Awake() {
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
     Object* root = &GetObject().Top();
     camera_ = root->FindDeep("Camera");
-    if (camera_) cameraHome_ = camera_->Position();
+    if (camera_) {
+        cameraHome_ = camera_->Position();
+        cameraTilt_ = camera_->Local().rotation;
+    }
     if (Object* log = root->FindDeep("Log")) log_ = log->GetComponent<TextRenderer>();
     if (Object* result = root->FindDeep("Result")) result_ = result->GetComponent<TextRenderer>();
 }
@@ -428,6 +431,7 @@ void CombatStage::LateUpdate() {
     if (camera_) {
         shake_.Update(dt);
         camera_->SetPosition(cameraHome_ + Vec2{visualizer_->Camera().X(), 0} + shake_.Offset());
+        camera_->Local().rotation = cameraTilt_ + shake_.Rotation();
     }
     const auto& lines = visualizer_->Log().Lines();
     if (log_ && lines.size() != shownLines_) {

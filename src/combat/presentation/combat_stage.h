@@ -132,6 +132,7 @@ private:
     std::array<Side, 2> sides_;
     Object* camera_ = nullptr;
     Vec2 cameraHome_{0, 0};
+    float cameraTilt_ = 0;
     float cameraX_ = 0;
     CameraShake shake_;
     CombatText combatText_;
