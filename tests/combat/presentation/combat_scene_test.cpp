@@ -29,10 +29,17 @@ TEST_F(CombatScene, TheOpeningIntroducesBothFightersAndPlaybackStartsWhenItEnds)
     EXPECT_FALSE(Find("LocalSide/League").IsActiveSelf());
     EXPECT_EQ(Text("LocalSide/Ranking"), "50");
     EXPECT_EQ(Manager().Stage()->Visualizer()->Char1(), nullptr) << "nothing plays under the opening";
+    // Each fighter already stands on its place in its species, facing the other.
+    ASSERT_NE(Manager().myCharacter, nullptr);
+    ASSERT_NE(Manager().enemyCharacter, nullptr);
+    EXPECT_EQ(Manager().myCharacter->LocalDirecction, 1);
+    EXPECT_EQ(Manager().enemyCharacter->LocalDirecction, -1);
+    EXPECT_EQ(Find("Fighter1").GetComponent<SkeletonAnimation>()->SkeletonPath(), "red-panda");
+    EXPECT_EQ(Find("Fighter2").GetComponent<SkeletonAnimation>()->SkeletonPath(), "bull");
 
     Frames(30 * 4);
     EXPECT_FALSE(Find("Opening").IsActiveSelf());
-    ASSERT_NE(Manager().myCharacter, nullptr);
+    EXPECT_EQ(Manager().myCharacter, Manager().Stage()->Visualizer()->Char1());
     EXPECT_FLOAT_EQ(Manager().TimeScale(), 1.3f);
 }
 
