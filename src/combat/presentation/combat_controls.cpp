@@ -1,6 +1,7 @@
 #include "combat/presentation/combat_controls.h"
 
 #include "backend/models/scene_manager.h"
+#include "combat/presentation/combat_log_popup.h"
 #include "combat/presentation/combat_scene_controller.h"
 #include "combat/presentation/combat_stage.h"
 #include "foundation/audio/audio_manager.h"
@@ -109,7 +110,10 @@ void UICombatButtons::OnClickOnContinue() {
 void UICombatButtons::OnClickOnContinueOnCombatRepeat() { SceneManager::LoadGameScene(Scenes::SC_Lobby); }
 
 void UICombatButtons::OnClickLog() {
-    if (Object* overlay = GetObject().Top().FindDeep(logCanvasGroup)) overlay->SetActive(true);
+    if (Object* overlay = GetObject().Top().FindDeep(logCanvasGroup)) {
+        overlay->SetActive(true);
+        if (auto* popup = overlay->GetComponent<UICombatLogPopUp>()) popup->Show();
+    }
     if (auto* audio = AudioManager::Instance()) {
         audio->SetSFXVolume(0);
         audio->SetAmbienceVolume(0);
@@ -132,62 +136,6 @@ void RampCombatTime(float target, bool opening) {
                                                   target, 0.75);
     tween.SetEase(opening ? Ease::OutQuad : Ease::InQuad).SetUnscaled().SetTarget(*manager);
     Ramp() = Handle<Tween>(&tween);
-}
-
-void UICombatLogStrip::Describe(Type<UICombatLogStrip>& type) {
-    using S = UICombatLogStrip;
-    type.Property("scrollRect", &S::scrollRect)
-        .Property("logCombatLogBox", &S::logCombatLogBox)
-        .Property("layout", &S::layout)
-        .Property("BackgroundPlayer", &S::BackgroundPlayer)
-        .Property("BackgroundEnemy", &S::BackgroundEnemy)
-        .Method("Hide", &S::Hide);
-}
-
-void UICombatLogStrip::OnEnable() {
-    BaseControlModelNoDataModel::OnEnable();
-    if (auto* manager = GameManager::Instance(); manager && manager->Stage() && manager->Stage()->Visualizer())
-        Catch(*manager->Stage()->Visualizer());
-    UISystem::Layout();
-    if (Object* strip = GetObject().FindDeep(scrollRect)) {
-        if (auto* scroll = strip->GetComponent<ScrollView>()) scroll->SetHorizontalPosition(1);
-    }
-}
-
-void UICombatLogStrip::Update() {
-    if (auto* manager = GameManager::Instance(); manager && manager->Stage() && manager->Stage()->Visualizer())
-        Catch(*manager->Stage()->Visualizer());
-}
-
-void UICombatLogStrip::Catch(CombatVisualizer& visualizer) {
-    const auto& lines = visualizer.Log().Lines();
-    for (; shown_ < lines.size(); ++shown_) {
-        if (!lines[shown_].text.empty()) Append(lines[shown_].text, lines[shown_].playerTurn);
-    }
-}
-
-void UICombatLogStrip::Append(const std::string& text, bool playerTurn) {
-    Object* lines = GetObject().FindDeep(layout);
-    Object* strip = GetObject().FindDeep(scrollRect);
-    auto* scroll = strip ? strip->GetComponent<ScrollView>() : nullptr;
-    if (!lines) return;
-    const bool atEnd = !scroll || scroll->HorizontalPosition() >= 0.99f;
-    Object& line = ContentLoader::Instantiate(logCombatLogBox, *lines);
-    if (auto* box = line.GetComponent<UICombatLogBox>())
-        box->Set(text, playerTurn ? BackgroundPlayer : BackgroundEnemy);
-    // The strip is laid out at once, so the scroll reaches the new end.
-    UISystem::Layout();
-    if (scroll && atEnd) scroll->SetHorizontalPosition(1);
-}
-
-void UICombatLogStrip::Hide() {
-    GetObject().SetActive(false);
-    if (auto* audio = AudioManager::Instance()) {
-        const float volume = Settings::Instance().SfxVolume();
-        audio->SetSFXVolume(volume);
-        audio->SetAmbienceVolume(volume);
-    }
-    RampCombatTime(Settings::Instance().GameSpeed() + GameManager::kSpeedOffset, false);
 }
 
 }  // namespace vashtel

@@ -58,32 +58,4 @@ protected:
 // 0.75 s of real time: down to 0 when the log opens, back to the chosen speed when it closes.
 void RampCombatTime(float target, bool opening);
 
-// The log overlay's strip of lines: it shows every line the visualizer writes, the frame telling
-// whose turn it was, and follows the newest line unless the player has scrolled back. Its close
-// button resumes the fight.
-class UICombatLogStrip : public BaseControlModelNoDataModel {
-public:
-    // The scroll view of the strip and the template of one line, by name.
-    std::string scrollRect = "Strip";
-    std::string logCombatLogBox = "CombatLogLine";
-    std::string layout = "Lines";
-    Color BackgroundPlayer{0.25f, 0.55f, 0.85f, 1};
-    Color BackgroundEnemy{0.80f, 0.30f, 0.25f, 1};
-
-    void Hide();
-    // Writes the lines that the visualizer has and the strip does not show yet.
-    void Catch(CombatVisualizer& visualizer);
-    std::size_t ShownLines() const { return shown_; }
-
-    static void Describe(Type<UICombatLogStrip>& type);
-
-protected:
-    void OnEnable() override;
-    void Update() override;
-
-private:
-    void Append(const std::string& text, bool playerTurn);
-    std::size_t shown_ = 0;
-};
-
 }  // namespace vashtel

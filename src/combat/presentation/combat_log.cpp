@@ -1,32 +1,17 @@
 #include "combat/presentation/combat_log.h"
 
+#include "combat/presentation/combat_visualizer.h"
 #include "platform/core/log.h"
 
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vashtel {
 
 namespace {
-
-std::string Colored(const char* rgba, const std::string& text) {
-    return fmt::format("<color=#{}>{}</color>", rgba, text);
-}
-
-constexpr const char* kPlayer = "6FD3FFFF";
-constexpr const char* kEnemy = "FF7A6BFF";
-
-// The colour of a kind's extra text, or null for the kinds without one.
-const char* ExtraColor(ActionTypeHighlight kind) {
-    switch (kind) {
-        case ActionTypeHighlight::Damage: return "FFFFFFFF";
-        case ActionTypeHighlight::DamageCritic: return "FFC83DFF";
-        case ActionTypeHighlight::Heal: return "7CE07CFF";
-        case ActionTypeHighlight::TakeNewWeapon: return "E8D9B0FF";
-        case ActionTypeHighlight::Skill: return "C59BFFFF";
-        default: return nullptr;
-    }
-}
 
 // Whether {0} of a kind names the receiver rather than the executor.
 bool NamesReceiver(ActionTypeHighlight kind) {
@@ -35,6 +20,17 @@ bool NamesReceiver(ActionTypeHighlight kind) {
 }
 
 }  // namespace
+
+LogSingleton* LogSingleton::Instance() {
+    CombatVisualizer* visualizer = CombatVisualizer::Instance();
+    return visualizer ? &visualizer->Log() : nullptr;
+}
+
+std::string LogSingleton::Colored(Color color, const std::string& text) {
+    auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", channel(color.r), channel(color.g),
+                       channel(color.b), channel(color.a), text);
+}
 
 const char* LogSingleton::KeyOf(ActionTypeHighlight kind) {
     switch (kind) {
@@ -65,9 +61,18 @@ void LogSingleton::FillAction(const ActionContext& context) {
     }
     const std::string& who = NamesReceiver(context.ActionType) ? context.Receiver : context.Executor;
     // An id that is neither fighter's (or none) names the second fighter.
-    std::string name = !who.empty() && who == char1Id ? Colored(kPlayer, char1Name) : Colored(kEnemy, char2Name);
-    const char* color = ExtraColor(context.ActionType);
-    std::string extra = color ? Colored(color, context.AdditionalMessage) : std::string();
+    std::string name =
+        !who.empty() && who == char1Id ? Colored(MyPlayerColorText, char1Name) : Colored(EnemyColorText, char2Name);
+    const Color* color = nullptr;
+    switch (context.ActionType) {
+        case ActionTypeHighlight::Damage: color = &DamageColorText; break;
+        case ActionTypeHighlight::DamageCritic: color = &CriticalColorText; break;
+        case ActionTypeHighlight::Heal: color = &HealColorText; break;
+        case ActionTypeHighlight::TakeNewWeapon: color = &NewWeaponColorText; break;
+        case ActionTypeHighlight::Skill: color = &SkillColorText; break;
+        default: break;
+    }
+    std::string extra = color ? Colored(*color, context.AdditionalMessage) : std::string();
     std::string format = translate ? translate(key) : std::string();
     if (format.empty()) {
         if (translate) Log::Warning("[ZVQ] Falta el texto de {}", key);

@@ -8,6 +8,7 @@
 #include "combat/presentation/character_ui.h"
 #include "combat/presentation/combat_opening.h"
 #include "combat/presentation/combat_stage.h"
+#include "combat/presentation/stage_backdrop.h"
 #include "foundation/overlays/message_box.h"
 #include "foundation/overlays/panels.h"
 #include "platform/core/log.h"
@@ -73,6 +74,8 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Property("combatOpening", &GameManager::combatOpening)
         .Property("background", &GameManager::background)
         .Property("leagueBackground", &GameManager::leagueBackground)
+        .Property("myCharacterContainer", &GameManager::myCharacterContainer)
+        .Property("enemyContainer", &GameManager::enemyContainer)
         .Method("ChangeSpeed", &GameManager::ChangeSpeed);
 }
 
@@ -125,12 +128,19 @@ void GameManager::LoadCharacters() {
         const auto& fighter = side == 0 ? battle_->Result->f1 : battle_->Result->f2;
         if (ui) ui->Preview(*fighter, stage_->skeletons, stage_->Tables().spirits);
     }
+    myCharacter = InstantiateCharacter(battle_->Result->f1->CharacterData.SpecieIdx, Named(myCharacterContainer));
+    if (myCharacter) myCharacter->LocalDirecction = 1;
+    enemyCharacter = InstantiateCharacter(battle_->Result->f2->CharacterData.SpecieIdx, Named(enemyContainer));
+    if (enemyCharacter) enemyCharacter->LocalDirecction = -1;
+}
+
+CharacterBehaviour* GameManager::InstantiateCharacter(int speciesIndex, Object* parent) {
+    return stage_ && parent ? stage_->InstantiateCharacter(speciesIndex, *parent) : nullptr;
 }
 
 void GameManager::SetBackground() {
     const bool league = battle_->GameMode == GameMode::LeagueMatch;
-    if (Object* quick = Named(background)) quick->SetActive(!league);
-    if (Object* leagueBack = Named(leagueBackground)) leagueBack->SetActive(league);
+    ShowBackdrop(league);
     if (auto* audio = AudioManager::Instance()) {
         if (league) {
             audio->PlayBattleLeagueMusic();
@@ -140,8 +150,18 @@ void GameManager::SetBackground() {
     }
 }
 
+void GameManager::ShowBackdrop(bool league) {
+    if (auto* backdrops = CombatBackgroundManager::Instance()) {
+        backdrops->SetBackground(league);
+        return;
+    }
+    if (Object* quick = Named(background)) quick->SetActive(!league);
+    if (Object* leagueBack = Named(leagueBackground)) leagueBack->SetActive(league);
+}
+
 void GameManager::StartBattle() {
-    if (!stage_ || refused_ || myCharacter) return;
+    if (!stage_ || refused_ || started_) return;
+    started_ = true;
     stage_->Play(battle_);
     CombatVisualizer* visualizer = stage_->Visualizer();
     if (refused_ || !visualizer || !visualizer->Char1()) return;
@@ -190,8 +210,7 @@ void GameManager::Refuse(const std::string& reason) {
     refused_ = true;
     Log::Error("[ZVQ] The fight cannot be shown: {}", reason);
     // The box stands over the quiet temple, whatever mode the record names.
-    if (Object* quick = Named(background)) quick->SetActive(true);
-    if (Object* league = Named(leagueBackground)) league->SetActive(false);
+    ShowBackdrop(false);
     if (opening_) opening_->Hide();
     if (UISceneTransition::Exists()) UISceneTransition::Instance().Hide();
     OnRefused.Emit(reason);
@@ -209,7 +228,9 @@ void OnboardingCombatManager::Describe(Type<OnboardingCombatManager>& type) {
     type.Property("DialoguePanelSecond", &OnboardingCombatManager::DialoguePanelSecond)
         .Property("record", &OnboardingCombatManager::record)
         .Property("myCharacterUI", &OnboardingCombatManager::myCharacterUI)
-        .Property("enemyCharacterUI", &OnboardingCombatManager::enemyCharacterUI);
+        .Property("enemyCharacterUI", &OnboardingCombatManager::enemyCharacterUI)
+        .Property("myCharacterContainer", &OnboardingCombatManager::myCharacterContainer)
+        .Property("enemyCharacterContainer", &OnboardingCombatManager::enemyCharacterContainer);
 }
 
 int OnboardingCombatManager::SpeciesOfClass(int classType) {
@@ -274,6 +295,11 @@ void OnboardingCombatManager::LoadCharacters(BattleNetworkResult& battle) {
     battle.Result->f1->CharacterData.SpecieIdx = SpeciesOfClass(CharacterType1);
     battle.Result->f2->CharacterData.SpecieIdx = SpeciesOfClass(CharacterType2);
     Object& root = GetObject().Top();
+    myCharacter = InstantiateCharacter(battle.Result->f1->CharacterData.SpecieIdx, root.FindDeep(myCharacterContainer));
+    if (myCharacter) myCharacter->LocalDirecction = 1;
+    enemyCharacter =
+        InstantiateCharacter(battle.Result->f2->CharacterData.SpecieIdx, root.FindDeep(enemyCharacterContainer));
+    if (enemyCharacter) enemyCharacter->LocalDirecction = -1;
     for (int side = 0; side < 2; ++side) {
         Object* hud = root.FindDeep(side == 0 ? myCharacterUI : enemyCharacterUI);
         CharacterUI* ui = hud ? hud->GetComponent<CharacterUI>() : nullptr;
@@ -281,6 +307,10 @@ void OnboardingCombatManager::LoadCharacters(BattleNetworkResult& battle) {
             ui->Preview(side == 0 ? *battle.Result->f1 : *battle.Result->f2, stage_->skeletons,
                         stage_->Tables().spirits);
     }
+}
+
+CharacterBehaviour* OnboardingCombatManager::InstantiateCharacter(int speciesIndex, Object* parent) {
+    return stage_ && parent ? stage_->InstantiateCharacter(speciesIndex, *parent) : nullptr;
 }
 
 void OnboardingCombatManager::OnFinishCombat(const std::string&) {

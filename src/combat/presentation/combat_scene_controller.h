@@ -28,6 +28,9 @@ public:
     // The controller of the open combat scene, or null.
     static GameManager* Instance() { return instance_.Get(); }
 
+    // The stage's places of the two fighters.
+    std::string myCharacterContainer = "Fighter1";
+    std::string enemyContainer = "Fighter2";
     std::string myCharacterConfetty = "Confetti1";
     std::string enemyConfetty = "Confetti2";
     std::string myCharacterUI = "PlayerHud";
@@ -36,7 +39,7 @@ public:
     std::string background = "Background";
     std::string leagueBackground = "LeagueBackground";
 
-    // The two stage fighters, once playback has started.
+    // The two stage fighters, once they are placed.
     CharacterBehaviour* myCharacter = nullptr;
     CharacterBehaviour* enemyCharacter = nullptr;
 
@@ -65,7 +68,11 @@ protected:
     void OnDestroy() override;
 
     virtual void LoadCharacters();
+    // Puts a fighter of a species on the stage at a place of its own, or gives none.
+    CharacterBehaviour* InstantiateCharacter(int speciesIndex, Object* parent);
     void SetBackground();
+    // Shows one backdrop, through the scene's backdrops when it has them.
+    void ShowBackdrop(bool league);
     // Shows the message and leads back to the lobby.
     void Refuse(const std::string& reason);
     Object* Named(const std::string& name) const;
@@ -76,6 +83,7 @@ protected:
     Connections connections_;
     bool finished_ = false;
     bool refused_ = false;
+    bool started_ = false;
 
 private:
     static inline Handle<GameManager> instance_;
@@ -98,8 +106,12 @@ public:
     // The object opened when the fight is over, and the record's file in the content.
     std::string DialoguePanelSecond = "DialoguePanelSecond";
     std::string record = "records/OnBoarding.json";
+    std::string myCharacterContainer = "Fighter1";
     std::string myCharacterUI = "PlayerHud";
+    std::string enemyCharacterContainer = "Fighter2";
     std::string enemyCharacterUI = "OpponentHud";
+    CharacterBehaviour* myCharacter = nullptr;
+    CharacterBehaviour* enemyCharacter = nullptr;
     int CharacterType1 = 0;
     int CharacterType2 = 0;
 
@@ -118,6 +130,7 @@ protected:
 private:
     Task<> Begin();
     void LoadCharacters(BattleNetworkResult& battle);
+    CharacterBehaviour* InstantiateCharacter(int speciesIndex, Object* parent);
 
     CombatStage* stage_ = nullptr;
     Connections connections_;

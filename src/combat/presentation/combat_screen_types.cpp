@@ -2,12 +2,15 @@
 
 #include "combat/presentation/character_ui.h"
 #include "combat/presentation/combat_controls.h"
+#include "combat/presentation/combat_log_popup.h"
 #include "combat/presentation/combat_opening.h"
 #include "combat/presentation/combat_scene_controller.h"
+#include "combat/presentation/counter_rotation.h"
 #include "combat/presentation/fighter_figure.h"
 #include "combat/presentation/hud_icons.h"
 #include "combat/presentation/log_panels.h"
 #include "combat/presentation/result_panels.h"
+#include "combat/presentation/stage_backdrop.h"
 #include "combat/presentation/stored_battle_loader.h"
 #include "fighters/fighter_stats.h"
 
@@ -27,7 +30,10 @@ void RegisterCombatScreenTypes() {
     Types::Register<UICombat, Component>("UICombat");
     Types::Register<UICombatOpening, BaseControlModel<>>("UICombatOpening");
     Types::Register<UICombatButtons, BaseControlModel<>>("UICombatButtons");
-    Types::Register<UICombatLogStrip, BaseControlModel<>>("UICombatLogStrip");
+    Types::Register<UICombatLogPopUp, UIPopup>("UICombatLogPopUp");
+    Types::Register<CombatEnvironmentController, Component>("CombatEnvironmentController");
+    Types::Register<CombatBackgroundManager, Component>("CombatBackgroundManager");
+    Types::Register<CounterRotation, Component>("CounterRotation");
     Types::Register<StoredBattleLoader, Component>("StoredBattleLoader");
     Types::Register<UILogF1StatsController, BaseControlModel<>>("UILogF1StatsController");
     Types::Register<UILogF2StatsController, BaseControlModel<>>("UILogF2StatsController");

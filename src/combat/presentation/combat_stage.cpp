@@ -4,6 +4,7 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "backend/settings/settings.h"
+#include "combat/presentation/stage_backdrop.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/core/log.h"
@@ -67,13 +68,6 @@ void WarmGlyphs() {
 }
 }  // namespace
 
-bool CombatStage::ShowsText(StageCue::Kind kind, TextInConmbat setting) {
-    if (setting == TextInConmbat::None) return false;
-    const bool number = kind == StageCue::Kind::Damage || kind == StageCue::Kind::Crit ||
-                        kind == StageCue::Kind::SpiritDamage || kind == StageCue::Kind::Heal;
-    return number || setting == TextInConmbat::All;
-}
-
 void CombatStage::Describe(Type<CombatStage>& type) {
     type.Property("skeletons", &CombatStage::skeletons)
         .Property("home", &CombatStage::home)
@@ -102,14 +96,24 @@ void CombatStage::Awake() {
         return words;
     };
     connections_ += visualizer_->OnFailure.Connect([this](const std::string& reason) { OnRefused.Emit(reason); });
-    connections_ += visualizer_->OnDramaticEffect.Connect([this](bool shown) { darknessTarget_ = shown ? 0.5f : 0; });
+    connections_ += visualizer_->OnDramaticEffect.Connect([](bool shown) {
+        auto* backdrops = CombatBackgroundManager::Instance();
+        if (!backdrops) return;
+        if (shown) {
+            backdrops->ShowDramaticEffect();
+        } else {
+            backdrops->HideDramaticEffect();
+        }
+    });
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
     Object* root = &GetObject().Top();
     camera_ = root->FindDeep("Camera");
-    if (camera_) cameraHome_ = camera_->Position();
+    if (camera_) {
+        cameraHome_ = camera_->Position();
+        cameraTilt_ = camera_->Local().rotation;
+    }
     if (Object* log = root->FindDeep("Log")) log_ = log->GetComponent<TextRenderer>();
     if (Object* result = root->FindDeep("Result")) result_ = result->GetComponent<TextRenderer>();
-    if (Object* darkness = root->FindDeep("Darkness")) darkness_ = darkness->GetComponent<SpriteRenderer>();
 }
 
 void CombatStage::Bind(Side& side, int index) {
@@ -166,10 +170,9 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         Side& side = sides_[i];
         const FighterData& data = i == 0 ? *battle->Result->f1 : *battle->Result->f2;
         if (side.figure) {
-            const std::string& species = names[static_cast<std::size_t>(data.CharacterData.SpecieIdx)];
-            side.figure->SetSkeletonPath(species);
-            side.look.look = SpeciesLook::FromSkeletonJson(
-                nlohmann::json::parse(Content::ReadText("skeletons/" + species + ".json"), nullptr, false));
+            // A scene controller has usually put the fighter there already; the bench has not.
+            if (side.species != data.CharacterData.SpecieIdx)
+                InstantiateCharacter(data.CharacterData.SpecieIdx, *side.object);
             side.look.SetCharacterData(side.figure->Figure(), data.CharacterData);
             side.shownHurt = false;
         }
@@ -201,6 +204,23 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
     }
 }
 
+CharacterBehaviour* CombatStage::InstantiateCharacter(int speciesIndex, Object& parent) {
+    const auto names = Split(skeletons);
+    if (speciesIndex < 0 || speciesIndex >= static_cast<int>(names.size())) return nullptr;
+    for (Side& side : sides_) {
+        if (side.object != &parent) continue;
+        if (side.figure) {
+            const std::string& species = names[static_cast<std::size_t>(speciesIndex)];
+            side.figure->SetSkeletonPath(species);
+            side.look.look = SpeciesLook::FromSkeletonJson(
+                nlohmann::json::parse(Content::ReadText("skeletons/" + species + ".json"), nullptr, false));
+        }
+        side.species = speciesIndex;
+        return &side.fighter;
+    }
+    return nullptr;
+}
+
 void CombatStage::Shake(const CameraShakeConfig& preset) {
     shake_.Start(preset);
     if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
@@ -214,20 +234,18 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
     const Vec2 other = (&side == &sides_[0] ? sides_[1] : sides_[0]).object
                            ? (&side == &sides_[0] ? sides_[1] : sides_[0]).object->WorldPosition() + Vec2{0, 2.2f}
                            : chest;
-    auto text = [&](const char* number, std::string value) {
-        if (!ShowsText(cue.kind, Settings::Instance().TextInCombat()) || !side.object->Parent()) return;
-        // Words float above the numbers, so that a skill's name and its heal both read.
-        const bool word = cue.kind == Kind::Skill || cue.kind == Kind::Miss || cue.kind == Kind::Block;
-        FloatingNumber::Spawn(number, *side.object->Parent(), chest + Vec2{0, word ? 0.9f : 0.0f}, std::move(value));
-    };
+    combatText_.parent = side.object->Parent();
+    // Texts appear at the chest mark, words higher, so that a skill's name and its heal both read.
+    const Vec2 number = chest - Vec2{0, combatText_.verticalOffset};
+    const Vec2 word = number + Vec2{0, 0.9f};
     switch (cue.kind) {
-        case Kind::Damage: text("DamageNumber", cue.text); break;
-        case Kind::Crit: text("DamageNumber", cue.text + "!"); break;
-        case Kind::SpiritDamage: text("DamageNumber", cue.text); break;
-        case Kind::Heal: text("HealNumber", "+" + cue.text); break;
-        case Kind::Skill: text("HealNumber", cue.text); break;
-        case Kind::Miss:
-        case Kind::Block: text("HealNumber", Localization::Get(cue.text)); break;
+        case Kind::Damage: combatText_.ShowDamage(number, cue.text); break;
+        case Kind::Crit: combatText_.ShowCrit(number, cue.text + "!"); break;
+        case Kind::SpiritDamage: combatText_.ShowSpiritualDamage(number, cue.text); break;
+        case Kind::Heal: combatText_.ShowHeal(number, "+" + cue.text); break;
+        case Kind::Skill: combatText_.ShowSkill(word, cue.text); break;
+        case Kind::Miss: combatText_.ShowMiss(word, Localization::Get(cue.text)); break;
+        case Kind::Block: combatText_.ShowBlock(word, Localization::Get(cue.text)); break;
         case Kind::ShakeLow: StartShakeLow(); break;
         case Kind::ShakeMedium: StartShakeMedium(); break;
         case Kind::ShakeHard: StartShakeHard(); break;
@@ -407,13 +425,6 @@ void CombatStage::Show(Side& side) {
     ShowWeapons(side);
 }
 
-void CombatStage::Darken(float dt) {
-    if (!darkness_) return;
-    const float step = dt * 0.5f;
-    float& alpha = darkness_->color.a;
-    alpha = alpha < darknessTarget_ ? std::min(darknessTarget_, alpha + step) : std::max(darknessTarget_, alpha - step);
-}
-
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     const float dt = static_cast<float>(Engine::DeltaTime());
@@ -422,10 +433,10 @@ void CombatStage::LateUpdate() {
         ShowSpirit(side);
     }
     Fly(dt);
-    Darken(dt);
     if (camera_) {
         shake_.Update(dt);
         camera_->SetPosition(cameraHome_ + Vec2{visualizer_->Camera().X(), 0} + shake_.Offset());
+        camera_->Local().rotation = cameraTilt_ + shake_.Rotation();
     }
     const auto& lines = visualizer_->Log().Lines();
     if (log_ && lines.size() != shownLines_) {

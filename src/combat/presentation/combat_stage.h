@@ -3,6 +3,7 @@
 #include "backend/settings/settings.h"
 #include "combat/engine/combat_tables.h"
 #include "combat/engine/skill_manager.h"
+#include "combat/presentation/combat_text.h"
 #include "combat/presentation/combat_visualizer.h"
 #include "combat/presentation/stage_effects.h"
 #include "figures/character_look.h"
@@ -39,14 +40,17 @@ public:
     // Checks and plays a record; a record that cannot be played, or stops on its way, is refused with
     // its reason.
     void Play(std::shared_ptr<BattleNetworkResult> battle);
+    // Puts a fighter of a species on one of the stage's fighter objects (Fighter1, Fighter2): the
+    // species' skeleton and look. Returns the stage fighter standing there, or none for an object
+    // that is no fighter's or a species the stage cannot show.
+    CharacterBehaviour* InstantiateCharacter(int speciesIndex, Object& parent);
     Signal<const std::string&> OnRefused;
     CombatVisualizer* Visualizer() const { return visualizer_.get(); }
     const CombatTables& Tables() const { return *tables_; }
     const SkillManager& Skills() const { return *skills_; }
 
-    // Whether the player's setting shows a kind of floating text: numbers unless nothing is shown,
-    // words only when everything is.
-    static bool ShowsText(StageCue::Kind kind, TextInConmbat setting);
+    // The floating numbers and words over the fighters.
+    CombatText& Texts() { return combatText_; }
 
     // The camera's shakes of the blows: low for a plain one, medium for a critical one, hard for a
     // spirit's. A preset that freezes the game does so before it shakes.
@@ -90,6 +94,8 @@ private:
         Object* dust = nullptr;
         int sortingOrder = 0;
         CharacterLookController look;
+        // The species the figure wears, once one has been put there.
+        int species = -1;
         bool shownHurt = false;
         Connections connections;
     };
@@ -102,7 +108,6 @@ private:
     void Shake(const CameraShakeConfig& preset);
     void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {});
     void Fly(float dt);
-    void Darken(float dt);
 
     // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
     struct Flight {
@@ -119,8 +124,6 @@ private:
         float life = 0;
     };
     std::vector<Passing> passing_;
-    SpriteRenderer* darkness_ = nullptr;
-    float darknessTarget_ = 0;
     float spiritBob_ = 0;
     std::unique_ptr<CombatTables> tables_;
     std::unique_ptr<SkillManager> skills_;
@@ -128,8 +131,10 @@ private:
     std::array<Side, 2> sides_;
     Object* camera_ = nullptr;
     Vec2 cameraHome_{0, 0};
+    float cameraTilt_ = 0;
     float cameraX_ = 0;
     CameraShake shake_;
+    CombatText combatText_;
     HitStop hitStop_;
     TextRenderer* log_ = nullptr;
     TextRenderer* result_ = nullptr;

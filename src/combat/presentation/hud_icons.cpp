@@ -1,5 +1,8 @@
 #include "combat/presentation/hud_icons.h"
 
+#include "combat/presentation/log_panels.h"
+#include "platform/core/log.h"
+
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -111,11 +114,31 @@ void UISpiritCombat::UpdateNumAttacks(int value) {
 
 std::string UISpiritCombat::Text() { return std::to_string(numAttacks); }
 
+void UISkillCombat::Describe(Type<UISkillCombat>& type) {
+    type.Property("skillImage", &UISkillCombat::skillImage).Method("InitializeSkill", &UISkillCombat::InitializeSkill);
+}
+
+Image* UISkillCombat::Picture() {
+    Object* image = GetObject().Find(skillImage);
+    return image ? image->GetComponent<Image>() : nullptr;
+}
+
 void UISkillCombat::Awake() { GetObject().SetActive(false); }
 
-void UISkillCombat::InitializeSkill(const std::string& icon) {
+void UISkillCombat::InitializeSkill(const std::string& skillId) {
+    const std::string icon = SkillLooks::Icon(skillId);
+    // An empty frame over the HUD would read as a skill without a picture; there is none to show.
+    if (icon.empty()) {
+        Log::Warning("[ZVQ] La habilidad {} no tiene icono", skillId);
+        return;
+    }
     GetObject().SetActive(true);
-    if (auto* image = GetObject().GetComponent<Image>()) image->SetSprite(icon);
+    if (Image* image = Picture()) image->SetSprite(icon);
+}
+
+std::string UISkillCombat::Icon() {
+    Image* image = Picture();
+    return image ? image->SpritePath() : std::string();
 }
 
 }  // namespace vashtel

@@ -59,14 +59,24 @@ private:
     Label* Count();
 };
 
-// A skill's icon on a fighter's HUD; hidden until a skill is given.
+// A skill's icon on a fighter's HUD, the picture of its "Image" child; hidden until a skill is
+// given.
 class UISkillCombat : public Component {
 public:
-    void InitializeSkill(const std::string& icon);
-    static void Describe(Type<UISkillCombat>&) {}
+    std::string skillImage = "Image";
+
+    // Shows the icon of a skill by its id; a skill without an icon leaves the place empty.
+    void InitializeSkill(const std::string& skillId);
+    // The icon shown now, for checks.
+    std::string Icon();
+
+    static void Describe(Type<UISkillCombat>& type);
 
 protected:
     void Awake() override;
+
+private:
+    Image* Picture();
 };
 
 }  // namespace vashtel

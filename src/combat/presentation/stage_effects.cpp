@@ -1,6 +1,7 @@
 #include "combat/presentation/stage_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vashtel {
 
@@ -12,6 +13,8 @@ void CameraShake::Start(const CameraShakeConfig& config) { shakes_.push_back({co
 
 void CameraShake::Update(float dt) {
     offset_ = {0, 0};
+    rotation_ = 0;
+    time_ += dt;
     for (Running& shake : shakes_) shake.elapsed += dt;
     std::erase_if(shakes_, [](const Running& shake) { return shake.elapsed >= shake.config.duration; });
     auto draw = [this] {
@@ -23,8 +26,15 @@ void CameraShake::Update(float dt) {
     };
     for (const Running& shake : shakes_) {
         const float decay = shake.config.decayOverTime ? 1 - shake.elapsed / shake.config.duration : 1;
-        offset_.x += draw() * shake.config.amplitude * decay;
-        offset_.y += draw() * shake.config.amplitude * decay;
+        const float reach = shake.config.amplitude * decay;
+        if (shake.config.useRandomShake) {
+            offset_.x += draw() * reach;
+            offset_.y += draw() * reach;
+        } else {
+            offset_.x += reach * std::sin(time_ * shake.config.frequency);
+            offset_.y += reach * std::cos(time_ * shake.config.frequency);
+        }
+        rotation_ += draw() * shake.config.rotationalAmplitude * decay;
     }
 }
 

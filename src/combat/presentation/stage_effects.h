@@ -7,13 +7,18 @@
 
 namespace vashtel {
 
-// One shake preset: how long, how far, and whether the game freezes for a moment first.
+// One shake preset: how long, how far, whether the game freezes for a moment first, and whether the
+// camera jumps at random or sways in a steady pattern (`frequency` radians a second of game time);
+// the camera also tilts by up to `rotationalAmplitude` degrees.
 struct CameraShakeConfig {
     float duration = 0.3f;
     float amplitude = 0.1f;
     bool decayOverTime = true;
     bool useHitStop = false;
     float hitStopDuration = 0.06f;
+    float frequency = 10;
+    float rotationalAmplitude = 0.1f;
+    bool useRandomShake = true;
 };
 
 // The shakes of the combat camera. Shakes add up around one rest pose, noted when none is running,
@@ -26,8 +31,14 @@ public:
     void Start(const CameraShakeConfig& config);
     // Moves the shakes on by the frame's game time.
     void Update(float dt);
-    void StopShake() { shakes_.clear(); }
+    void StopShake() {
+        shakes_.clear();
+        offset_ = {0, 0};
+        rotation_ = 0;
+    }
     Vec2 Offset() const { return offset_; }
+    // The tilt of the camera, in degrees.
+    float Rotation() const { return rotation_; }
     bool IsShaking() const { return !shakes_.empty(); }
 
 private:
@@ -37,6 +48,9 @@ private:
     };
     std::vector<Running> shakes_;
     Vec2 offset_{0, 0};
+    float rotation_ = 0;
+    // The game time the shakes have run, which the steady pattern follows.
+    float time_ = 0;
     std::uint32_t noise_ = 0x2545F491u;
 };
 

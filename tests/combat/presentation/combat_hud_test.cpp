@@ -82,6 +82,18 @@ TEST_F(CombatHud, ASpentSpiritGreysAndCountsZero) {
     EXPECT_EQ(Find("PlayerHud/Spirit/Image").GetComponent<Image>()->color.r, spirit->colorUsed.r);
 }
 
+TEST_F(CombatHud, ASkillIconStaysHiddenUntilAKnownSkillIsGiven) {
+    auto* skill = Find("PlayerHud/Skill").GetComponent<UISkillCombat>();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_FALSE(Find("PlayerHud/Skill").IsActiveSelf());
+    skill->InitializeSkill("NoSuchSkill");
+    EXPECT_FALSE(Find("PlayerHud/Skill").IsActiveSelf()) << "no empty frame for a skill without an icon";
+    problems.clear();
+    skill->InitializeSkill("KeenEye");
+    EXPECT_TRUE(Find("PlayerHud/Skill").IsActiveSelf());
+    EXPECT_EQ(skill->Icon(), "icons/skills/KeenEye");
+}
+
 TEST_F(CombatHud, PortraitsEndInTheirWinnersAndLosersPoses) {
     Frames(30 * 4);
     auto* mine = Find("PlayerHud").GetComponent<CharacterUI>();

@@ -1,9 +1,20 @@
 #include "combat_scene_fixture.h"
 
+#include "combat/presentation/combat_log_popup.h"
+#include "combat/presentation/combat_text.h"
+#include "combat/presentation/counter_rotation.h"
+#include "combat/presentation/stage_backdrop.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_system.h"
+
 #include "foundation/overlays/message_box.h"
 #include "platform/device/localization.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vashtel {
 namespace {
@@ -18,10 +29,17 @@ TEST_F(CombatScene, TheOpeningIntroducesBothFightersAndPlaybackStartsWhenItEnds)
     EXPECT_FALSE(Find("LocalSide/League").IsActiveSelf());
     EXPECT_EQ(Text("LocalSide/Ranking"), "50");
     EXPECT_EQ(Manager().Stage()->Visualizer()->Char1(), nullptr) << "nothing plays under the opening";
+    // Each fighter already stands on its place in its species, facing the other.
+    ASSERT_NE(Manager().myCharacter, nullptr);
+    ASSERT_NE(Manager().enemyCharacter, nullptr);
+    EXPECT_EQ(Manager().myCharacter->LocalDirecction, 1);
+    EXPECT_EQ(Manager().enemyCharacter->LocalDirecction, -1);
+    EXPECT_EQ(Find("Fighter1").GetComponent<SkeletonAnimation>()->SkeletonPath(), "red-panda");
+    EXPECT_EQ(Find("Fighter2").GetComponent<SkeletonAnimation>()->SkeletonPath(), "bull");
 
     Frames(30 * 4);
     EXPECT_FALSE(Find("Opening").IsActiveSelf());
-    ASSERT_NE(Manager().myCharacter, nullptr);
+    EXPECT_EQ(Manager().myCharacter, Manager().Stage()->Visualizer()->Char1());
     EXPECT_FLOAT_EQ(Manager().TimeScale(), 1.3f);
 }
 
@@ -64,22 +82,144 @@ TEST(SpeedCycle, AnySpeedMovesOnByAHalfAndWrapsToOneAboveTwo) {
 
 TEST_F(CombatScene, TheLogPausesTheFightAndClosingItRampsBackToTheChosenSpeed) {
     Open("quick_win.json");
-    Frames(30 * 4);
+    Frames(30 * 10);  // the opening, and the first blows of the fight
     Tap("LogButton");
     EXPECT_TRUE(Find("LogOverlay").IsActiveSelf());
     Frames(30);  // more than the 0.75 s of the ramp, whatever the time scale does
     EXPECT_FLOAT_EQ(Manager().TimeScale(), 0);
-    const std::size_t shown = Find("LogOverlay").GetComponent<UICombatLogStrip>()->ShownLines();
+    auto* popup = UICombatLogPopUp::Instance();
+    ASSERT_EQ(popup, Find("LogOverlay").GetComponent<UICombatLogPopUp>());
+    EXPECT_FLOAT_EQ(Find("LogOverlay").GetComponent<CanvasGroup>()->alpha, 1) << "faded in while paused";
+    const std::size_t shown = popup->ShownLines();
+    EXPECT_GT(shown, 0u);
     Frames(30);
-    EXPECT_EQ(Find("LogOverlay").GetComponent<UICombatLogStrip>()->ShownLines(), shown) << "the fight is paused";
+    EXPECT_EQ(popup->ShownLines(), shown) << "the fight is paused";
 
     Tap("CloseLog");
+    Frames(9);  // a third of the ramp: on the way up, not there yet; the popup has faded out
     EXPECT_FALSE(Find("LogOverlay").IsActiveSelf());
-    Frames(9);  // a third of the ramp: on the way up, not there yet
     EXPECT_GT(Manager().TimeScale(), 0);
     EXPECT_LT(Manager().TimeScale(), 1.3f);
     Frames(30);
     EXPECT_FLOAT_EQ(Manager().TimeScale(), 1.3f);
+}
+
+TEST_F(CombatScene, TheLogsLinesComeFromItsPoolAndTheViewFollowsOnlyFromTheEnd) {
+    Open("quick_win.json");
+    Frames(30 * 10);
+    Tap("LogButton");
+    Frames(2);
+    auto* popup = UICombatLogPopUp::Instance();
+    ASSERT_NE(popup, nullptr);
+    const auto& lines = Find("LogOverlay/Lines").Children();
+    auto shownLines = [&] {
+        return std::ranges::count_if(lines, [](const auto& line) { return line->IsActiveSelf(); });
+    };
+    auto* scroll = Find("LogOverlay/Strip").GetComponent<ScrollView>();
+    EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 1) << "the log opens on the newest line";
+    EXPECT_EQ(lines.size(), UICombatLogPopUp::initialPoolSize) << "the pool covers a usual fight";
+    EXPECT_EQ(static_cast<std::size_t>(shownLines()), popup->ShownLines());
+    while (popup->PooledLines() > 0) popup->AppendToLog("- a line", true);
+    EXPECT_EQ(lines.size(), 100u);
+    popup->AppendToLog("- the 101st line", false);
+    EXPECT_EQ(lines.size(), 101u) << "an empty pool makes one more line";
+
+    // A line given back is the next one out, and stands at the end of the strip again.
+    Object* first = lines.front().get();
+    popup->ReturnLogToPool(*first);
+    EXPECT_EQ(popup->PooledLines(), 1u);
+    popup->AppendToLog("- again", true);
+    EXPECT_EQ(lines.back().get(), first);
+    EXPECT_TRUE(first->IsActiveSelf());
+
+    scroll->SetHorizontalPosition(0);
+    popup->AppendToLog("- while the player reads the start", true);
+    EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 0);
+    scroll->SetHorizontalPosition(1);
+    popup->AppendToLog("- while the player reads the end", true);
+    EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 1);
+
+    // A strip that lines do not fill yet is at its end too: once they overflow it, it follows them.
+    scroll->SetHorizontalPosition(0);
+    for (const auto& line : lines) {
+        if (line->IsActiveSelf()) popup->ReturnLogToPool(*line);
+    }
+    UISystem::Layout();
+    for (int i = 0; i < 12; ++i) popup->AppendToLog("- a line of a new strip", true);
+    EXPECT_FLOAT_EQ(scroll->HorizontalPosition(), 1);
+}
+
+TEST_F(CombatScene, TheBackdropInUseRollsItsWeatherOnceAndDarkensWhileASpiritIsCalled) {
+    auto& draw = CombatEnvironmentController::WeatherDraw();
+    const auto drawn = draw;
+    draw = [] { return 2; };
+    Open("league_lose.json", GameMode::LeagueMatch);
+    draw = drawn;
+    auto* backdrops = CombatBackgroundManager::Instance();
+    ASSERT_NE(backdrops, nullptr);
+    ASSERT_EQ(backdrops->currBackground, Find("LeagueBackground").GetComponent<CombatEnvironmentController>());
+    CombatEnvironmentController& garden = *backdrops->currBackground;
+    EXPECT_EQ(garden.Weather(), 2);
+    EXPECT_FALSE(Find("LeagueBackground/WeatherA").IsActiveSelf());
+    EXPECT_TRUE(Find("LeagueBackground/WeatherB").IsActiveSelf());
+    EXPECT_EQ(Find("Background").GetComponent<CombatEnvironmentController>()->Weather(), -1)
+        << "the temple is not shown, and draws nothing";
+    garden.SetWeather(0);
+    EXPECT_FALSE(Find("LeagueBackground/WeatherA").IsActiveSelf());
+    EXPECT_FALSE(Find("LeagueBackground/WeatherB").IsActiveSelf());
+
+    backdrops->ShowDramaticEffect();
+    Frames(15);
+    EXPECT_GT(garden.Darkness(true), 0);
+    EXPECT_LT(garden.Darkness(true), 0.5f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(garden.Darkness(true), garden.BGDarknessFadeValue);
+    EXPECT_FLOAT_EQ(garden.Darkness(false), garden.MGDarknessFadeValue);
+    backdrops->HideDramaticEffect();
+    Frames(45);
+    EXPECT_FLOAT_EQ(garden.Darkness(true), 0);
+    EXPECT_FLOAT_EQ(garden.Darkness(false), 0);
+}
+
+TEST_F(CombatScene, FloatingTextsRiseOverTheirPlaceScatteredSidewaysAsTheSettingAllows) {
+    Open("quick_win.json");
+    CombatText texts;
+    texts.parent = &Find("StageSet");
+    const TextInConmbat before = Settings::Instance().TextInCombat();
+    Settings::Instance().settingsData.TextInConmbat = TextInConmbat::JustDamage;
+    const Vec2 at{1, -2};
+    float left = at.x, right = at.x;
+    for (int i = 0; i < 12; ++i) {
+        texts.ShowDamage(at, "12");
+        ASSERT_NE(texts.Last(), nullptr);
+        const Vec2 shown = texts.Last()->WorldPosition();
+        EXPECT_FLOAT_EQ(shown.y, at.y + texts.verticalOffset);
+        EXPECT_LE(std::abs(shown.x - at.x), texts.horizontalScatter);
+        left = std::min(left, shown.x);
+        right = std::max(right, shown.x);
+    }
+    EXPECT_GT(right - left, texts.horizontalScatter / 2) << "blows in a row do not stack";
+    texts.ShowMiss(at, "Dodge");
+    EXPECT_EQ(texts.Last(), nullptr) << "words wait for the setting that shows everything";
+    Settings::Instance().settingsData.TextInConmbat = before;
+}
+
+TEST_F(CombatScene, ACounterRotatedObjectStaysUprightUnderTurningAndMirroredParents) {
+    Open("quick_win.json");
+    Object& turning = Find("StageSet").CreateChild("Turning");
+    Object& mirror = turning.CreateChild("Mirror");
+    Object& upright = mirror.CreateChild("Upright");
+    upright.AddComponent<CounterRotation>();
+    for (const auto& [turn, flip] : {std::pair{30.0f, 1.0f}, {-75.0f, -1.0f}, {140.0f, -1.0f}}) {
+        turning.Local().rotation = turn;
+        mirror.Local().scale = {flip, 1};
+        mirror.Local().rotation = 10;
+        Frames(1);
+        const glm::mat3 m = upright.WorldMatrix();
+        EXPECT_NEAR(m[0][1], 0, 1e-5f) << turn;
+        EXPECT_NEAR(m[1][0], 0, 1e-5f) << turn;
+        EXPECT_GT(m[1][1], 0) << turn << ": its top stays up";
+    }
 }
 
 TEST_F(CombatScene, ARecordThatCannotBeShownGetsAMessageAndTheWayToTheLobby) {

@@ -1,7 +1,10 @@
 #include "combat/presentation/stage_effects.h"
-#include "combat/presentation/combat_stage.h"
+#include "combat/presentation/combat_text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vashtel {
 namespace {
@@ -22,6 +25,31 @@ TEST(CameraShake, OverlappingShakesReturnToTheRestPose) {
     EXPECT_FALSE(shake.IsShaking());
     EXPECT_EQ(shake.Offset().x, 0);
     EXPECT_EQ(shake.Offset().y, 0);
+}
+
+TEST(CameraShake, ASteadyShakeSwaysInItsPatternAndTiltsWithinItsReach) {
+    CameraShakeConfig sway;
+    sway.duration = 1;
+    sway.amplitude = 0.5f;
+    sway.frequency = 10;
+    sway.rotationalAmplitude = 2;
+    sway.decayOverTime = false;
+    sway.useRandomShake = false;
+    CameraShake shake;
+    shake.Start(sway);
+    float tilted = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+        shake.Update(0.02f);
+        const float t = 0.02f * static_cast<float>(frame);
+        EXPECT_NEAR(shake.Offset().x, 0.5f * std::sin(t * 10), 1e-5f) << frame;
+        EXPECT_NEAR(shake.Offset().y, 0.5f * std::cos(t * 10), 1e-5f) << frame;
+        EXPECT_LE(std::abs(shake.Rotation()), 2.0f);
+        tilted = std::max(tilted, std::abs(shake.Rotation()));
+    }
+    EXPECT_GT(tilted, 0.5f);
+    for (int frame = 0; frame < 30; ++frame) shake.Update(0.02f);
+    EXPECT_EQ(shake.Rotation(), 0) << "upright again once it is over";
+    EXPECT_EQ(shake.Offset().x, 0);
 }
 
 TEST(CameraController, MovesGoToAbsolutePlacesAndComeBackToTheMiddle) {
@@ -52,9 +80,9 @@ TEST(CombatText, TheSettingChoosesWhichFloatingTextsShow) {
                  {TextInConmbat::None, false, false}};
     for (const auto& c : cases) {
         for (Kind kind : {Kind::Damage, Kind::Crit, Kind::SpiritDamage, Kind::Heal})
-            EXPECT_EQ(CombatStage::ShowsText(kind, c.setting), c.numbers) << static_cast<int>(c.setting);
+            EXPECT_EQ(CombatText::ShowsText(kind, c.setting), c.numbers) << static_cast<int>(c.setting);
         for (Kind kind : {Kind::Miss, Kind::Block, Kind::Skill})
-            EXPECT_EQ(CombatStage::ShowsText(kind, c.setting), c.words) << static_cast<int>(c.setting);
+            EXPECT_EQ(CombatText::ShowsText(kind, c.setting), c.words) << static_cast<int>(c.setting);
     }
 }
 
