@@ -4,7 +4,9 @@
 #include "backend/models/table_lookups.h"
 
 #include "platform/animation/skeleton.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/animation/skeleton_skin.h"
 #include "platform/core/log.h"
@@ -63,6 +65,64 @@ void CharacterLookController::SetCharacterData(SkeletonInstance& figure, const C
 void CharacterLookController::SetPortraitData(SkeletonInstance& figure, const CharacterData& data) {
     ApplyCharacterData(figure, static_cast<int>(data.EditablePartIdx), static_cast<int>(data.Color1Idx),
                        static_cast<int>(data.Color2Idx), AttireOf(data), true);
+    PlayAnimation(figure, "portraitIdle", true);
+}
+
+void CharacterLookController::SetPortraitNoAnimationData(SkeletonInstance& figure, const CharacterData& data) {
+    ApplyCharacterData(figure, static_cast<int>(data.EditablePartIdx), static_cast<int>(data.Color1Idx),
+                       static_cast<int>(data.Color2Idx), AttireOf(data), true);
+    PlayAnimation(figure, "blink", true);
+}
+
+void CharacterLookController::PlayAnimation(SkeletonInstance& figure, const std::string& animationName, bool loop) {
+    if (!figure.GetState() || !figure.Data()) {
+        Log::Warning("The interface skeleton is not initialised; {} does not play", animationName);
+        return;
+    }
+    figure.GetState()->SetAnimation(0, animationName, loop);
+}
+
+void CharacterLookController::Initialize(Object& object) {
+    if (!skeletonGraphic) skeletonGraphic = object.GetComponent<SkeletonGraphic>();
+    SkeletonOwner* owner = skeletonGraphic;
+    if (!owner) {
+        if (!skeletonAnimation) skeletonAnimation = object.GetComponent<vashtel::SkeletonAnimation>();
+        owner = skeletonAnimation;
+    }
+    if (!owner) return;
+    owner->Initialize(true);
+    skeletonData = owner->Figure().Data();
+}
+
+AnimationState* CharacterLookController::animationState() const {
+    if (skeletonGraphic) return skeletonGraphic->GetAnimationState();
+    return skeletonAnimation ? skeletonAnimation->GetAnimationState() : nullptr;
+}
+
+void CharacterLookController::ApplyTestSkins() {
+    Skeleton* skeleton = skeletonGraphic ? skeletonGraphic->GetSkeleton() : nullptr;
+    if (!skeleton || !skeletonGraphic->Figure().Data()) {
+        Log::Warning("The interface skeleton is not initialised; the test skins are not applied");
+        return;
+    }
+    const SkeletonData& data = skeleton->Data();
+    auto skin = std::make_shared<Skin>("combined_test");
+    if (const Skin* base = data.FindSkin(testBaseSkin)) {
+        skin->AddSkin(*base);
+    } else {
+        Log::Warning("Skin base '{}' no encontrada.", testBaseSkin);
+    }
+    for (const std::string& name : testOverlaySkins) {
+        if (const Skin* overlay = data.FindSkin(name)) {
+            skin->AddSkin(*overlay);
+        } else {
+            Log::Warning("Overlay skin '{}' no encontrada.", name);
+        }
+    }
+    skeleton->SetSkin(std::shared_ptr<const Skin>(skin));
+    skeleton->SetSlotsToSetupPose();
+    skeletonGraphic->Figure().Pose();
+    Log::Info("✅ Skins aplicadas en runtime para test.");
 }
 
 void CharacterLookController::ApplyCharacterData(SkeletonInstance& figure, int index, int colorIndex1, int colorIndex2,
@@ -88,7 +148,7 @@ void CharacterLookController::ApplyCharacterData(SkeletonInstance& figure, int i
     if (const Skin* skin = data.FindSkin(base)) {
         add(skin);
     } else {
-        Log::Warning("The base skin '{}' is missing", base);
+        Log::Warning("Base skin '{}' no encontrada.", base);
     }
     if (index >= 0 && !look.overlaySkins.empty()) {
         const std::size_t reduced = Wrap(index, look.overlaySkins.size());
@@ -97,7 +157,7 @@ void CharacterLookController::ApplyCharacterData(SkeletonInstance& figure, int i
             if (const Skin* skin = data.FindSkin("Skin/" + overlay.name)) {
                 add(skin);
             } else {
-                Log::Warning("The overlay skin '{}({})' is missing", overlay.name, reduced);
+                Log::Warning("Overlay skin '{}({})' no encontrada.", overlay.name, reduced);
             }
         }
     }

@@ -158,7 +158,6 @@ void InstanciableUICharacter::portraitCharacterData(const CharacterData& value) 
     if (!graphic_) return;
     look_.isShadow = false;
     look_.SetPortraitData(graphic_->Figure(), value);
-    if (AnimationState* state = graphic_->GetAnimationState()) state->SetAnimation(0, "portraitIdle", true);
     graphic_->Figure().Pose();
     OnIntantiatedCharacter.Emit(look_);
 }

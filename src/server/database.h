@@ -28,7 +28,6 @@ public:
 
     std::string Text(int column) const;
     std::int64_t Int(int column) const;
-    bool IsNull(int column) const;
 
 private:
     sqlite3* db_;

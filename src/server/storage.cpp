@@ -111,13 +111,6 @@ std::optional<Storage::Account> Storage::FindAccount(const std::string& name) {
     return Account{row.Text(0), row.Text(1), row.Text(2)};
 }
 
-std::optional<std::string> Storage::AccountOfPlayer(const std::string& playerId) {
-    auto row = db_.Prepare("SELECT name FROM accounts WHERE player_id = ?");
-    row.Bind(1, playerId);
-    if (!row.Step()) return std::nullopt;
-    return row.Text(0);
-}
-
 void Storage::SaveAccount(const Account& account) {
     db_.Prepare("INSERT OR REPLACE INTO accounts(name, password, player_id) VALUES(?, ?, ?)")
         .Bind(1, account.name)

@@ -42,7 +42,6 @@ public:
         std::string playerId;
     };
     std::optional<Account> FindAccount(const std::string& name);
-    std::optional<std::string> AccountOfPlayer(const std::string& playerId);
     void SaveAccount(const Account& account);
     void UnlinkAccounts(const std::string& playerId);
 

@@ -22,6 +22,8 @@ protected:
         RegisterGameTypes();
         ContentBinding::Install();
         Graphics::LoadContent();
+        // Every text key is checked in every language only while the languages are loaded.
+        Localization::LoadFolder(Content::Path("text"));
     }
 };
 

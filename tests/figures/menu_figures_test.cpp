@@ -6,6 +6,8 @@
 #include "backend/tables/table_cache.h"
 #include "platform/animation/skeleton.h"
 #include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/skeleton_skin.h"
+#include "platform/core/log.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/content.h"
 #include "platform/scene/engine.h"
@@ -194,6 +196,47 @@ TEST(MenuFigureLooks, LooksTravelAsTextAndFileNamesNameSkeletons) {
     EXPECT_FALSE(ValueTraits<CharacterData>::Parse("not a look", back));
     EXPECT_EQ(SpeciesSkeleton("RedPanda"), "red-panda");
     EXPECT_EQ(SpeciesSkeleton("Bull"), "bull");
+}
+
+TEST_F(MenuFigures, TheTestSkinsPreviewNeedsAnInterfaceFigureAndNamesWhatItLacks) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    Log::SetListener([&](LogLevel level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+    CharacterLookController look;
+    look.testBaseSkin = "Base";
+    look.testOverlaySkins = {"Skin/Tuft", "Skin/Nothing"};
+    // An object without a figure is only warned about.
+    Object& bare = Engine::ActiveScene().CreateObject("Bare");
+    look.Initialize(bare);
+    look.ApplyTestSkins();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, LogLevel::Warning);
+    EXPECT_FALSE(look.skeletonData);
+
+    Object& object = Engine::ActiveScene().CreateObject("Preview");
+    auto& graphic = object.AddComponent<SkeletonGraphic>();
+    graphic.SetSkeletonPath("human");
+    look.Initialize(object);
+    ASSERT_EQ(look.skeletonGraphic, &graphic);
+    ASSERT_TRUE(look.skeletonData);
+    EXPECT_EQ(look.animationState(), graphic.GetAnimationState());
+    lines.clear();
+    look.ApplyTestSkins();
+    const Skin* shown = graphic.GetSkeleton()->GetSkin();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Name(), "combined_test");
+    for (const char* part : {"Base", "Skin/Tuft"}) {
+        for (const auto& [key, attachment] : look.skeletonData->FindSkin(part)->Attachments())
+            EXPECT_TRUE(shown->Find(key.first, key.second)) << part;
+    }
+    const std::vector<std::pair<LogLevel, std::string>> expected = {
+        {LogLevel::Warning, "Overlay skin 'Skin/Nothing' no encontrada."},
+        {LogLevel::Info, "✅ Skins aplicadas en runtime para test."}};
+    EXPECT_EQ(lines, expected);
+
+    // A portrait that only blinks.
+    look.SetPortraitNoAnimationData(graphic.Figure(), Look(3));
+    EXPECT_EQ(Playing(&graphic), "blink");
+    Log::SetListener(nullptr);
 }
 
 }  // namespace

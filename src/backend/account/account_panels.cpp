@@ -213,8 +213,6 @@ Task<> UIDeleteUserPanelController::DoDeleteUser() {
     std::optional<std::string> failure;
     try {
         co_await CloudFunctions::DeleteUser();
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -263,8 +261,6 @@ Task<bool> UIChooseAccountPanelPanelController::AsOtherPlayer(Step step) {
         Auth().SwitchProfile("temporal");
         co_await Auth().SignInWithAccount(Account().AccessToken());
         co_await step();
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     }

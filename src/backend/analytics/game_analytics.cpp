@@ -39,8 +39,6 @@ Task<> GameAnalyticsManager::InitializeAnalyticsAsync() {
         FlushPending();
         co_await InitializeMobileAnalytics();
         Log::Info("[Analytics] Ready.");
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     }

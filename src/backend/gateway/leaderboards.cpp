@@ -108,8 +108,6 @@ Task<std::optional<std::string>> CloudFunctions::ReadRemoteBattle(std::string ba
         co_return response.body;
     } catch (const HttpError&) {
         co_return std::nullopt;
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         IsError = true;
         ErrorMessage = error.what();

@@ -83,8 +83,6 @@ Task<> CloudFunctions::DoInitialization() {
         }
         Log::Info("[INIT] Inicio InitializeModule (DoInitialization): {:.2f}s", SecondsSinceStart());
         co_await InitializeModule();
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     }

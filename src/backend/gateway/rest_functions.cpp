@@ -61,8 +61,6 @@ Task<std::optional<T>> CloudFunctions::Back4AppCallTyped(std::string function,
         auto result = parsed.at("result");
         if (result.is_null()) throw std::runtime_error("the answer has no result");
         co_return result.template get<T>();
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -81,8 +79,6 @@ Task<> CloudFunctions::WarmUpBack4App(int timeoutMs) {
     try {
         co_await Services().http->Send(std::move(request));
         Log::Info("[INIT] WarmUp Back4app ok: {:.2f}s (t={:.2f}s)", SecondsSinceStart() - start, SecondsSinceStart());
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         Log::Info("[INIT] WarmUp Back4app falló (no bloqueante): {} {} (t={:.2f}s)",
                   dynamic_cast<const HttpError*>(&error) ? "HttpError" : "exception", error.what(),

@@ -124,8 +124,6 @@ Task<> CloudFunctions::AccountSignIn() {
             while (wait->waiting) co_await WaitRealtime(0.1);
             if (wait->failure) throw std::runtime_error(*wait->failure);
             Settings::Instance().IdentityProvider(IdentityProviders::Provider);
-        } catch (const TaskCancelled&) {
-            throw;
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -160,8 +158,6 @@ Task<LinkResult> CloudFunctions::LinkWithAccountAsync(bool forced) {
             }
             while (wait->waiting) co_await WaitRealtime(0.1);
             if (wait->failure) throw std::runtime_error(*wait->failure);
-        } catch (const TaskCancelled&) {
-            throw;
         } catch (const std::exception& error) {
             failure = error.what();
         }

@@ -56,8 +56,6 @@ Task<bool> SplashController::StartModule() {
     int boxes = CloudFunctions::restartBoxesShown;
     try {
         co_await CloudFunctions::InitializeModule();
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     }

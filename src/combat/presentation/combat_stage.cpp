@@ -193,6 +193,10 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
             side.connections += spirit->OnStep.Connect([this](const std::string& step) {
                 shake_.Start(step == "Stomp" ? CameraShake::hard : CameraShake::medium);
             });
+            side.connections += spirit->OnEffect.Connect([this, &side](const std::string& effect, Vec2 at) {
+                if (side.object)
+                    Spawn(effect, side.object->WorldPosition() + Vec2{at.x - side.fighter.CurrentPos, at.y}, 1.2f);
+            });
         }
     }
 }
@@ -286,8 +290,8 @@ void CombatStage::ShowWeaponInHand(Side& side) {
         sprite.SetSprite(side.weaponSprite->GetSprite());
         sprite.sortingOrder = side.weaponSprite->sortingOrder;
         flying.Local() = side.weapon->Local();
-        flights_.push_back({&flying, &sprite, flying.Position(), flying.Local().rotation,
-                            static_cast<float>(-side.fighter.Facing()), 0});
+        flights_.push_back(
+            {&flying, &sprite, flying.Position(), flying.Local().rotation, side.fighter.LastFlyingWeapon()});
     }
     side.shownWeapon = held;
     // The catalog names each weapon's picture; ids and picture names differ for some weapons.
@@ -298,18 +302,19 @@ void CombatStage::ShowWeaponInHand(Side& side) {
 }
 
 void CombatStage::Fly(float dt) {
-    constexpr float kAirTime = 0.7f, kHeight = 3, kFadeDelay = 0.15f, kFadeTime = 0.25f;
+    // The fighter's weapon object flies; its picture here takes the flight's pose from where it left.
     for (Flight& flight : flights_) {
-        flight.time += dt;
-        const float t = std::min(1.0f, flight.time / kAirTime);
-        // Up and back down to where it left the hand, eased in and out, two turns on the way.
-        const float eased = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        flight.object->SetPosition(flight.start + Vec2{0, kHeight * std::sin(eased * 3.14159265f)});
-        flight.object->Local().rotation = flight.rotation + 720 * flight.spin * t;
-        flight.sprite->color.a = std::clamp(1 - (flight.time - kFadeDelay) / kFadeTime, 0.0f, 1.0f);
-        if (t >= 1) flight.object->Destroy();
+        const WeaponDisarmTweener* tween = flight.weapon ? &flight.weapon->disarmTweener : nullptr;
+        if (!tween || !tween->IsFlying()) {
+            flight.object->Destroy();
+            flight.object = nullptr;
+            continue;
+        }
+        flight.object->SetPosition(flight.start + tween->position - tween->startPos);
+        flight.object->Local().rotation = flight.rotation + tween->rotation;
+        flight.sprite->color.a = tween->alpha;
     }
-    std::erase_if(flights_, [](const Flight& flight) { return flight.time >= kAirTime; });
+    std::erase_if(flights_, [](const Flight& flight) { return !flight.object; });
     for (Passing& effect : passing_) {
         effect.life -= dt;
         if (effect.life <= 0) effect.object->Destroy();

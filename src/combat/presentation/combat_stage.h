@@ -110,8 +110,7 @@ private:
         SpriteRenderer* sprite = nullptr;
         Vec2 start{0, 0};
         float rotation = 0;
-        float spin = 1;
-        float time = 0;
+        std::shared_ptr<const WeaponInstance> weapon;
     };
     std::vector<Flight> flights_;
     // Effects made for a moment, removed after their life.

@@ -186,7 +186,7 @@ protected:
         if (hit.brok) attacker.UnequipWeapon(true);
         defender.SetBlock();
         defender.SetBlockRecoil();
-        defender.OnBlockAnimation(attacker);
+        defender.OnBlockAnimation(attacker.CurrentWeaponItem());
         defender.LoseLife(hit.dmg);
         // The blocked blow knocks the weapon away all the same; the figure shows the loss.
         if (hit.disa) defender.UnequipWeapon(false);

@@ -98,7 +98,7 @@ class DoSpiritSummonVFX : public SummonStep {
 public:
     void OnStart() override {
         StartStep();
-        V().CurrentAttacker().OnCue.Emit(StageCue{StageCue::Kind::SkillEffect, "Spirit:Summon"});
+        if (SpiritBehaviour* spirit = Spirit()) spirit->ShowSummonVFX();
     }
 };
 
@@ -192,7 +192,7 @@ protected:
 class SpiritualAttackDistanceFeedback : public SpiritualAttackFeedback {
 protected:
     void Strike() override {
-        Spirit()->ShowAttackDistanceVFX(V().CurrentDefender().CurrentPos, [this] { Lands(); });
+        Spirit()->ShowAttackDistanceVFX(V().CurrentDefender().CharacterHip(), [this] { Lands(); });
     }
 };
 

@@ -20,13 +20,17 @@ StageTimings StageTimings::Load(const std::string& set) {
         return timings;
     }
     // The lists are held by name: a loop over a member of a temporary would outlive it.
+    const nlohmann::json defaults = file.value("events", nlohmann::json::object());
     const nlohmann::json animations = file.value("animations", nlohmann::json::object());
     for (const auto& [name, animation] : animations.items()) {
         Timing timing;
         timing.duration = animation.value("duration", 0.0f);
         const nlohmann::json events = animation.value("events", nlohmann::json::array());
         for (const auto& event : events) {
-            timing.events.push_back({event.value("time", 0.0f), event.value("name", "")});
+            const std::string name = event.value("name", "");
+            const std::string fallback =
+                defaults.contains(name) ? defaults[name].value("string", std::string()) : std::string();
+            timing.events.push_back({event.value("time", 0.0f), name, event.value("string", fallback)});
             timing.duration = std::max(timing.duration, timing.events.back().time);
         }
         timings.timings_[name] = std::move(timing);
@@ -80,14 +84,23 @@ void StageMotion::Queue(std::string name, float fallback) {
     queuedDuration_ = fallback;
 }
 
-void StageMotion::Advance(float dt, const std::function<void(const std::string&)>& listener) {
+void StageMotion::Clear() {
+    name_.clear();
+    duration_ = time_ = 0;
+    loop_ = true;
+    events_.clear();
+    nextEvent_ = 0;
+    queued_.clear();
+}
+
+void StageMotion::Advance(float dt, const Listener& listener) {
     time_ += dt;
     // A listener may start another animation; events of the replaced one stop at once.
     const auto replaced = [this](const std::string& playing, float started) {
         return name_ != playing || duration_ != started || time_ == 0;
     };
     while (nextEvent_ < events_.size() && events_[nextEvent_].time <= time_) {
-        const std::string event = events_[nextEvent_++].name;
+        const Event event = events_[nextEvent_++];
         const std::string playing = name_;
         const float started = duration_;
         listener(event);
@@ -96,12 +109,14 @@ void StageMotion::Advance(float dt, const std::function<void(const std::string&)
     if (loop_ && duration_ > 0 && time_ >= duration_) {
         time_ -= duration_;
         nextEvent_ = 0;
+        listener(Event{duration_, kLoop, {}});
+        return;
     }
     if (!loop_ && time_ >= duration_ && !completed_) {
         completed_ = true;
         const std::string playing = name_;
         const float started = duration_;
-        listener(kComplete);
+        listener(Event{duration_, kComplete, {}});
         if (replaced(playing, started)) return;
         if (!queued_.empty()) {
             std::string next = std::move(queued_);

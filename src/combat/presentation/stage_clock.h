@@ -14,6 +14,8 @@ public:
     struct Event {
         float time = 0;
         std::string name;
+        // The event's string: its own, or the default the set gives the name.
+        std::string value;
     };
     struct Timing {
         float duration = 0;
@@ -39,8 +41,11 @@ private:
 class StageMotion {
 public:
     using Event = StageTimings::Event;
-    // The name with which Advance reports the end of an animation that does not loop.
+    using Listener = std::function<void(const Event&)>;
+    // The names with which Advance reports the end of an animation that does not loop, and the end
+    // of each pass of one that does.
     static constexpr const char* kComplete = "<complete>";
+    static constexpr const char* kLoop = "<loop>";
 
     explicit StageMotion(const StageTimings* timings = nullptr) : timings_(timings) {}
     void SetTimings(const StageTimings* timings) { timings_ = timings; }
@@ -51,7 +56,10 @@ public:
     // Queues a looping animation to start when the current one ends.
     void Queue(std::string name, float fallback);
     // Moves time on and calls the listener with each event reached, in order.
-    void Advance(float dt, const std::function<void(const std::string&)>& listener);
+    void Advance(float dt, const Listener& listener);
+    // Stops the animation and forgets the queued one: the track is empty.
+    void Clear();
+    bool IsEmpty() const { return name_.empty(); }
 
     const std::string& Current() const { return name_; }
     float Time() const { return time_; }

@@ -2,6 +2,7 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "combat/presentation/combat_log.h"
+#include "platform/core/log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,28 +12,17 @@ namespace vashtel {
 
 namespace {
 
-// The stage's fallback timing of each body animation, for one the animation set lacks: length, and
-// the events on the way (seconds of game time).
-constexpr float kAttack = 0.55f, kAttackHit = 0.28f, kAttackEnd = 0.5f;
-constexpr float kCritic = 0.8f, kCriticCharge = 0.25f, kCriticHit = 0.5f, kCriticEnd = 0.75f;
-constexpr float kNewWeapon = 0.5f, kNewWeaponEvent = 0.25f;
-constexpr float kReaction = 0.4f;
-constexpr float kSummon = 0.6f;
-constexpr float kIdleLoop = 1.2f, kRunLoop = 0.5f;
-constexpr float kSkill = 0.8f, kSkillApply = 0.4f;
-
 // The family of strike animations a weapon of each family plays.
-std::string_view StrikeFamily(const Weapons::Weapon* weapon) {
-    if (!weapon) return "fist";
+StrikeFamily StrikesOf(const Weapons::Weapon* weapon) {
+    if (!weapon) return StrikeFamily::Fist;
     switch (weapon->Family) {
-        case Family::Knife: return "knife";
-        case Family::Sword: return "sword";
-        case Family::Sabre: return "pointySword";
-        case Family::Polearm: return "spear";
-        case Family::Blunt: return "staff";
+        case Family::Knife: return StrikeFamily::Knife;
+        case Family::Sabre: return StrikeFamily::Pointy;
+        case Family::Polearm: return StrikeFamily::Spear;
+        case Family::Blunt: return StrikeFamily::Staff;
         case Family::Greatsword:
-        case Family::Axe: return "twoHandSword";
-        default: return "sword";
+        case Family::Axe: return StrikeFamily::TwoHandedBlade;
+        default: return StrikeFamily::Blade;
     }
 }
 
@@ -69,7 +59,24 @@ LeveledItem CharacterBehaviour::Knuckles() {
     return knuckles;
 }
 
-CharacterBehaviour::CharacterBehaviour() : motion_(&StageTimings::Fighter()) {}
+CharacterBehaviour::CharacterBehaviour() {
+    // The relays of the body's events, as the fighter wakes.
+    CharacterSkeletonAnimation& body = characterAnimation;
+    relays_ += body.OnHitAnimation.Connect([this] { OnHitAttackAnimation.Emit(); });
+    relays_ += body.OnChargeAnimation.Connect([this] { OnChargedAttackAnimation.Emit(); });
+    relays_ += body.OnEndAttackAnimation.Connect([this] { OnEndAttackAnimation.Emit(); });
+    relays_ += body.OnNewWeapon.Connect([this] {
+        OnTakeNewWeapon();
+        OnNewWeapon.Emit();
+    });
+    relays_ += body.OnEndSummonAnimation.Connect([this] { OnEndSummonAnimation.Emit(); });
+    relays_ += body.OnWalkStepAnimation.Connect([this] { PlayWalkingSound(); });
+    relays_ += body.OnRunStepAnimation.Connect([this] { PlayRunningSound(); });
+    relays_ += body.OnPerfectLungeAnimation.Connect([this] { OnPerfectLunge.Emit(); });
+    relays_ += body.OnTreacherousBlowAnimation.Connect([this] { OnTreacherousBlow.Emit(); });
+    relays_ += body.OnBrutalOnslaughtAnimation.Connect([this] { OnBrutalOnslaught.Emit(); });
+    skeletonLayer.Awake();
+}
 
 int CharacterBehaviour::FightHealth(const FighterData& fighter, const Spirits& spirits) {
     // The spirit's boosts count as the fight counts them.
@@ -101,18 +108,31 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
     totalWeapons = static_cast<int>(equippedWeapons.size());
     currentWeapon = Knuckles();
     firstDisarmedWeapon.reset();
+    currentWeaponInstantiate.reset();
+    firstDisarmedWeaponInstantiate.reset();
+    flyingWeapons.clear();
+    InstantiateWeapons();
+    equippedSpirit.reset();
+    if (!fighter.EquippedSpirit.IsEmpty()) equippedSpirit = fighter.EquippedSpirit;
     HasSpirit = spirit != nullptr;
     SpiritAttacks = spirit ? spirit->NumAttacks : 0;
     spirit_.reset();
     if (spirit) {
         const std::string& id = *fighter.EquippedSpirit.id;
         const auto* row = tables.spirits.GetById(id);
-        spirit_ = std::make_unique<SpiritBehaviour>(Lower(row ? row->Name : id),
-                                                    SpiritsManager::Instance().Data().GetSpiritById(id));
+        spirit_ =
+            SpiritBehaviour::Create(Lower(row ? row->Name : id), SpiritsManager::Instance().Data().GetSpiritById(id));
         spirit_->SetPosition(SpiritHome());
+        spirit_->InitializeSpirit([this] { return CharacterHip(); }, [this] { return InFrontOfMe(); });
     }
     for (int i = 0; i < totalWeapons; ++i) OnWeaponSlot.Emit(i, UIWeaponsStatesEnum::NotUsed);
-    SetIdle();
+    characterAnimation.UpdateSkeletonAnimation(&StageTimings::Fighter());
+    listeners_.Clear();
+    listeners_ += characterAnimation.OnEvent.Connect([this](const StageMotion::Event& event) { EventManager(event); });
+    listeners_ += characterAnimation.OnComplete.Connect([this] { CompleteManager(); });
+    lastEventTime = -1;
+    eventActions.clear();
+    eventActions.emplace("Apply", [this](const std::string& param) { OnApplyEvent(param); });
 }
 
 void CharacterBehaviour::LoseLife(int damage) {
@@ -168,20 +188,44 @@ void CharacterBehaviour::Knockback(const CharacterBehaviour& striker, float dist
 
 void CharacterBehaviour::QueueIdle() {
     const auto* weapon = HeldWeapon();
-    motion_.Queue(!weapon ? "idleNoWeapon" : TwoHanded(weapon) ? "idleWeapon2Hands" : "idleWeapon", kIdleLoop);
+    if (!weapon) {
+        characterAnimation.AddIdleNoWeapon();
+    } else if (TwoHanded(weapon)) {
+        characterAnimation.AddIdleTwoHanded();
+    } else {
+        characterAnimation.AddIdleWeapon();
+    }
 }
 
 void CharacterBehaviour::SetIdle() {
     const auto* weapon = HeldWeapon();
-    motion_.Play(!weapon ? "idleNoWeapon" : TwoHanded(weapon) ? "idleWeapon2Hands" : "idleWeapon", kIdleLoop, {}, true);
+    if (!weapon) {
+        characterAnimation.SetIdleNoWeapon();
+    } else if (TwoHanded(weapon)) {
+        characterAnimation.SetIdleTwoHanded();
+    } else {
+        characterAnimation.SetIdleWeapon();
+    }
 }
 void CharacterBehaviour::SetRun() {
     const auto* weapon = HeldWeapon();
-    motion_.Play(!weapon ? "runNoWeapon" : TwoHanded(weapon) ? "runWeapon2Hands" : "runWeapon", kRunLoop, {}, true);
+    if (!weapon) {
+        characterAnimation.SetRunNoWeapon();
+    } else if (TwoHanded(weapon)) {
+        characterAnimation.SetRunTwoHanded();
+    } else {
+        characterAnimation.SetRunWeapon();
+    }
 }
 void CharacterBehaviour::SetWalk() {
     const auto* weapon = HeldWeapon();
-    motion_.Play(!weapon ? "walkNoWeapon" : TwoHanded(weapon) ? "walkWeapon2Hands" : "walkWeapon", 0.9f, {}, true);
+    if (!weapon) {
+        characterAnimation.SetWalkNoWeapon();
+    } else if (TwoHanded(weapon)) {
+        characterAnimation.SetWalkTwoHanded();
+    } else {
+        characterAnimation.SetWalkWeapon();
+    }
 }
 
 void CharacterBehaviour::AttackAnimation(bool multiHit, bool isCriticalHit) {
@@ -190,68 +234,63 @@ void CharacterBehaviour::AttackAnimation(bool multiHit, bool isCriticalHit) {
     } else {
         currentMultiHits = 0;
     }
-    std::string family(StrikeFamily(HeldWeapon()));
-    static constexpr const char* kStrikes[] = {"Attack1st", "Attack2nd", "Attack3rd"};
-    if (isCriticalHit) {
-        motion_.Play(family + "CriticAttack", kCritic,
-                     {{kCriticCharge, "charge"}, {kCriticHit, "hit"}, {kCriticEnd, "attackEnd"}});
-    } else {
-        motion_.Play(family + kStrikes[currentMultiHits], kAttack,
-                     {{kAttackHit * 0.5f, "charge"}, {kAttackHit, "hit"}, {kAttackEnd, "attackEnd"}});
-    }
+    characterAnimation.SetAttack(StrikesOf(HeldWeapon()), currentMultiHits, isCriticalHit);
     PlayAttackSound(isCriticalHit);
     QueueIdle();
 }
 
 void CharacterBehaviour::SetDodge() {
-    motion_.Play("dodge", kReaction);
+    characterAnimation.SetDodge();
     QueueIdle();
 }
-void CharacterBehaviour::SetBlockPose() { motion_.Play("blockPose", kReaction); }
+void CharacterBehaviour::SetBlockPose() { characterAnimation.SetBlockPose(); }
 void CharacterBehaviour::SetBlockRecoil() {
-    motion_.Play("blockRecoil", kReaction);
+    characterAnimation.SetBlockRecoil();
     QueueIdle();
 }
 void CharacterBehaviour::SetDamagedAnim() {
-    motion_.Play("receiveDamage", kReaction);
+    characterAnimation.SetReceiveDamage();
     QueueIdle();
 }
 void CharacterBehaviour::SetCriticalDamagedAnim() {
-    motion_.Play("receiveCriticalDamage", kReaction);
+    characterAnimation.SetReceiveCriticalDamage();
     QueueIdle();
 }
 void CharacterBehaviour::SetSpiritualDamagedAnim() {
-    motion_.Play("receiveSpiritualDamage", kReaction);
+    characterAnimation.SetReceiveSpiritualDamage();
     QueueIdle();
 }
 void CharacterBehaviour::SetLooseWeapon() {
-    motion_.Play("looseWeapon", kReaction);
+    characterAnimation.SetLooseWeapon();
     QueueIdle();
 }
 void CharacterBehaviour::SetNewWeapon() {
-    motion_.Play("newWeapon", kNewWeapon, {{kNewWeaponEvent, "newWeapon"}});
+    characterAnimation.SetNewWeapon();
     QueueIdle();
 }
-void CharacterBehaviour::SetSummonSpirit() { motion_.Play("summonSpirit", kSummon); }
+void CharacterBehaviour::SetSummonSpirit() { characterAnimation.SetSummonSpirit(); }
 void CharacterBehaviour::SetJumpIn() {
-    motion_.Play("jumpIn", kReaction);
+    characterAnimation.SetJumpIn();
     QueueIdle();
 }
 void CharacterBehaviour::SetJumpOff() {
-    motion_.Play("jumpOut", kReaction);
+    characterAnimation.SetJumpOut();
     QueueIdle();
 }
 void CharacterBehaviour::SetCustomAnimation(std::string_view animation) {
-    motion_.Play(std::string(animation), kSkill, {{kSkillApply, "Apply"}});
+    characterAnimation.PlayCustomAnimation(std::string(animation), false, 1);
     QueueIdle();
 }
-void CharacterBehaviour::SetVictory() {
-    motion_.Play("victoryEntry", 0.8f);
-    motion_.Queue("victoryPose", kIdleLoop);
-}
-void CharacterBehaviour::SetDefeat() {
-    motion_.Play("defeatEntry", 0.8f);
-    motion_.Queue("defeatPose", kIdleLoop);
+void CharacterBehaviour::SetVictory() { characterAnimation.SetVictory(); }
+void CharacterBehaviour::SetDefeat() { characterAnimation.SetDefeat(); }
+
+void CharacterBehaviour::SetLayerPriority(bool onHit) {
+    if (onHit) {
+        skeletonLayer.EnterHit();
+    } else {
+        skeletonLayer.ExitHit();
+    }
+    if (currentWeaponInstantiate) currentWeaponInstantiate->SetWeaponLayer(onHit);
 }
 
 void CharacterBehaviour::SetDamageBehaviour(int damage) {
@@ -278,12 +317,16 @@ void CharacterBehaviour::SetBlock() { Cue(StageCue::Kind::Block, "Combat_Block")
 void CharacterBehaviour::SetSkill(const std::string& skillName) { Cue(StageCue::Kind::Skill, skillName); }
 
 void CharacterBehaviour::ShowHitVFXAndSound() {
-    Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
+    // The weapon's own effect of this strike, or the bare hand's.
+    if (!WeaponInHand() || !currentWeaponInstantiate ||
+        currentWeaponInstantiate->PlayHit(currentMultiHits, WeaponHolder()))
+        Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
     PlaySkillSound(GetImpactSound(false));
 }
 
 void CharacterBehaviour::ShowCritVFXAndSound() {
-    Cue(StageCue::Kind::CritHit);
+    if (!WeaponInHand() || !currentWeaponInstantiate || currentWeaponInstantiate->PlayCrit(WeaponHolder()))
+        Cue(StageCue::Kind::CritHit);
     PlaySkillSound(GetImpactSound(true));
 }
 
@@ -325,7 +368,7 @@ void CharacterBehaviour::ApplySkillEffect(SkillEnum skill, const SkillVisualizat
             break;
         case SkillEnum::Theft:
             if (receiver && receiver->HoldsWeapon()) {
-                executor->AddStolenWeapon(receiver->currentWeapon);
+                executor->AddStolenWeapon(receiver->CurrentWeaponItem(), receiver->currentWeapon);
                 receiver->RemoveEquipedWeapon();
             }
             break;
@@ -335,33 +378,28 @@ void CharacterBehaviour::ApplySkillEffect(SkillEnum skill, const SkillVisualizat
     }
 }
 
-void CharacterBehaviour::Fire(const std::string& event) {
-    if (event == "hit") {
-        OnHitAttackAnimation.Emit();
-    } else if (event == "charge") {
-        OnChargedAttackAnimation.Emit();
-    } else if (event == "attackEnd") {
-        OnEndAttackAnimation.Emit();
-    } else if (event == "newWeapon") {
-        OnTakeNewWeapon();
-        OnNewWeapon.Emit();
-    } else if (event == StageMotion::kComplete) {
-        if (motion_.Current() == "summonSpirit") OnEndSummonAnimation.Emit();
-    } else if (event == "PerfectLunge") {
-        OnPerfectLunge.Emit();
-    } else if (event == "TreacherousBlow") {
-        OnTreacherousBlow.Emit();
-    } else if (event == "BrutalOnslaught") {
-        OnBrutalOnslaught.Emit();
-    } else if (event == "Apply") {
-        ApplySkill();
-    } else if (event == "walkStep") {
-        PlayWalkingSound();
-    } else if (event == "runStep") {
-        PlayRunningSound();
-    } else if (event.find(':') != std::string::npos) {
-        Cue(StageCue::Kind::SkillEffect, event);
-    }
+void CharacterBehaviour::EventManager(const StageMotion::Event& event) {
+    // Two keys at one moment reach the skills and handlers once.
+    if (event.time == lastEventTime) return;
+    lastEventTime = event.time;
+    ProcessVFX(event.name);
+    if (auto handler = eventActions.find(event.name); handler != eventActions.end()) handler->second(event.value);
+}
+
+void CharacterBehaviour::OnAnimationEvent(const std::string& event, const std::string&) { ProcessVFX(event); }
+
+void CharacterBehaviour::OnApplyEvent(const std::string&) { ApplySkill(); }
+
+void CharacterBehaviour::ProcessVFX(const std::string& name) {
+    const std::size_t colon = name.find(':');
+    const std::string id = name.substr(0, colon);
+    const std::string effect = colon == std::string::npos ? std::string() : name.substr(colon + 1);
+    SkillEnum skill = SkillFromName(id);
+    // The shared moves (a cast, a power-up) serve many skills: their effects are the shown skill's.
+    if (skill == SkillEnum::None && !effect.empty() && skill_ != SkillEnum::None) skill = skill_;
+    if (!HasSkill(skill)) return;
+    if (skill != skill_) Log::Warning("[ZVQ] ES ERRONEO!!!");
+    if (!effect.empty()) Cue(StageCue::Kind::SkillEffect, std::string(SkillName(skill)) + ":" + effect);
 }
 
 void CharacterBehaviour::Update(float dt) {
@@ -378,7 +416,7 @@ void CharacterBehaviour::Update(float dt) {
         }
     }
     speed_ = dt > 0 ? std::abs(CurrentPos - before) / dt : 0;
-    motion_.Advance(dt, [this](const std::string& event) { Fire(event); });
+    characterAnimation.Update(dt);
     if (skillTime_ > 0) {
         skillTime_ -= dt;
         // A display cut short by another animation still has its effect before it ends.
@@ -388,6 +426,8 @@ void CharacterBehaviour::Update(float dt) {
         }
     }
     if (spirit_) spirit_->Update(dt);
+    // A flight may end and take its object off the list.
+    for (const auto& weapon : std::vector(flyingWeapons)) weapon->Update(dt);
 }
 
 }  // namespace vashtel

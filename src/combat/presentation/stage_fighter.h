@@ -4,11 +4,14 @@
 #include "combat/engine/combat_tables.h"
 #include "combat/engine/skill_types.h"
 #include "combat/presentation/stage_clock.h"
+#include "combat/presentation/stage_fighter_animation.h"
 #include "combat/presentation/stage_spirit.h"
+#include "combat/presentation/stage_weapons_instance.h"
 #include "foundation/audio/sound_type.h"
 #include "platform/core/signal.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +20,7 @@
 namespace vashtel {
 
 struct WeaponItem;
+struct WeaponsScriptableData;
 enum class WeaponMaterialType : int;
 
 // States of a weapon slot on a fighter's HUD.
@@ -63,6 +67,8 @@ public:
 
     CharacterBehaviour();
     ~CharacterBehaviour() override;
+    CharacterBehaviour(const CharacterBehaviour&) = delete;
+    CharacterBehaviour& operator=(const CharacterBehaviour&) = delete;
 
     // Takes identity, health, weapons and spirit from the record; weapons and spirits the tables lack
     // are left out, as the fight leaves them out.
@@ -87,28 +93,45 @@ public:
     bool IsDead() const { return CurrentHealth <= 0; }
     // The hurt look, taken when health falls to a quarter and left when it climbs back to half.
     bool IsHurt() const { return hurt_; }
+    void SetHurtedSkin(bool isHurted) { hurt_ = isHurted; }
 
     // Weapons: the held one first while one is held, then those still to draw.
     std::vector<LeveledItem> equippedWeapons;
     LeveledItem currentWeapon = Knuckles();
     int totalWeapons = 0;
     std::optional<LeveledItem> firstDisarmedWeapon;
+    // The weapons' objects: those made for the weapons still to draw, in their order; the one in the
+    // hand; the copy kept of the first weapon lost to a disarm; and those flying off the stage.
+    std::vector<std::shared_ptr<WeaponInstance>> instantiatedWeapons;
+    std::shared_ptr<WeaponInstance> currentWeaponInstantiate;
+    std::shared_ptr<WeaponInstance> firstDisarmedWeaponInstantiate;
+    std::vector<std::shared_ptr<WeaponInstance>> flyingWeapons;
+    // The name of the hand's bone that weapons follow.
+    std::string weaponBone = "weapon";
     bool HoldsWeapon() const { return currentWeapon.id != Knuckles().id; }
+    // Makes the hidden objects of the weapons to draw.
+    void InstantiateWeapons();
     // Draws the next weapon: the animation starts now, the weapon reaches the hand at its event.
     void TakeNewWeapon();
     // The drawn weapon reaches the hand, at the draw animation's event.
     void OnTakeNewWeapon();
     bool WeaponInHand() const { return HoldsWeapon() && !drawPending_; }
     void UnequipWeapon(bool isBroken);
-    void AddStolenWeapon(const LeveledItem& weapon);
+    // The held weapon leaves the hand: its sound, the HUD slot, the loss animation and its flight.
+    void DisarmWeapon(bool isBroken);
+    // The thief takes the victim's weapon into its hand at once.
+    void AddStolenWeapon(const WeaponItem* weaponItem, const LeveledItem& weapon);
     void RemoveEquipedWeapon();
     // Puts the first weapon lost to a disarm back at the head of the weapons to draw; the turn's draw
     // then takes it, so that it is drawn once.
     void AddRecycledWeapon();
-    // Whether the last weapon to leave the hand flew off (broken or disarmed) rather than being taken.
+    // Whether the last weapon to leave the hand flew off (broken or disarmed) rather than being taken,
+    // and its object while it flies.
     bool LastLossFlies() const { return lossFlies_; }
+    std::shared_ptr<const WeaponInstance> LastFlyingWeapon() const;
 
     // Spirit: its strikes left, and its figure on the stage when the fighter has one.
+    std::optional<LeveledItem> equippedSpirit;
     bool HasSpirit = false;
     int SpiritAttacks = 0;
     void UpdateSpiritCounter(int delta);
@@ -121,6 +144,14 @@ public:
     float RetreatPosition = -5.2f;
     // Where its spirit waits, beside its place.
     float SpiritHome() const;
+    // Points of the body, along the floor and above it: the hip (where shots land), the chest (where
+    // numbers float), the hand that holds the weapon, and the spot in front where a spirit is called.
+    float hipHeight = 1.2f, chestHeight = 2.2f, weaponHolderHeight = 1.5f, inFrontOfMe = 1.2f;
+    Vec2 CharacterBase() const { return {CurrentPos, 0}; }
+    Vec2 CharacterHip() const { return {CurrentPos, hipHeight}; }
+    Vec2 CharacterChest() const { return {CurrentPos, chestHeight}; }
+    Vec2 WeaponHolder() const { return {CurrentPos, weaponHolderHeight}; }
+    Vec2 InFrontOfMe() const { return {CurrentPos + inFrontOfMe * static_cast<float>(LocalDirecction), 0}; }
     // Where this fighter stands to strike one standing at target, by its weapon's reach.
     float GetPositionToAttack(float target) const;
     float Reach() const;
@@ -132,7 +163,10 @@ public:
     // Pushed away from a striker by distance, eased out, never past the stage's edge.
     void Knockback(const CharacterBehaviour& striker, float distance, float seconds);
 
-    // Body animations, by their names in the animation set.
+    // The body's animations and the events they fire; the draw order of its parts.
+    CharacterSkeletonAnimation characterAnimation;
+    CharacterSkeletonLayer skeletonLayer;
+    // Body animations: the idle, run and walk of the held weapon, and the moves of the fight.
     void SetIdle();
     void SetRun();
     void SetWalk();
@@ -152,11 +186,23 @@ public:
     void SetCustomAnimation(std::string_view animation);
     void SetVictory();
     void SetDefeat();
-    const std::string& Animation() const { return motion_.Current(); }
+    const std::string& Animation() const { return characterAnimation.Shown(); }
     int currentMultiHits = 0;
     // The striker is drawn in front of the other fighter.
-    void SetLayerPriority(bool onHit) { inFront_ = onHit; }
-    bool InFront() const { return inFront_; }
+    void SetLayerPriority(bool onHit);
+    bool InFront() const { return skeletonLayer.IsHit(); }
+
+    // The fighter's own hearing of its animations: skill effects named "<skill>:<effect>", and the
+    // handlers of eventActions by event name. A second event at the key time of the one before is
+    // dropped, until an animation ends.
+    std::map<std::string, std::function<void(const std::string&)>, std::less<>> eventActions;
+    float lastEventTime = -1;
+    void EventManager(const StageMotion::Event& event);
+    void CompleteManager() { lastEventTime = -1; }
+    void OnAnimationEvent(const std::string& event, const std::string& param);
+    // The skill being shown changes the fighters now.
+    void OnApplyEvent(const std::string& param);
+    void ProcessVFX(const std::string& name);
 
     // Feedback: the damage numbers, shakes, effects, sounds and log lines of a blow.
     void SetDamageBehaviour(int damage);
@@ -171,7 +217,8 @@ public:
     void ShowLandingVFX() { Cue(StageCue::Kind::Landing); }
     void EnableDust();
     void StopDust() { Cue(StageCue::Kind::DustOff); }
-    void OnBlockAnimation(const CharacterBehaviour& attacker);
+    // The block of a blow by the attacker's weapon (none: bare hands).
+    void OnBlockAnimation(const WeaponItem* attackerWeapon);
 
     // Sounds.
     void PlayHurtSound();
@@ -222,16 +269,23 @@ public:
     // What a skill changes on the stage (health, weapons, spirit strikes), done at its apply event, or
     // at once for a skill that has no display.
     static void ApplySkillEffect(SkillEnum skill, const SkillVisualizationParams& params);
-    bool IsRunning() const { return motion_.Current().starts_with("run"); }
+    bool IsRunning() const { return characterAnimation.Current(1).starts_with("run"); }
 
     // Moves the fighter's time on: movement, body animation and its events, skill display, spirit.
     void Update(float dt);
 
     // The held weapon's catalog entry, when the catalog has it.
     const WeaponItem* CurrentWeaponItem() const;
+    // What the playback tasks and skills read of the fighter.
+    const std::string& ObjectId() const { return objectId; }
+    const std::string& CharacterName() const { return characterName; }
+    const std::vector<std::string>& Skills() const { return skills; }
+    const LeveledItem& CurrentWeapon() const { return currentWeapon; }
+    const std::optional<LeveledItem>& EquippedSpirit() const { return equippedSpirit; }
+    const std::shared_ptr<WeaponInstance>& CurrentWeaponInstantiate() const { return currentWeaponInstantiate; }
+    static const WeaponsScriptableData& weaponScriptableData();
 
 private:
-    void Fire(const std::string& event);
     void ApplySkill();
     void QueueIdle();
     void Cue(StageCue::Kind kind, std::string text = {}) { OnCue.Emit(StageCue{kind, std::move(text)}); }
@@ -239,9 +293,10 @@ private:
     const Weapons::Weapon* HeldWeapon() const;
     // Takes the held weapon out of the fighter's hand and its strip; `flies` throws it off the stage.
     void DropHeldWeapon(bool flies);
+    std::shared_ptr<WeaponInstance> MakeWeapon(const std::string& id) const;
 
     const CombatTables* tables_ = nullptr;
-    StageMotion motion_;
+    Connections relays_, listeners_;
     float moveFrom_ = 0, moveTo_ = 0, moveTime_ = 0, moveDuration_ = 0;
     bool moveEaseOut_ = false;
     float speed_ = 0;
@@ -249,7 +304,6 @@ private:
     bool drawPending_ = false;
     bool lossFlies_ = false;
     bool flipped_ = false;
-    bool inFront_ = false;
     bool hurt_ = false;
     float skillTime_ = 0;
     SkillEnum skill_ = SkillEnum::None;

@@ -104,9 +104,11 @@ void CharacterBehaviour::PlayStepSound(bool running) {
     if (KnownSpecie(specie)) Play(running ? kRuns[specie] : kWalks[specie], true);
 }
 
-void CharacterBehaviour::OnBlockAnimation(const CharacterBehaviour& attacker) {
-    const WeaponItem* blade = attacker.CurrentWeaponItem();
-    if (CurrentWeaponItem()) Cue(StageCue::Kind::BlockSpark);
+void CharacterBehaviour::OnBlockAnimation(const WeaponItem* attackerWeapon) {
+    const WeaponItem* blade = attackerWeapon;
+    // Only a weapon in the hand sparks; bare hands block quietly.
+    if (CurrentWeaponItem() && (!currentWeaponInstantiate || currentWeaponInstantiate->PlayBlock()))
+        Cue(StageCue::Kind::BlockSpark);
     PlayBlockSound(blade ? blade->materialType : WeaponMaterialType::Knuckles);
 }
 

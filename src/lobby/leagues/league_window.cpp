@@ -77,8 +77,6 @@ Task<> UILeagueWindowController::LoadRanking(FighterData shown) {
         if (fighter->league) {
             try {
                 co_await CloudFunctions::GetLeaderboard(*fighter->league);
-            } catch (const TaskCancelled&) {
-                throw;
             } catch (const std::exception& error) {
                 Log::Error("[ZVQ] The leaderboard did not load: {}", error.what());
             }

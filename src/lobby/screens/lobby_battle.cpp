@@ -36,16 +36,22 @@ std::shared_ptr<BattleNetworkResult> Compute(GameMode mode) {
 
 Task<bool> LobbyBattle::StartBattle(GameMode mode) {
     if (running_) co_return false;
-    running_ = true;
-    std::shared_ptr<BattleNetworkResult> record;
-    try {
-        record = Compute(mode);
-    } catch (const std::exception& error) {
-        Log::Error("[ZVQ] The fight cannot be computed: {}", error.what());
-    }
     bool uploaded = false;
-    if (record) uploaded = (co_await CloudFunctions::UploadCombat(*record)).has_value();
-    running_ = false;
+    {
+        // Cleared on every way out, an upload cut short by the game's end included, so that no fight
+        // is refused for one that is over; and before the finish, whose handlers may start the next.
+        struct Running {
+            Running() { running_ = true; }
+            ~Running() { running_ = false; }
+        } running;
+        std::shared_ptr<BattleNetworkResult> record;
+        try {
+            record = Compute(mode);
+        } catch (const std::exception& error) {
+            Log::Error("[ZVQ] The fight cannot be computed: {}", error.what());
+        }
+        if (record) uploaded = (co_await CloudFunctions::UploadCombat(*record)).has_value();
+    }
     if (uploaded) OnBattleFinish();
     co_return uploaded;
 }

@@ -30,8 +30,6 @@ Task<std::string> FailureOf(Task<> call) {
     std::string failure;
     try {
         co_await call;
-    } catch (const TaskCancelled&) {
-        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     }

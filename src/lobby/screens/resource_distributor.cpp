@@ -203,7 +203,12 @@ void ResourceDistributorController::OnDisable() {
 }
 
 Task<> ResourceDistributorController::Distribute() {
-    distributing_ = true;
+    // Down again however the handing out ends, a lobby closed halfway included, so that the next
+    // lobby's counters and bars follow the models again.
+    struct Distributing {
+        Distributing() { distributing_ = true; }
+        ~Distributing() { distributing_ = false; }
+    } distributing;
     UIBlocker::Show(false);
     arrivals_ = 0;
     gainedCoins = gainedGems = gainedMetals = gainedPrisms = gainedXp = gainedRep = gainedAttributes = 0;
@@ -350,13 +355,11 @@ void ResourceDistributorController::Finally() {
         });
         ShowScreen("HouseLevelUp");
         UIBlocker::Hide();
-        distributing_ = false;
         return;
     }
     OnFinish();
     CloudFunctions::SetLastCombatResult();
     UIBlocker::Hide();
-    distributing_ = false;
 }
 
 void ResourceDistributorController::OnDojoLevelUpFinish() {

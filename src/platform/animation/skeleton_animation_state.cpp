@@ -38,13 +38,19 @@ TrackEntry* AnimationState::Make(int track, const Animation& animation, bool loo
     return entry;
 }
 
-TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+const Animation* AnimationState::FindForTrack(int track, std::string_view name) {
     const Animation* animation = data_->FindAnimation(name);
     if (!animation || track < 0) {
         Log::Warning("skeleton '{}' has no animation '{}'", data_->name, name);
         return nullptr;
     }
     if (tracks_.size() <= std::size_t(track)) tracks_.resize(track + 1);
+    return animation;
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    const Animation* animation = FindForTrack(track, name);
+    if (!animation) return nullptr;
     std::unique_ptr<TrackEntry> entry(Make(track, *animation, loop));
     std::unique_ptr<TrackEntry> current = std::move(tracks_[track]);
     if (current) {
@@ -67,12 +73,8 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool 
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
-    const Animation* animation = data_->FindAnimation(name);
-    if (!animation || track < 0) {
-        Log::Warning("skeleton '{}' has no animation '{}'", data_->name, name);
-        return nullptr;
-    }
-    if (tracks_.size() <= std::size_t(track)) tracks_.resize(track + 1);
+    const Animation* animation = FindForTrack(track, name);
+    if (!animation) return nullptr;
     std::unique_ptr<TrackEntry> entry(Make(track, *animation, loop));
     TrackEntry* made = entry.get();
     if (!tracks_[track]) {

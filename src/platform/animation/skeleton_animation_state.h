@@ -61,6 +61,9 @@ private:
         const SkeletonEvent* event = nullptr;
     };
 
+    // The named animation, with room made for the track; nothing (and a warning) for a name the
+    // skeleton lacks or a negative track.
+    const Animation* FindForTrack(int track, std::string_view name);
     TrackEntry* Make(int track, const Animation& animation, bool loop);
     void Advance(std::size_t track, float seconds);
     void Report(TrackEntry& entry, float before, float now);

@@ -86,6 +86,4 @@ void SkeletonInstance::SetLive(bool live) {
     }
 }
 
-std::size_t SkeletonInstance::LiveCount() { return Live().figures.size(); }
-
 }  // namespace vashtel

@@ -47,7 +47,6 @@ public:
 
     // Live figures take part in the animation step.
     void SetLive(bool live);
-    static std::size_t LiveCount();
 
 private:
     std::shared_ptr<const SkeletonData> data_;

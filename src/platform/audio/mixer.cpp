@@ -86,12 +86,6 @@ void Mixer::AddGroup(std::string name) {
     state_->groups.emplace_back(std::move(name));
 }
 
-bool Mixer::HasGroup(std::string_view name) const {
-    std::lock_guard guard(state_->lock);
-    return std::any_of(state_->groups.begin(), state_->groups.end(),
-                       [&](const auto& group) { return group.name == name; });
-}
-
 void Mixer::Expose(std::string parameter, std::string_view group, Parameter kind) {
     std::lock_guard guard(state_->lock);
     auto it =

@@ -33,7 +33,6 @@ public:
 
     int Rate() const;
     void AddGroup(std::string name);
-    bool HasGroup(std::string_view name) const;
     // Makes a group's volume or pitch shift settable under a parameter's name.
     void Expose(std::string parameter, std::string_view group, Parameter kind);
     // False for a parameter that is not exposed. A volume is in decibels; a pitch shift is clamped to

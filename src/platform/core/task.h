@@ -14,9 +14,11 @@
 namespace vashtel {
 
 // Thrown inside a task whose object has gone (or, for a routine, has been deactivated), so that the
-// task unwinds through its own destructors. Nobody reports it.
-struct TaskCancelled : std::runtime_error {
-    TaskCancelled() : std::runtime_error("task cancelled") {}
+// task unwinds through its own destructors. Nobody reports it. It is no std::exception: a task's
+// handler for failed calls would otherwise take it for one and go on working for an object that is
+// no longer there.
+struct TaskCancelled {
+    const char* what() const noexcept { return "task cancelled"; }
 };
 
 namespace detail {

@@ -1,10 +1,29 @@
 #include "platform/graphics/text_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
 
 namespace vashtel {
 
 namespace {
+
+constexpr std::array<std::string_view, 3> kHorizontal{"left", "center", "right"};
+constexpr std::array<std::string_view, 3> kVertical{"top", "middle", "bottom"};
+
+template <class E>
+E ParseAlign(std::string_view name, const std::array<std::string_view, 3>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        bool same = names[i].size() == name.size();
+        for (std::size_t k = 0; same && k < name.size(); ++k) {
+            same = std::tolower(static_cast<unsigned char>(name[k])) == names[i][k];
+        }
+        if (same) return E(i);
+    }
+    throw std::invalid_argument("'" + std::string(name) + "' is not a text alignment (" + std::string(names[0]) + ", " +
+                                std::string(names[1]) + " or " + std::string(names[2]) + ")");
+}
 
 // A shaped glyph with its character and the paragraph it ends, before sizes are chosen.
 struct Unit {
@@ -163,6 +182,11 @@ int TextLayout::LinkAt(Vec2 point) const {
     }
     return -1;
 }
+
+HorizontalAlign ParseHorizontalAlign(std::string_view name) { return ParseAlign<HorizontalAlign>(name, kHorizontal); }
+VerticalAlign ParseVerticalAlign(std::string_view name) { return ParseAlign<VerticalAlign>(name, kVertical); }
+std::string AlignName(HorizontalAlign align) { return std::string(kHorizontal[std::size_t(align)]); }
+std::string AlignName(VerticalAlign align) { return std::string(kVertical[std::size_t(align)]); }
 
 TextLayout LayOut(const RichText& text, const TextSettings& settings) {
     if (!settings.font) return {};

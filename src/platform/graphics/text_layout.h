@@ -5,12 +5,21 @@
 #include "platform/graphics/sprite.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vashtel {
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
+
+// Alignments by name: "left", "center", "right" and "top", "middle", "bottom", read in either case
+// because content writes "Center" as often as "center". Any other name throws.
+HorizontalAlign ParseHorizontalAlign(std::string_view name);
+VerticalAlign ParseVerticalAlign(std::string_view name);
+std::string AlignName(HorizontalAlign align);
+std::string AlignName(VerticalAlign align);
 
 // How a text is set into its rectangle.
 struct TextSettings {
@@ -25,6 +34,9 @@ struct TextSettings {
     VerticalAlign vertical = VerticalAlign::Top;
     float lineSpacing = 1;  // times the font's line height
     Color color;
+
+    // Equal settings lay a text out the same, so a view keeps its layout while they hold.
+    friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 
 // One glyph as set: its pen position on the baseline (area coordinates, origin at the lower left)

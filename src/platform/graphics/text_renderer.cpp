@@ -7,29 +7,7 @@
 
 #include <glm/mat3x3.hpp>
 
-#include <stdexcept>
-
 namespace vashtel {
-
-namespace {
-constexpr std::string_view kHorizontal[] = {"Left", "Center", "Right"};
-constexpr std::string_view kVertical[] = {"Top", "Middle", "Bottom"};
-
-template <class E>
-E ParseAlign(std::string_view name, const std::string_view (&names)[3]) {
-    for (int i = 0; i < 3; ++i) {
-        if (names[i] == name) return E(i);
-    }
-    throw std::runtime_error(
-        fmt::format("'{}' is not a text alignment ({}, {}, {})", name, names[0], names[1], names[2]));
-}
-
-bool SameLayout(const TextSettings& a, const TextSettings& b) {
-    return a.font == b.font && a.size == b.size && a.autoSize == b.autoSize && a.minSize == b.minSize &&
-           a.maxSize == b.maxSize && a.area == b.area && a.wrap == b.wrap && a.horizontal == b.horizontal &&
-           a.vertical == b.vertical && a.lineSpacing == b.lineSpacing && a.color == b.color;
-}
-}  // namespace
 
 TextRenderer::TextRenderer() {
     typed_ = typewriter_.Finished.Connect([this] { TypingFinished.Emit(); });
@@ -47,12 +25,10 @@ void TextRenderer::SetFontName(std::string name) {
     fontName_ = std::move(name);
 }
 
-std::string TextRenderer::Horizontal() const { return std::string(kHorizontal[int(horizontal_)]); }
-void TextRenderer::SetHorizontal(const std::string& align) {
-    horizontal_ = ParseAlign<HorizontalAlign>(align, kHorizontal);
-}
-std::string TextRenderer::Vertical() const { return std::string(kVertical[int(vertical_)]); }
-void TextRenderer::SetVertical(const std::string& align) { vertical_ = ParseAlign<VerticalAlign>(align, kVertical); }
+std::string TextRenderer::Horizontal() const { return AlignName(horizontal_); }
+void TextRenderer::SetHorizontal(const std::string& align) { horizontal_ = ParseHorizontalAlign(align); }
+std::string TextRenderer::Vertical() const { return AlignName(vertical_); }
+void TextRenderer::SetVertical(const std::string& align) { vertical_ = ParseVerticalAlign(align); }
 
 TextSettings TextRenderer::Current() const {
     return {.font = font_,
@@ -74,7 +50,7 @@ const TextLayout& TextRenderer::Layout() {
         font_ = Fonts::Find(fontName_);
     }
     TextSettings settings = Current();
-    if (dirty_ || !SameLayout(settings, laidOut_)) {
+    if (dirty_ || settings != laidOut_) {
         rich_ = RichText::Parse(text_, richText);
         layout_ = LayOut(rich_, settings);
         laidOut_ = settings;

@@ -39,7 +39,7 @@ public:
     void SetText(std::string text);
     const std::string& FontName() const { return fontName_; }
     void SetFontName(std::string name);
-    // "Left", "Center", "Right"; "Top", "Middle", "Bottom".
+    // The alignments by name (ParseHorizontalAlign, ParseVerticalAlign).
     std::string Horizontal() const;
     void SetHorizontal(const std::string& align);
     std::string Vertical() const;

@@ -56,12 +56,6 @@ std::shared_ptr<Texture> TextureSource::Open(const std::filesystem::path& path, 
     return texture;
 }
 
-bool TextureSource::HasSource(const Texture& texture) {
-    Sources& state = State();
-    std::scoped_lock hold(state.lock);
-    return state.files.contains(texture.Id());
-}
-
 TextureSource::Pixels TextureSource::Read(const Texture& texture) {
     Source source;
     {

@@ -17,8 +17,6 @@ public:
 
     // A texture of the file's size without its pixels, read from the file when a device asks.
     static std::shared_ptr<Texture> Open(const std::filesystem::path& path, bool premultiplied);
-    // Whether the texture's pixels come from a file.
-    static bool HasSource(const Texture& texture);
     // The texture's pixels from its file; null when it has no file. A file that is gone or changed
     // its size throws.
     static Pixels Read(const Texture& texture);

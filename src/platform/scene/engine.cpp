@@ -137,6 +137,9 @@ bool Engine::QuitRequested() { return State().quitRequested; }
 void Engine::Shutdown() {
     EngineState& state = State();
     FlushDestroyed();
+    // As at a scene change, every object is gone before the last callbacks run: one that a callback
+    // destroys goes with its scene rather than waiting, freed, for a later frame to free it again.
+    for (Scene* scene : {state.active.get(), state.persistent.get()}) scene->Root().MarkDestroyed();
     for (Scene* scene : {state.active.get(), state.persistent.get()}) scene->Root().RunDestroyCallbacks();
     state.active = std::make_unique<Scene>("Empty");
     state.persistent = std::make_unique<Scene>("Persistent");

@@ -93,10 +93,6 @@ void EventSystem::Process() {
     for (const auto& input : queued) Dispatch(input);
 }
 
-Graphic* EventSystem::HitTestScreen(Vec2 pixels) { return UISystem::HitTest(Canvas::ScreenToCanvas(pixels)); }
-
-bool EventSystem::IsPressing() { return State().pointer.down; }
-
 Component* EventSystem::Focused() {
     return Live<TextInputHandler>(State().pointer.focused) ? State().pointer.focused.Get() : nullptr;
 }

@@ -31,10 +31,6 @@ public:
     static void PressKey(Key key);
     // Handles everything queued, in order.
     static void Process();
-
-    // The graphic under a screen point, as the pointer would hit it.
-    static Graphic* HitTestScreen(Vec2 pixels);
-    static bool IsPressing();
     // The text input that has the focus, if any; a press elsewhere takes it away.
     static Component* Focused();
     static void SetFocus(Component* component);

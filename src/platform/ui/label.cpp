@@ -5,36 +5,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
-#include <array>
-#include <cctype>
-#include <stdexcept>
-
 namespace vashtel {
-namespace {
-
-constexpr std::array<std::string_view, 3> kHorizontal{"left", "center", "right"};
-constexpr std::array<std::string_view, 3> kVertical{"top", "middle", "bottom"};
-
-// Alignments read in either case, "center" as well as "Center", as the world's texts write them.
-template <class E>
-E ParseAlign(std::string_view name, const std::array<std::string_view, 3>& names) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        bool same = names[i].size() == name.size();
-        for (std::size_t k = 0; same && k < name.size(); ++k) {
-            same = std::tolower(static_cast<unsigned char>(name[k])) == names[i][k];
-        }
-        if (same) return E(i);
-    }
-    throw std::invalid_argument("'" + std::string(name) + "' is not a text alignment");
-}
-
-bool SameSettings(const TextSettings& a, const TextSettings& b) {
-    return a.font == b.font && a.size == b.size && a.autoSize == b.autoSize && a.minSize == b.minSize &&
-           a.maxSize == b.maxSize && a.area == b.area && a.wrap == b.wrap && a.horizontal == b.horizontal &&
-           a.vertical == b.vertical && a.lineSpacing == b.lineSpacing && a.color == b.color;
-}
-
-}  // namespace
 
 Label::Label() {
     typed_ = typewriter_.Finished.Connect([this] { TypingFinished.Emit(); });
@@ -81,12 +52,10 @@ void Label::SetFont(std::shared_ptr<Font> font) {
     fontName_.clear();
 }
 
-std::string Label::HorizontalText() const { return std::string(kHorizontal[std::size_t(horizontal)]); }
-void Label::SetHorizontalText(const std::string& align) {
-    horizontal = ParseAlign<HorizontalAlign>(align, kHorizontal);
-}
-std::string Label::VerticalText() const { return std::string(kVertical[std::size_t(vertical)]); }
-void Label::SetVerticalText(const std::string& align) { vertical = ParseAlign<VerticalAlign>(align, kVertical); }
+std::string Label::HorizontalText() const { return AlignName(horizontal); }
+void Label::SetHorizontalText(const std::string& align) { horizontal = ParseHorizontalAlign(align); }
+std::string Label::VerticalText() const { return AlignName(vertical); }
+void Label::SetVerticalText(const std::string& align) { vertical = ParseVerticalAlign(align); }
 
 Font* Label::CurrentFont() const {
     if (!font_ && !fontName_.empty()) {
@@ -120,7 +89,7 @@ const TextLayout& Label::Layout() const {
     }
     const vashtel::Rect& rect = Rect().LocalRect();
     TextSettings settings = Settings({rect.width, rect.height});
-    if (!layoutValid_ || !SameSettings(settings, laidOut_)) {
+    if (!layoutValid_ || settings != laidOut_) {
         layout_ = LayOut(rich_, settings);
         laidOut_ = settings;
         layoutValid_ = true;
@@ -134,7 +103,7 @@ std::optional<Vec2> Label::PreferredSize() const {
     // for the length of its longest line too. Shrinking to fit has nothing to measure against.
     TextSettings settings = Settings({wrap ? Rect().Width() : 0, 0});
     settings.autoSize = false;
-    if (!measureValid_ || !SameSettings(settings, measured_)) {
+    if (!measureValid_ || settings != measured_) {
         measure_ = LayOut(rich_, settings);
         measured_ = settings;
         measureValid_ = true;

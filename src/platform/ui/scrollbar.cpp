@@ -54,12 +54,7 @@ void Scrollbar::ShowValue() {
 
 float Scrollbar::Along(Vec2 canvasPoint) {
     RectTransform* track = Track();
-    if (!track) return 0;
-    int axis = SlideAxis(direction);
-    const Rect& area = track->LocalRect();
-    float start = axis == 0 ? area.x : area.y, length = axis == 0 ? area.width : area.height;
-    float at = length > 0 ? (track->CanvasToLocal(canvasPoint)[axis] - start) / length : 0;
-    return SlideReversed(direction) ? 1 - at : at;
+    return track ? SlideShare(*track, direction, canvasPoint).value_or(0) : 0;
 }
 
 void Scrollbar::OnPointerDown(PointerEvent& event) {

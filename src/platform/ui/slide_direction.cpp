@@ -1,5 +1,7 @@
 #include "platform/ui/slide_direction.h"
 
+#include "platform/ui/rect_transform.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -19,5 +21,14 @@ SlideDirection ParseSlideDirection(std::string_view text) {
 }
 
 std::string SlideDirectionName(SlideDirection direction) { return std::string(kNames[std::size_t(direction)]); }
+
+std::optional<float> SlideShare(const RectTransform& track, SlideDirection direction, Vec2 canvasPoint) {
+    int axis = SlideAxis(direction);
+    const Rect& area = track.LocalRect();
+    float start = axis == 0 ? area.x : area.y, length = axis == 0 ? area.width : area.height;
+    if (length <= 0) return std::nullopt;
+    float at = (track.CanvasToLocal(canvasPoint)[axis] - start) / length;
+    return SlideReversed(direction) ? 1 - at : at;
+}
 
 }  // namespace vashtel

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/core/value.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vashtel {
+
+class RectTransform;
 
 // The way a slider or a scroll bar grows from its lowest value to its highest.
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -19,5 +24,9 @@ inline int SlideAxis(SlideDirection direction) {
 inline bool SlideReversed(SlideDirection direction) {
     return direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom;
 }
+
+// Where a canvas point lies along a track in the direction, as a share of the track's length from
+// the direction's start; below 0 or above 1 beyond its ends. Nothing for a track of no length.
+std::optional<float> SlideShare(const RectTransform& track, SlideDirection direction, Vec2 canvasPoint);
 
 }  // namespace vashtel

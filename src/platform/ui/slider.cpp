@@ -88,13 +88,7 @@ void Slider::ShowValue() {
 void Slider::FollowPointer(Vec2 canvasPoint) {
     RectTransform* track = Track();
     if (!interactable || !track) return;
-    int axis = SlideAxis(direction);
-    const Rect& area = track->LocalRect();
-    Vec2 local = track->CanvasToLocal(canvasPoint);
-    float start = axis == 0 ? area.x : area.y, length = axis == 0 ? area.width : area.height;
-    if (length <= 0) return;
-    float at = std::clamp((local[axis] - start) / length, 0.0f, 1.0f);
-    SetNormalizedValue(SlideReversed(direction) ? 1 - at : at);
+    if (auto at = SlideShare(*track, direction, canvasPoint)) SetNormalizedValue(std::clamp(*at, 0.0f, 1.0f));
 }
 
 void Slider::OnPointerDown(PointerEvent& event) { FollowPointer(event.position); }

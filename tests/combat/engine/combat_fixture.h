@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/bench/simulation.h"
 #include "combat/engine/combat_host.h"
 #include "combat/engine/skill_manager.h"
+#include "project_root.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace vashtel::testing {
 
 // The fixture tables of the tests, which stay put whatever the game's tables become.
 inline const CombatTables& Tables() {
-    static const CombatTables tables = CombatTables::Load(CombatContent::Root() / "tests" / "fixtures" / "tables");
+    static const CombatTables tables = CombatTables::Load(ProjectRoot() / "tests" / "fixtures" / "tables");
     return tables;
 }
 

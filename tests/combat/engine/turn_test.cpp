@@ -123,7 +123,7 @@ TEST(CombatHost, FinishesOnceThenSendsOneEventPerFighter) {
     SkillManager skills = Registry(nlohmann::json::array());
     RegisterCombatTypes();
     SerializedCombatBehaviour host(Tables(), skills,
-                                   BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "combat.xml"));
+                                   BehaviorTree::LoadFile(ProjectRoot() / "content" / "trees" / "combat.xml"));
     host.LogRecords = false;
     std::vector<std::string> order;
     Connection finished = host.OnBattleFinish.Connect([&] { order.push_back("finish"); });
@@ -181,7 +181,7 @@ TEST(CombatHost, WithoutAHookOfItsOwnEachFightReachesTheGamesAnalytics) {
     SkillManager skills = Registry(nlohmann::json::array());
     RegisterCombatTypes();
     SerializedCombatBehaviour host(Tables(), skills,
-                                   BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "combat.xml"));
+                                   BehaviorTree::LoadFile(ProjectRoot() / "content" / "trees" / "combat.xml"));
     host.LogRecords = false;
     host.Fight(Fighter("a", Stats(200, 30)), Fighter("b", Stats(60, 10)));
     EXPECT_EQ(analytics.PendingCount(), 2u) << "one \"combat\" event per fighter";

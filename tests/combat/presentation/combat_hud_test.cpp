@@ -2,6 +2,7 @@
 
 #include "combat/presentation/log_panels.h"
 #include "combat/presentation/result_panels.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(OpeningLeague, AFighterWithoutLeagueShowsTheDefaultPlaceAndNoIcons) {
     league.position = 7;
     battle->Result->f2->league = std::make_shared<LeagueDesc>(league);
     BattleNetworkResult::lastBattle = battle;
-    LoadCatalogs(CombatContent::Root() / "content" / "catalogs");
+    LoadCatalogs(ProjectRoot() / "content" / "catalogs");
     UICombatOpening opening;
     EXPECT_EQ(opening.LocalRanking(), "50");
     EXPECT_FALSE(opening.LocalHasLeague());

@@ -4,7 +4,6 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/models/shared_models.h"
 #include "backend/settings/settings.h"
-#include "combat/bench/simulation.h"
 #include "combat/presentation/character_ui.h"
 #include "combat/presentation/combat_controls.h"
 #include "combat/presentation/combat_opening.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ namespace vashtel {
 
 // A stored record of the fixtures, or none for one that is not there.
 inline std::shared_ptr<BattleNetworkResult> StoredRecord(const char* name) {
-    const auto path = CombatContent::Root() / "tests" / "fixtures" / "game" / "records" / name;
+    const auto path = ProjectRoot() / "tests" / "fixtures" / "game" / "records" / name;
     if (!std::filesystem::exists(path)) return nullptr;
     return BattleNetworkResult::Parse(Content::ReadText(path.string()));
 }

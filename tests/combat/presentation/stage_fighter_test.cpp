@@ -1,6 +1,8 @@
 #include "combat/presentation/stage_fighter.h"
 #include "backend/catalogs/catalogs.h"
-#include "combat/bench/simulation.h"
+#include "combat/engine/combat_tables.h"
+#include "platform/core/log.h"
+#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ constexpr int kUsed = 0, kUsing = 1;
 class StageWeapons : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tables_ = new CombatTables(CombatTables::Load(CombatContent::Root() / "tests" / "fixtures" / "tables"));
+        tables_ = new CombatTables(CombatTables::Load(ProjectRoot() / "tests" / "fixtures" / "tables"));
         for (const auto& weapon : tables_->weapons.data) {
             if (weapon.ID != CombatTables::kKnucklesId && ids_.size() < 3) ids_.push_back(weapon.ID);
         }
@@ -85,7 +87,7 @@ TEST_F(StageWeapons, ATheftMovesTheWeaponAtOnce) {
     Fighter victim(*tables_, {ids_[0]});
     victim.Draw();
     victim.slots.clear();
-    thief.stage.AddStolenWeapon(victim.stage.currentWeapon);
+    thief.stage.AddStolenWeapon(victim.stage.CurrentWeaponItem(), victim.stage.currentWeapon);
     victim.stage.RemoveEquipedWeapon();
     EXPECT_EQ(thief.Held(), ids_[0]);
     EXPECT_EQ(thief.stage.totalWeapons, 1);
@@ -93,6 +95,178 @@ TEST_F(StageWeapons, ATheftMovesTheWeaponAtOnce) {
     EXPECT_FALSE(victim.stage.HoldsWeapon());
     EXPECT_TRUE(victim.stage.equippedWeapons.empty());
     EXPECT_EQ(victim.slots, (std::vector<std::pair<int, int>>{{0, kUsed}}));
+}
+
+TEST_F(StageWeapons, EachWeaponHasItsObjectFromPreparedToHandToFlight) {
+    Fighter fighter(*tables_, ids_);
+    ASSERT_EQ(fighter.stage.instantiatedWeapons.size(), 3u);
+    for (const auto& weapon : fighter.stage.instantiatedWeapons) EXPECT_FALSE(weapon->IsVisible());
+    // The object reaches the hand at the draw's event, not before.
+    fighter.stage.TakeNewWeapon();
+    EXPECT_FALSE(fighter.stage.currentWeaponInstantiate);
+    for (int frame = 0; frame < 60; ++frame) fighter.stage.Update(1.0f / 60);
+    ASSERT_TRUE(fighter.stage.currentWeaponInstantiate);
+    EXPECT_EQ(fighter.stage.currentWeaponInstantiate->weaponId, ids_[0]);
+    EXPECT_TRUE(fighter.stage.currentWeaponInstantiate->IsVisible());
+    EXPECT_EQ(fighter.stage.currentWeaponInstantiate->Bone(), "weapon");
+    EXPECT_EQ(fighter.stage.instantiatedWeapons.size(), 2u);
+    fighter.stage.SetLayerPriority(true);
+    EXPECT_EQ(fighter.stage.currentWeaponInstantiate->SortingOrder(), 7);
+    fighter.stage.SetLayerPriority(false);
+    EXPECT_EQ(fighter.stage.currentWeaponInstantiate->SortingOrder(), 6);
+
+    // A disarmed weapon leaves the bone, flies for its air time and is gone.
+    fighter.stage.UnequipWeapon(false);
+    ASSERT_EQ(fighter.stage.flyingWeapons.size(), 1u);
+    EXPECT_EQ(fighter.stage.LastFlyingWeapon()->Bone(), "");
+    for (int frame = 0; frame < 43; ++frame) fighter.stage.Update(1.0f / 60);
+    EXPECT_TRUE(fighter.stage.flyingWeapons.empty());
+    EXPECT_FALSE(fighter.stage.currentWeaponInstantiate);
+
+    // A weapon lost before it reaches the hand takes its object along: the next draw shows its own.
+    fighter.stage.TakeNewWeapon();
+    fighter.stage.UnequipWeapon(true);
+    EXPECT_TRUE(fighter.stage.flyingWeapons.empty());
+    fighter.Draw();
+    ASSERT_TRUE(fighter.stage.currentWeaponInstantiate);
+    EXPECT_EQ(fighter.stage.currentWeaponInstantiate->weaponId, ids_[2]);
+}
+
+TEST_F(StageWeapons, AStolenWeaponIsInTheThiefsHandAtOnceAndTheVictimsObjectGoesWithoutAFlight) {
+    Fighter thief(*tables_, {});
+    Fighter victim(*tables_, {ids_[0]});
+    victim.Draw();
+    thief.stage.AddStolenWeapon(victim.stage.CurrentWeaponItem(), victim.stage.currentWeapon);
+    victim.stage.RemoveEquipedWeapon();
+    ASSERT_TRUE(thief.stage.currentWeaponInstantiate);
+    EXPECT_EQ(thief.stage.currentWeaponInstantiate->weaponId, ids_[0]);
+    EXPECT_TRUE(thief.stage.currentWeaponInstantiate->IsVisible());
+    EXPECT_TRUE(thief.stage.WeaponInHand());
+    EXPECT_FALSE(victim.stage.currentWeaponInstantiate);
+    EXPECT_TRUE(victim.stage.flyingWeapons.empty());
+}
+
+TEST(WeaponDisarmTweener, TheWeaponRisesTurnsTwiceFadesAndLandsWhereItLeft) {
+    WeaponDisarmTweener tween;
+    tween.position = {2, 1};
+    int landed = 0;
+    tween.FlyAndFade(true, [&] { ++landed; });
+    float top = 0;
+    // Steps of a hundredth of a second.
+    auto run = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            tween.Update(0.01f);
+            top = std::max(top, tween.position.y);
+        }
+    };
+    run(10);
+    EXPECT_FLOAT_EQ(tween.alpha, 1);
+    run(30);  // 0.4 s: the fade is over
+    EXPECT_NEAR(tween.alpha, 0, 1e-3);
+    EXPECT_NEAR(tween.position.x, 2, 1e-4);
+    run(29);
+    EXPECT_NEAR(tween.rotation, 720 * 0.69f / 0.7f, 2);
+    EXPECT_EQ(landed, 0);
+    run(2);
+    EXPECT_EQ(landed, 1);
+    EXPECT_NEAR(top, 1 + 3, 0.05);
+    // Hidden and put back as it was.
+    EXPECT_FALSE(tween.visible);
+    EXPECT_EQ(tween.position, (Vec2{2, 1}));
+    EXPECT_EQ(tween.rotation, 0);
+    EXPECT_EQ(tween.alpha, 1);
+    // A weapon that faces left turns the other way; hit effects stop at the weapon's last one.
+    tween.FlyAndFade(false, {});
+    tween.Update(0.35f);
+    EXPECT_LT(tween.rotation, 0);
+    WeaponInstance weapon("w");
+    EXPECT_TRUE(weapon.PlayHit(2, {0, 0}));
+    EXPECT_FALSE(weapon.PlayHit(3, {0, 0}));
+}
+
+// The first weapon of a family in the fixture tables.
+std::string OfFamily(const CombatTables& tables, Family family) {
+    for (const auto& weapon : tables.weapons.data) {
+        if (weapon.Family == family) return weapon.ID;
+    }
+    return {};
+}
+
+TEST_F(StageWeapons, StrikesWalkTheirFamilysAnimationsAndQueueTheIdleOfTheHeldWeapon) {
+    const std::string sword = OfFamily(*tables_, Family::Sword), axe = OfFamily(*tables_, Family::Axe);
+    ASSERT_FALSE(sword.empty());
+    ASSERT_FALSE(axe.empty());
+    Fighter fighter(*tables_, {sword, axe});
+    CharacterBehaviour& stage = fighter.stage;
+    stage.AttackAnimation(false, false);
+    EXPECT_EQ(stage.characterAnimation.Current(1), "fistAttack1st");
+    fighter.Draw();
+    // The first strike of a turn, then its further strikes: 1, 2, 1, 2 ...
+    std::vector<std::string> played;
+    for (bool multi : {false, true, true, true, true}) {
+        stage.AttackAnimation(multi, false);
+        played.push_back(stage.characterAnimation.Current(1));
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"swordAttack1st", "swordAttack2nd", "swordAttack3rd", "swordAttack2nd",
+                                                "swordAttack3rd"}));
+    // A critical multi-hit plays the critic strike and still moves the index on, from 2 round to 1.
+    stage.AttackAnimation(true, true);
+    EXPECT_EQ(stage.characterAnimation.Current(1), "swordCriticAttack");
+    EXPECT_EQ(stage.currentMultiHits, 1);
+
+    stage.UnequipWeapon(false);
+    fighter.Draw();
+    stage.AttackAnimation(false, false);
+    EXPECT_EQ(stage.characterAnimation.Current(1), "twoHandSwordAttack1st");
+    for (int frame = 0; frame < 120; ++frame) stage.Update(1.0f / 60);
+    EXPECT_EQ(stage.characterAnimation.Current(1), "idleWeapon2Hands");
+
+    // The recoil plays on track 0 under the held block pose, and the track empties after it.
+    stage.SetBlockPose();
+    stage.SetBlockRecoil();
+    EXPECT_EQ(stage.characterAnimation.Current(0), "blockRecoil");
+    EXPECT_EQ(stage.characterAnimation.Current(1), "blockPose");
+    EXPECT_EQ(stage.Animation(), "blockRecoil");
+    for (int frame = 0; frame < 60; ++frame) stage.Update(1.0f / 60);
+    EXPECT_EQ(stage.characterAnimation.Current(0), "");
+    EXPECT_EQ(stage.Animation(), "idleWeapon2Hands");
+}
+
+TEST_F(StageWeapons, EventsAtOneKeyTimeReachTheHandlersOnceAndSkillEventsPlayTheNamedSkill) {
+    Fighter fighter(*tables_, {});
+    CharacterBehaviour& stage = fighter.stage;
+    StageTimings timings;
+    timings.Add("twin", {1.0f, {{0.2f, "hit", {}}, {0.2f, "Apply", {}}, {0.5f, "Apply", {}}, {0.5f, "Apply", {}}}});
+    timings.Add("skill", {1.0f, {{0.3f, "Theft:Spark", {}}, {0.6f, "Theft", {}}, {0.7f, "Cast:Release", {}}}});
+    stage.characterAnimation.UpdateSkeletonAnimation(&timings);
+    int hits = 0, applied = 0;
+    Connection hit = stage.OnHitAttackAnimation.Connect([&] { ++hits; });
+    stage.eventActions["Apply"] = [&](const std::string&) { ++applied; };
+    std::vector<std::string> effects;
+    Connection cue = stage.OnCue.Connect([&](const StageCue& c) {
+        if (c.kind == StageCue::Kind::SkillEffect) effects.push_back(c.text);
+    });
+    std::vector<std::string> warnings;
+    Log::SetListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    stage.characterAnimation.PlayCustomAnimation("twin", false, 1);
+    for (int frame = 0; frame < 70; ++frame) stage.Update(1.0f / 60);
+    // The driver relays the hit; the second key at 0.2 s and the second at 0.5 s stop at the fighter.
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(applied, 1);
+    // Once an animation ends, the same key time passes again.
+    stage.characterAnimation.PlayCustomAnimation("twin", false, 1);
+    for (int frame = 0; frame < 70; ++frame) stage.Update(1.0f / 60);
+    EXPECT_EQ(applied, 2);
+
+    // A skill's event plays its effects even while no skill is shown, with a warning; the skill's
+    // name alone plays none, and a shared move names no skill of its own.
+    stage.characterAnimation.PlayCustomAnimation("skill", false, 1);
+    for (int frame = 0; frame < 60; ++frame) stage.Update(1.0f / 60);
+    EXPECT_EQ(effects, (std::vector<std::string>{"Theft:Spark"}));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"[ZVQ] ES ERRONEO!!!", "[ZVQ] ES ERRONEO!!!"}));
+    Log::SetListener(nullptr);
 }
 
 // The blow and block sounds follow the materials and families of the weapons that meet.

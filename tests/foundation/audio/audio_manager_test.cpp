@@ -19,6 +19,7 @@ class Audio : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterAudioTypes();
+        contentRoot = Content::Root();
         Content::SetRoot(ProjectRoot() / "tests/fixtures");
         ProvideSound("lobby", Tone("lobby"));
         ProvideSound("battle", Tone("battle"));
@@ -38,7 +39,11 @@ protected:
         object.SetActive(true);
         Engine::Frame(0);
     }
-    void TearDown() override { Engine::Shutdown(); }
+    void TearDown() override {
+        Engine::Shutdown();
+        // The next test of the program reads the baked content again, not these fixtures.
+        Content::SetRoot(contentRoot);
+    }
 
     float Parameter(const char* name) const {
         float value = 0;
@@ -49,6 +54,7 @@ protected:
         for (int i = 0; i < count; ++i) Engine::Frame(0.1);
     }
 
+    std::filesystem::path contentRoot;
     std::unique_ptr<Mixer> mixer;
     AudioManager* audio = nullptr;
 };

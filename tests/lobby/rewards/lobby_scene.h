@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "backend/catalogs/catalogs.h"
+#include "backend/models/shared_models.h"
 #include "backend/tables/table_cache.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
@@ -43,6 +44,9 @@ protected:
             if (level >= LogLevel::Warning) problems.emplace_back(line);
         });
         ConnectLootboxModel();
+        // A game comes to its lobby with no fight's answer waiting; an earlier test's would start
+        // this scene's level-up bar on that fight.
+        LastCombatResult::Clear();
         Engine::LoadScene("SC_Lobby");
         Frames(3);
     }

@@ -14,6 +14,7 @@
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/widgets/widget_types.h"
 #include "lobby/screens/main_screen.h"
+#include "lobby/screens/resource_distributor.h"
 #include "platform/core/log.h"
 #include "platform/device/curl_http_client.h"
 #include "platform/device/localization.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
 #include "project_root.h"
-#include "server/embedded_server.h"
 #include "stand_in_backend.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,14 @@ protected:
         ContentBinding::Install();
         preferences = std::make_unique<Preferences>(folder / "preferences.json");
         Settings::SetStore(preferences.get());
+        // A new player's settings and a game with nothing carried over, as on a first start, whatever
+        // an earlier test of the same program chose, searched or won.
+        Settings::Instance().Load();
+        OpponetsListData::ResetAllResponse();
+        OpponetsLeagueListData::ResetAllResponse();
+        OpponetsListData::Instance().items.emplace();
+        LastCombatResult::Clear();
+        ResourceDistributorController::rewards.clear();
         Log::SetConsole(false);
         Log::SetListener([this](LogLevel level, std::string_view line) {
             if (level >= LogLevel::Warning) problems.emplace_back(line);
@@ -77,6 +85,8 @@ protected:
         GatewayHooks::analytics = nullptr;
         ads.reset();
         StopServer();
+        // The settings outlive the test; its preferences file does not.
+        Settings::SetStore(nullptr);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     }
 

@@ -133,6 +133,39 @@ TEST(Task, ATaskAwaitingAnotherObjectsWorkEndsWhenItsOwnObjectGoesButTheWorkRuns
     EXPECT_TRUE(running.IsDone());
 }
 
+// A screen's task that handles failed calls must not take its own cancellation for one: the
+// handler would go on working for a screen that is gone, as a search does when the lobby closes.
+TEST(Task, ACancelledTaskPassesItsFailureHandlersAndUnwinds) {
+    struct Screen : Trackable {
+        bool handled = false, afterwards = false;
+        Task<> Search() {
+            try {
+                co_await Wait(1);
+            } catch (const std::exception&) {
+                handled = true;
+            }
+            afterwards = true;
+        }
+        void Close() { MarkDead(); }
+    };
+    auto screen = std::make_unique<Screen>();
+    auto search = screen->Search();
+    screen->Close();
+    RunFrames(70);
+    EXPECT_TRUE(search.IsDone());
+    EXPECT_FALSE(screen->handled);
+    EXPECT_FALSE(screen->afterwards);
+    EXPECT_THROW(search.Result(), TaskCancelled);
+
+    // The same holds when the whole scheduler shuts down.
+    auto open = std::make_unique<Screen>();
+    auto waiting = open->Search();
+    Scheduler::Shutdown();
+    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_FALSE(open->handled);
+    EXPECT_FALSE(open->afterwards);
+}
+
 TEST(Task, JoinsWaitForAllOrTheFirst) {
     auto after = [](double seconds) -> Task<> { co_await Wait(seconds); };
     std::vector<Task<>> all;

@@ -153,7 +153,11 @@ TEST_F(StageScene, ContentSetsPropertiesAndMaterialCopiesStayPrivate) {
     // A value that is not one of a setting's words is a mistake wherever it comes from.
     EXPECT_THROW(type->FindProperty("drawMode")->parse(*fighter, "Tiled"), std::runtime_error);
     auto* title = scene.Find("Title")->GetComponent<TextRenderer>();
-    EXPECT_THROW(Types::Find("TextRenderer")->FindProperty("alignment")->parse(*title, "Justify"), std::runtime_error);
+    const PropertyInfo* align = Types::Find("TextRenderer")->FindProperty("alignment");
+    EXPECT_THROW(align->parse(*title, "Justify"), std::invalid_argument);
+    // World texts read their alignments as labels do, in either case.
+    ASSERT_TRUE(align->parse(*title, "right"));
+    EXPECT_EQ(title->Horizontal(), "right");
     // A name that resolves to nothing warns in a running game and draws with a fallback...
     std::vector<std::string> warnings;
     Log::SetListener([&](LogLevel level, std::string_view line) {

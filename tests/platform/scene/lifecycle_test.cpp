@@ -11,7 +11,7 @@ std::vector<std::string> journal;
 // Writes each step it goes through into the journal, with its object's name.
 class Recorder : public Component {
 public:
-    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onUpdate, onDisable;
 
 protected:
     void Awake() override { Note("Awake"); }
@@ -22,7 +22,10 @@ protected:
         if (onUpdate) onUpdate(*this);
     }
     void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnDisable() override {
+        Note("OnDisable");
+        if (onDisable) onDisable(*this);
+    }
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
@@ -151,6 +154,24 @@ TEST_F(Lifecycle, KeptObjectsSurviveASceneChange) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Gone.OnDestroy"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Kept.OnDestroy"), 0);
     Engine::SetSceneBuilder(nullptr);
+}
+
+// A screen that takes its own flying icons down when it closes does so at the game's end too; the
+// icons go with their scene, once, and the next game's first frame has nothing of them to free.
+TEST_F(Lifecycle, AnObjectDestroyedWhileEverythingEndsGoesOnlyWithItsScene) {
+    Object& screen = Engine::ActiveScene().CreateObject("Screen");
+    Object& icon = Engine::ActiveScene().CreateObject("Icon");
+    icon.AddComponent<Recorder>();
+    Handle<Object> flying(&icon);
+    screen.AddComponent<Recorder>().onDisable = [flying](Recorder&) {
+        if (flying) flying->Destroy();
+    };
+    Frame();
+    Engine::Shutdown();
+    Engine::ActiveScene().CreateObject("Next").AddComponent<Recorder>();
+    Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Icon.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Next.Start"), 1);
 }
 
 }  // namespace
