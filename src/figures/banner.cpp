@@ -137,6 +137,7 @@ void UIBackgroundBanner::currentBanner(const std::vector<float>& banner) {
     Material& material = Prepare();
     const BannerScriptableData& parts = *bannerScriptableData;
     banner_ = banner;
+    currentBannerInfo.Banner = BannerIndices(banner);
     SetSprite(material, "_Symbol", parts.symbols[Index(banner, 0, parts.symbols.size())]);
     const auto& shape = parts.shapes[Index(banner, 1, parts.shapes.size())];
     SetSprite(material, "_ShapeMask", shape.mask);
@@ -146,17 +147,24 @@ void UIBackgroundBanner::currentBanner(const std::vector<float>& banner) {
     SetBackground(material, banner);
 }
 
+std::string UIBackgroundBanner::CurrentBannerNetworkText() const {
+    return BannerText(BannerFloats(currentBannerInfo.Banner));
+}
+
 void UIBanner::currentBanner(const std::vector<float>& banner) {
     if (banner.empty()) return;
     SetBackground(Prepare(), banner);
 }
 
 void UIBackgroundBanner::Describe(Type<UIBackgroundBanner>& type) {
-    type.Property("currentBanner", &UIBackgroundBanner::CurrentBannerText, &UIBackgroundBanner::SetCurrentBannerText);
+    type.Property("currentBanner", &UIBackgroundBanner::CurrentBannerText, &UIBackgroundBanner::SetCurrentBannerText)
+        .Property("CurrentBannerNetworkInfo", &UIBackgroundBanner::CurrentBannerNetworkText);
 }
 
 void UIBanner::Describe(Type<UIBanner>& type) {
-    type.Property("currentBanner", &UIBanner::NoBanner, &UIBanner::SetCurrentBannerText);
+    using Text = std::string (UIBanner::*)() const;
+    type.Property("currentBanner", &UIBanner::NoBanner, &UIBanner::SetCurrentBannerText)
+        .Property("CurrentBannerNetworkInfo", static_cast<Text>(&UIBanner::CurrentBannerNetworkText));
 }
 
 void RegisterBannerTypes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/random.h"
+#include "platform/core/record.h"
 #include "platform/core/value.h"
 #include "platform/scene/component.h"
 
@@ -49,6 +50,15 @@ std::vector<float> ParseBanner(std::string_view text);
 std::vector<int> BannerIndices(const std::vector<float>& banner);
 std::vector<float> BannerFloats(const std::vector<int>& banner);
 
+// A banner as it travels to the server: its six part indices as whole numbers, in the order of the
+// banner list. Empty while no banner has been drawn.
+struct BannerData {
+    std::vector<int> Banner;
+
+    bool Empty() const { return Banner.empty(); }
+    static constexpr auto Fields() { return std::tuple{Field("Banner", &BannerData::Banner)}; }
+};
+
 // Draws a whole banner on its image with a material of its own, so banners side by side keep their
 // own parts; it remembers the banner it shows.
 class UIBackgroundBanner : public Component {
@@ -60,6 +70,9 @@ public:
     void currentBanner(const std::vector<float>& banner);
     // The banner this component was last given, as it binds.
     std::string CurrentBannerText() const { return BannerText(banner_); }
+    // The banner given, as the server keeps it: the stored list in whole numbers.
+    const BannerData& CurrentBannerNetworkInfo() const { return currentBannerInfo; }
+    std::string CurrentBannerNetworkText() const;
     void SetCurrentBannerText(const std::string& text) { currentBanner(ParseBanner(text)); }
     const Material* BannerMaterial() const { return bannerMaterial_.get(); }
 
@@ -72,13 +85,14 @@ protected:
     void SetBackground(Material& material, const std::vector<float>& banner);
 
     std::shared_ptr<Material> bannerMaterial_;
+    BannerData currentBannerInfo;
 
 private:
     std::vector<float> banner_;
 };
 
 // A banner whose symbol and shape are fixed by its image: a new banner changes only the cloth's
-// pattern, its scale and its two colours, and nothing is remembered.
+// pattern, its scale and its two colours, and nothing is remembered, its network form neither.
 class UIBanner : public UIBackgroundBanner {
 public:
     void currentBanner(const std::vector<float>& banner);

@@ -48,7 +48,11 @@ TEST(BannerCatalog, TravelsAsWholeNumbersAndBindsAsText) {
 // Banner components on images of a live scene, drawing from the game's catalog and baked sprites.
 class BannerDrawing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Graphics::LoadContent(); }
+    static void SetUpTestSuite() {
+        Graphics::LoadContent();
+        Types::Register<Component>("Component");
+        RegisterBannerTypes();
+    }
     void TearDown() override { Engine::Shutdown(); }
 
     const BannerScriptableData& parts = BannerScriptableData::Shared();
@@ -75,6 +79,29 @@ TEST_F(BannerDrawing, EachPartOfTheBannerReachesTheShaderFromItsOwnList) {
     EXPECT_EQ(material.GetColor("_BackgroundTint2"), parts.patternColorsB[7]);
     EXPECT_EQ(banner.currentBanner(), (std::vector<float>{3, 2.9f, 5, 1, 4, 7}));
     EXPECT_THROW(banner.currentBanner({3, 9, 5, 1, 4, 7}), std::out_of_range) << "there is no shape 9";
+}
+
+// What would go to the server is the banner shown, in whole numbers, and a background banner, which
+// keeps no banner at all, has none to give.
+TEST_F(BannerDrawing, TheNetworkFormFollowsTheBannerShown) {
+    auto& banner = Banner<UIBackgroundBanner>("Banner");
+    const PropertyInfo& info = *Types::Of<UIBackgroundBanner>().FindProperty("CurrentBannerNetworkInfo");
+    EXPECT_TRUE(banner.CurrentBannerNetworkInfo().Empty()) << "nothing drawn yet";
+    EXPECT_EQ(std::get<std::string>(info.get(banner)), "");
+
+    banner.currentBanner({3, 2.9f, 5, 1, 4, 7});
+    EXPECT_EQ(banner.CurrentBannerNetworkInfo().Banner, (std::vector<int>{3, 2, 5, 1, 4, 7}));
+    EXPECT_EQ(std::get<std::string>(info.get(banner)), "3 2 5 1 4 7");
+    EXPECT_EQ(ToJson(banner.CurrentBannerNetworkInfo()), nlohmann::json::parse(R"({"Banner": [3, 2, 5, 1, 4, 7]})"));
+
+    banner.currentBanner({0, 4, 1, 2, 9, 0});
+    EXPECT_EQ(banner.CurrentBannerNetworkInfo().Banner, (std::vector<int>{0, 4, 1, 2, 9, 0}))
+        << "the next one replaces it";
+
+    auto& cloth = Banner<UIBanner>("Cloth");
+    cloth.currentBanner({4, 1, 2, 0, 3, 3});
+    EXPECT_TRUE(cloth.CurrentBannerNetworkInfo().Empty());
+    EXPECT_EQ(std::get<std::string>(Types::Of<UIBanner>().FindProperty("CurrentBannerNetworkInfo")->get(cloth)), "");
 }
 
 TEST_F(BannerDrawing, BannersSideBySideKeepTheirOwnParts) {

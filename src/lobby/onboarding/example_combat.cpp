@@ -1,6 +1,8 @@
 #include "lobby/onboarding/example_combat.h"
 
+#include "backend/models/table_lookups.h"
 #include "backend/records/combat_record.h"
+#include "figures/menu_figures.h"
 #include "platform/animation/ease.h"
 #include "platform/animation/skeleton_animation_state.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -55,8 +57,21 @@ void UIShowExampleCombat::Start() {
     if (Object* label = GetObject().Find(myFighterName); label && record->Result->f1) {
         if (auto* text = label->GetComponent<Label>()) text->SetText(record->Result->f1->Name.value_or(""));
     }
+    Dress(charSC1, record->Result->f1.get());
+    Dress(charSC2, record->Result->f2.get());
     started_ = true;
     Spawn(Intro());
+}
+
+void UIShowExampleCombat::Dress(const std::string& path, const FighterData* fighter) const {
+    // A figure that is a placeholder for a look wears the look of its side of the record. Before the
+    // game's tables are read (the scene opened on its own) no species can be built: the placeholder
+    // stays empty.
+    RectTransform* figure = Figure(path);
+    if (!figure || !fighter || !Species::GetByIdx(fighter->CharacterData.SpecieIdx)) return;
+    std::vector<InstanciableUICharacter*> looks;
+    figure->GetObject().GetComponentsInChildren(looks, true);
+    for (InstanciableUICharacter* look : looks) look->characterData(fighter->CharacterData);
 }
 
 Task<> UIShowExampleCombat::Intro() {

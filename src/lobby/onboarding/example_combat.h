@@ -8,9 +8,11 @@ namespace vashtel {
 
 class CanvasGroup;
 class RectTransform;
+struct FighterData;
 
-// The opening of an example fight: the two fighters run in from the sides to their places, the
-// player's fighter is named, and after a while the whole intro fades away.
+// The opening of an example fight: the two fighters run in from the sides to their places, each in
+// its look from the stored record when its figure is a placeholder for one, the player's fighter is
+// named, and after a while the whole intro fades away.
 class UIShowExampleCombat : public Component {
 public:
     static constexpr double kFade = 0.2;
@@ -38,6 +40,7 @@ private:
     Task<> Intro();
     void RunIn();
     RectTransform* Figure(const std::string& path) const;
+    void Dress(const std::string& path, const FighterData* fighter) const;
     static void Animate(RectTransform& figure, const char* animation, bool loop);
 
     Vec2 rest1_{}, rest2_{};

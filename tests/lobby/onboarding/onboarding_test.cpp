@@ -2,6 +2,9 @@
 #include "lobby/onboarding/play_video_once.h"
 
 #include "backend/settings/settings.h"
+#include "backend/tables/content_tables.h"
+#include "backend/tables/table_cache.h"
+#include "figures/menu_figures.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/binding/content_binding.h"
 #include "foundation/overlays/overlay_types.h"
@@ -51,6 +54,7 @@ protected:
         RegisterAudioTypes();
         Types::Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
         RegisterOnboardingTypes();
+        RegisterFigureTypes();
         Graphics::LoadContent();
         ContentBinding::Install();
         Content::SetOverlay(ProjectRoot() / "tests" / "lobby" / "onboarding");
@@ -143,6 +147,7 @@ TEST_F(Onboarding, TheFilmPlaysOnceAndGivesThePlayerTheirOwnMusicVolumeBack) {
 }
 
 TEST_F(Onboarding, TheExampleFightRunsItsFightersInAndFadesWhileARecordWithoutOneShowsNothing) {
+    CacheableData<Species>::Instance().FromJson(Content::ReadText("tables/Species.json"));
     Engine::LoadScene("ExampleLab");
     Frames(1);
     auto at = [](const char* path) { return RectOf(Find(path))->AnchoredPosition(); };
@@ -152,6 +157,13 @@ TEST_F(Onboarding, TheExampleFightRunsItsFightersInAndFadesWhileARecordWithoutOn
     EXPECT_EQ(at("Screens/Example/Fighter1"), Vec2(-400, 0));
     EXPECT_EQ(at("Screens/Example/Fighter2"), Vec2(400, 0));
     EXPECT_EQ(Find("Screens/Example/MyName").GetComponent<Label>()->Text(), "Kaito");
+    // The figures wear the record's looks: Kaito, a Raider of species 3, against a Bulwark of species 0.
+    auto look = [](const char* path) { return Find(path).GetComponent<InstanciableUICharacter>(); };
+    EXPECT_EQ(look("Screens/Example/Fighter1/Look")->characterData().SpecieIdx, 3);
+    EXPECT_EQ(look("Screens/Example/Fighter1/Look")->characterData().Color1Idx, 2);
+    EXPECT_EQ(look("Screens/Example/Fighter2/Look")->characterData().SpecieIdx, 0);
+    EXPECT_EQ(look("Screens/Example/Fighter2/Look")->characterData().Color1Idx, 6);
+    EXPECT_NE(look("Screens/Example/Fighter1/Look")->skeletonGraphic(), nullptr) << "a figure stands";
     Frames(50);
     EXPECT_EQ(Find("Screens/Example").GetComponent<CanvasGroup>()->alpha, 0);
     EXPECT_EQ(at("Screens/Empty/Fighter1"), Vec2(400, 0)) << "no fight, no run";

@@ -5,6 +5,8 @@
 #include "lobby/screens/refill_panels.h"
 #include "lobby_fixture.h"
 #include "platform/core/text_format.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 
 namespace vashtel {
 namespace {
@@ -64,6 +66,51 @@ TEST_F(MainScreen, TheRosterIsMarkedWhileAFighterHasSomethingNew) {
     marks.ResetWeaponNotification(fighter, "w1");
     Frames(1);
     EXPECT_FALSE(mark->IsActiveSelf());
+}
+
+// A tap on the fighter trades the main layer for the fighter's, whose card folds out the current
+// fighter's primary and other stats; a hidden layer neither shows nor takes a tap, and the way back
+// brings the main layer with the play button.
+TEST_F(MainScreen, TheFighterTakesTheMainLayersPlaceAndFoldsOutItsStats) {
+    // What a player sees of an object: every canvas group above it opaque and catching taps.
+    auto reachable = [](const char* name) {
+        for (Object* at = Find(name); at; at = at->Parent()) {
+            if (!at->IsActiveSelf()) return false;
+            auto* group = at->GetComponent<CanvasGroup>();
+            if (group && (group->alpha < 1 || !group->blocksRaycasts)) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(reachable("Play"));
+    EXPECT_FALSE(reachable("FighterBack"));
+    EXPECT_FALSE(reachable("DetailedStatsCanvas"));
+
+    Tap("FighterStand");
+    EXPECT_FALSE(reachable("Play"));
+    EXPECT_FALSE(reachable("RosterEntry"));
+    EXPECT_TRUE(reachable("FighterBack"));
+    // A label by the layer that holds it and its path inside.
+    auto text = [](const char* layer, const char* path) {
+        Object* label = Find(layer)->Find(path);
+        EXPECT_NE(label, nullptr) << layer << "/" << path;
+        return label ? label->GetComponent<Label>()->Text() : std::string();
+    };
+    const FighterData& fighter = SharedFighter();
+    EXPECT_EQ(text("FighterCanvas", "Card/Content/Who/Name"), fighter.Name.value_or(""));
+    EXPECT_EQ(text("FighterCanvas", "Card/Content/Who/Power"), std::to_string(fighter.Power));
+
+    Tap("DetailedStatsToggle");
+    EXPECT_TRUE(reachable("DetailedStatsCanvas"));
+    EXPECT_EQ(text("DetailedStatsCanvas", "Content/Rows/Stat/Value"), std::to_string(fighter.Stats[0]));
+    Tap("AdditionalStatsToggle");
+    EXPECT_TRUE(reachable("AdditionalStatsCanvas"));
+    Tap("AdditionalStatsToggle");
+    EXPECT_FALSE(reachable("AdditionalStatsCanvas"));
+
+    Tap("FighterBack");
+    EXPECT_TRUE(reachable("Play"));
+    EXPECT_FALSE(reachable("FighterBack"));
+    EXPECT_FALSE(reachable("DetailedStatsCanvas")) << "the layer's folds go with it";
 }
 
 // The stand-in without its debug console refuses the test fight: the lobby stays as it was, with no
