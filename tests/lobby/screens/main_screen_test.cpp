@@ -101,7 +101,7 @@ TEST_F(MainScreen, TheFighterTakesTheMainLayersPlaceAndFoldsOutItsStats) {
 
     Tap("DetailedStatsToggle");
     EXPECT_TRUE(reachable("DetailedStatsCanvas"));
-    EXPECT_EQ(text("DetailedStatsCanvas", "Content/Rows/Stat/Value"), std::to_string(fighter.Stats[0]));
+    EXPECT_EQ(text("DetailedStatsCanvas", "Content/Rows/PrimaryHP/Value"), std::to_string(fighter.Stats[0]));
     Tap("AdditionalStatsToggle");
     EXPECT_TRUE(reachable("AdditionalStatsCanvas"));
     Tap("AdditionalStatsToggle");
