@@ -25,7 +25,8 @@ namespace {
 using Days = std::chrono::sys_days;
 
 // A guest's house and first fighter, made through the calls the creation screens make: the house with
-// a banner, the server's stat options for the class, and the fighter on the first option.
+// a banner whose every entry is one of the catalog's choices, the server's stat options for the class,
+// and the fighter on the first option.
 Task<std::string> FoundHouse(std::string fighterName) {
     co_await CloudFunctions::InitializeServices();
     if (CloudFunctions::IsError) co_return CloudFunctions::ErrorMessage;
@@ -33,7 +34,7 @@ Task<std::string> FoundHouse(std::string fighterName) {
     if (CloudFunctions::IsError) co_return CloudFunctions::ErrorMessage;
     co_await CloudFunctions::InitializeModule();
     if (!co_await CloudFunctions::GetDojo()) {
-        if (!co_await CloudFunctions::CreateDojo({0, 1, 2, 3, 4, 5}, Localization::LanguageCode()))
+        if (!co_await CloudFunctions::CreateDojo({0, 1, 2, 1, 4, 5}, Localization::LanguageCode()))
             co_return "the house was not created: " + CloudFunctions::ErrorMessage;
     }
     if (FighterData::fighters.empty()) {

@@ -24,6 +24,8 @@ void ListViewController::Awake() {
             if (itemTemplate) break;
         }
     }
+    // The template is only ever copied: an empty list shows no cell at all.
+    if (itemTemplate) itemTemplate->GetObject().SetActive(false);
 }
 
 void ListViewController::OnEnable() {

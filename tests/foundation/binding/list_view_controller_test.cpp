@@ -106,6 +106,11 @@ protected:
     ListViewController* list = nullptr;
 };
 
+TEST_F(ListView, AnEmptyListShowsNotEvenItsTemplate) {
+    EXPECT_TRUE(list->itemsList.empty());
+    EXPECT_FALSE(list->itemTemplate->GetObject().IsActiveSelf());
+}
+
 TEST_F(ListView, ALongListIsPlacedABatchAndOneMorePerFrame) {
     Bag::Instance().Fill(250);
     EXPECT_EQ(ActiveCells(), 101);
