@@ -71,10 +71,14 @@ void CharacterBehaviour::DisarmWeapon(bool isBroken) {
     std::shared_ptr<WeaponInstance> flown = currentWeaponInstantiate;
     flyingWeapons.push_back(flown);
     flown->worldScaleX = static_cast<float>(Facing());
-    flown->Disarm(isBroken, [this, flown] {
+    // The weapon keeps its own callback, so the callback holds it weakly: a flight that never lands,
+    // as when the fight is left midway, must not keep the weapon alive through itself.
+    flown->Disarm(isBroken, [this, weak = std::weak_ptr<WeaponInstance>(flown)] {
+        const std::shared_ptr<WeaponInstance> landed = weak.lock();
+        if (!landed) return;
         // Once it has landed the object goes.
-        if (currentWeaponInstantiate == flown) currentWeaponInstantiate.reset();
-        std::erase(flyingWeapons, flown);
+        if (currentWeaponInstantiate == landed) currentWeaponInstantiate.reset();
+        std::erase(flyingWeapons, landed);
     });
 }
 
