@@ -186,46 +186,29 @@ void CharacterBehaviour::Knockback(const CharacterBehaviour& striker, float dist
     MoveTo(std::clamp(CurrentPos + distance * direction, -kStageEdge, kStageEdge), seconds, {}, true);
 }
 
-void CharacterBehaviour::QueueIdle() {
+void CharacterBehaviour::PlayByGrip(Animate bare, Animate twoHanded, Animate oneHanded) {
     const auto* weapon = HeldWeapon();
-    if (!weapon) {
-        characterAnimation.AddIdleNoWeapon();
-    } else if (TwoHanded(weapon)) {
-        characterAnimation.AddIdleTwoHanded();
-    } else {
-        characterAnimation.AddIdleWeapon();
-    }
+    (characterAnimation.*(!weapon ? bare : TwoHanded(weapon) ? twoHanded : oneHanded))();
+}
+
+void CharacterBehaviour::QueueIdle() {
+    using A = CharacterSkeletonAnimation;
+    PlayByGrip(&A::AddIdleNoWeapon, &A::AddIdleTwoHanded, &A::AddIdleWeapon);
 }
 
 void CharacterBehaviour::SetIdle() {
-    const auto* weapon = HeldWeapon();
-    if (!weapon) {
-        characterAnimation.SetIdleNoWeapon();
-    } else if (TwoHanded(weapon)) {
-        characterAnimation.SetIdleTwoHanded();
-    } else {
-        characterAnimation.SetIdleWeapon();
-    }
+    using A = CharacterSkeletonAnimation;
+    PlayByGrip(&A::SetIdleNoWeapon, &A::SetIdleTwoHanded, &A::SetIdleWeapon);
 }
+
 void CharacterBehaviour::SetRun() {
-    const auto* weapon = HeldWeapon();
-    if (!weapon) {
-        characterAnimation.SetRunNoWeapon();
-    } else if (TwoHanded(weapon)) {
-        characterAnimation.SetRunTwoHanded();
-    } else {
-        characterAnimation.SetRunWeapon();
-    }
+    using A = CharacterSkeletonAnimation;
+    PlayByGrip(&A::SetRunNoWeapon, &A::SetRunTwoHanded, &A::SetRunWeapon);
 }
+
 void CharacterBehaviour::SetWalk() {
-    const auto* weapon = HeldWeapon();
-    if (!weapon) {
-        characterAnimation.SetWalkNoWeapon();
-    } else if (TwoHanded(weapon)) {
-        characterAnimation.SetWalkTwoHanded();
-    } else {
-        characterAnimation.SetWalkWeapon();
-    }
+    using A = CharacterSkeletonAnimation;
+    PlayByGrip(&A::SetWalkNoWeapon, &A::SetWalkTwoHanded, &A::SetWalkWeapon);
 }
 
 void CharacterBehaviour::AttackAnimation(bool multiHit, bool isCriticalHit) {

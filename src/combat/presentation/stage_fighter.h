@@ -288,6 +288,10 @@ public:
 private:
     void ApplySkill();
     void QueueIdle();
+    // Plays the one of three animations that fits what the hand holds: nothing, a two-handed weapon
+    // or a one-handed one.
+    using Animate = void (CharacterSkeletonAnimation::*)();
+    void PlayByGrip(Animate bare, Animate twoHanded, Animate oneHanded);
     void Cue(StageCue::Kind kind, std::string text = {}) { OnCue.Emit(StageCue{kind, std::move(text)}); }
     void Log(int kind, const std::string& extra = {}) { OnLog.Emit(kind, objectId, extra); }
     const Weapons::Weapon* HeldWeapon() const;
