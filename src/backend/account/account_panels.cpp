@@ -273,6 +273,14 @@ Task<bool> UIChooseAccountPanelPanelController::AsOtherPlayer(Step step) {
     co_return !failure && CloudFunctions::IsSignedIn();
 }
 
+Task<> UIChooseAccountPanelPanelController::LinkAndSignIn() {
+    co_await CloudFunctions::LinkWithAccountAsync(true);
+    CloudFunctions::SignOut();
+    co_await Auth().SignInWithAccount(Account().AccessToken());
+    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
+    OnClose();
+}
+
 Task<> UIChooseAccountPanelPanelController::GetInformation() {
     if (checking_) co_return;
     FlagUp busy(checking_);
@@ -304,11 +312,7 @@ Task<> UIChooseAccountPanelPanelController::GetInformation() {
         }
         co_return;
     }
-    co_await CloudFunctions::LinkWithAccountAsync(true);
-    CloudFunctions::SignOut();
-    co_await Auth().SignInWithAccount(Account().AccessToken());
-    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
-    OnClose();
+    co_await LinkAndSignIn();
 }
 
 Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
@@ -318,11 +322,7 @@ Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
     if (!ok) co_return;
     activePopup = false;
     Raise();
-    co_await CloudFunctions::LinkWithAccountAsync(true);
-    CloudFunctions::SignOut();
-    co_await Auth().SignInWithAccount(Account().AccessToken());
-    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
-    OnClose();
+    co_await LinkAndSignIn();
 }
 
 Task<> UIChooseAccountPanelPanelController::ChooseOther() {
