@@ -2,7 +2,6 @@
 
 #include "backend/gateway/cloud_functions.h"
 #include "backend/gateway/gateway_hooks.h"
-#include "backend/gateway/shared_links.h"
 #include "backend/models/scene_manager.h"
 #include "backend/startup/service_overlays.h"
 #include "build_settings.h"

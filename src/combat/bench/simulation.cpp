@@ -1,7 +1,5 @@
 #include "combat/bench/simulation.h"
 
-#include "platform/core/log.h"
-
 #include <fmt/format.h>
 
 #include <unistd.h>

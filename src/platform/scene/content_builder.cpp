@@ -1,7 +1,5 @@
 #include "platform/scene/content_builder.h"
 
-#include "platform/core/log.h"
-
 #include <algorithm>
 
 namespace vashtel {
