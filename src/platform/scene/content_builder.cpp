@@ -225,30 +225,26 @@ private:
         return false;
     }
 
-    // A property of the named component, else of the element's own component, else of any component.
-    static std::pair<Component*, const PropertyInfo*> FindProperty(Object& object, Component* first,
-                                                                   std::string_view name) {
-        auto lookIn = [&](Component* component) -> const PropertyInfo* {
+    // A member of the named component, else of the element's own component, else of any component.
+    template <class Info>
+    static std::pair<Component*, const Info*> FindMember(Object& object, Component* first, std::string_view name,
+                                                         const Info* (TypeInfo::*find)(std::string_view) const) {
+        auto lookIn = [&](Component* component) -> const Info* {
             const TypeInfo* type = component ? Types::OfObject(*component) : nullptr;
-            return type ? type->FindProperty(name) : nullptr;
+            return type ? (type->*find)(name) : nullptr;
         };
-        if (auto* property = lookIn(first)) return {first, property};
+        if (auto* member = lookIn(first)) return {first, member};
         for (const auto& component : object.Components()) {
-            if (auto* property = lookIn(component.get())) return {component.get(), property};
+            if (auto* member = lookIn(component.get())) return {component.get(), member};
         }
         return {nullptr, nullptr};
     }
-
+    static std::pair<Component*, const PropertyInfo*> FindProperty(Object& object, Component* first,
+                                                                   std::string_view name) {
+        return FindMember(object, first, name, &TypeInfo::FindProperty);
+    }
     static std::pair<Component*, const EventInfo*> FindEvent(Object& object, Component* first, std::string_view name) {
-        auto lookIn = [&](Component* component) -> const EventInfo* {
-            const TypeInfo* type = component ? Types::OfObject(*component) : nullptr;
-            return type ? type->FindEvent(name) : nullptr;
-        };
-        if (auto* event = lookIn(first)) return {first, event};
-        for (const auto& component : object.Components()) {
-            if (auto* event = lookIn(component.get())) return {component.get(), event};
-        }
-        return {nullptr, nullptr};
+        return FindMember(object, first, name, &TypeInfo::FindEvent);
     }
 
     // Puts template parameters into "${name}"; an unknown name is a mistake.
