@@ -12,10 +12,16 @@ function(vashtel_library target)
     target_precompile_headers(${target} PRIVATE ${VASHTEL_PCH})
 endfunction()
 
-# vashtel_tests(<target> DEPENDS <targets...>): a GoogleTest program of every .cpp in the calling folder.
+# vashtel_tests(<target> DEPENDS <targets...>): a GoogleTest program of every .cpp in the calling folder
+# and its subfolders, leaving out a subfolder that is a test program of its own.
 function(vashtel_tests target)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE programs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(program IN LISTS programs)
+        get_filename_component(folder ${program} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} project_root GTest::gtest GTest::gmock GTest::gtest_main)
     target_precompile_headers(${target} REUSE_FROM platform_core)

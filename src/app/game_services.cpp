@@ -8,7 +8,6 @@
 #include "lobby/onboarding/play_video_once.h"
 #include "lobby/panels/news_friends.h"
 #include "lobby/tutorial/tutor_controller.h"
-#include "platform/core/log.h"
 #include "platform/device/device_info.h"
 
 #include <chrono>

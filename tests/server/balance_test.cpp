@@ -1,4 +1,4 @@
-#include "combat/bench/simulation.h"
+#include "game_combat.h"
 #include "server/rules/bots.h"
 #include "server/storage.h"
 #include "server_fixture.h"
@@ -24,11 +24,9 @@ protected:
         Storage world(":memory:");
         PlayerState nobody;
         Context ctx{tables, clock, random, world, nobody};
-        CombatContent content = CombatContent::Load();
-        auto host = content.MakeHost();
+        auto host = vashtel::testing::GameCombat::Get().Host();
         vashtel::SeededRolls equations(level * 31 + classA), engine(level * 17 + classB);
         host->SetRandom(equations, engine);
-        host->BeginSeries(fights);
         int wins = 0;
         std::vector<int> turns;
         for (int i = 0; i < fights; ++i) {
@@ -36,7 +34,7 @@ protected:
             auto b = std::make_shared<FighterData>(bots::GrowFighter(ctx, level, 0, classB).get<FighterData>());
             // Each class attacks first in half of the fights.
             bool aFirst = i % 2 == 0;
-            auto result = aFirst ? host->RunOne(a, b) : host->RunOne(b, a);
+            auto result = aFirst ? host->Fight(a, b) : host->Fight(b, a);
             wins += result->Winner == a->Id;
             turns.push_back(static_cast<int>(result->Result->t.size()));
         }

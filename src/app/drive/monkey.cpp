@@ -4,7 +4,6 @@
 #include "app/game_services.h"
 #include "backend/gateway/cloud_functions.h"
 #include "backend/models/shared_models.h"
-#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"

@@ -2,7 +2,6 @@
 
 #include "backend/gateway/cloud_functions.h"
 #include "backend/gateway/gateway_hooks.h"
-#include "backend/gateway/shared_links.h"
 #include "backend/models/scene_manager.h"
 #include "backend/startup/service_overlays.h"
 #include "build_settings.h"
@@ -273,6 +272,14 @@ Task<bool> UIChooseAccountPanelPanelController::AsOtherPlayer(Step step) {
     co_return !failure && CloudFunctions::IsSignedIn();
 }
 
+Task<> UIChooseAccountPanelPanelController::LinkAndSignIn() {
+    co_await CloudFunctions::LinkWithAccountAsync(true);
+    CloudFunctions::SignOut();
+    co_await Auth().SignInWithAccount(Account().AccessToken());
+    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
+    OnClose();
+}
+
 Task<> UIChooseAccountPanelPanelController::GetInformation() {
     if (checking_) co_return;
     FlagUp busy(checking_);
@@ -304,11 +311,7 @@ Task<> UIChooseAccountPanelPanelController::GetInformation() {
         }
         co_return;
     }
-    co_await CloudFunctions::LinkWithAccountAsync(true);
-    CloudFunctions::SignOut();
-    co_await Auth().SignInWithAccount(Account().AccessToken());
-    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
-    OnClose();
+    co_await LinkAndSignIn();
 }
 
 Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
@@ -318,11 +321,7 @@ Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
     if (!ok) co_return;
     activePopup = false;
     Raise();
-    co_await CloudFunctions::LinkWithAccountAsync(true);
-    CloudFunctions::SignOut();
-    co_await Auth().SignInWithAccount(Account().AccessToken());
-    Settings::Instance().IdentityProvider(IdentityProviders::Provider);
-    OnClose();
+    co_await LinkAndSignIn();
 }
 
 Task<> UIChooseAccountPanelPanelController::ChooseOther() {

@@ -112,6 +112,8 @@ private:
     // guest on the default profile with the guest's house, whatever the step did.
     template <class Step>
     Task<bool> AsOtherPlayer(Step step);
+    // Links the account to this player, signs in with it and closes the choice.
+    Task<> LinkAndSignIn();
     bool checking_ = false;
 };
 

@@ -30,7 +30,6 @@ public:
     Task<> ShowRewarded(OnRewardedCallback onRewarded);
     void Preload();
     void DelayedPreload() { Preload(); }
-    bool IsPlayingAd() const { return isPlayingAd_; }
     bool IsLoadingAd() const { return isLoadingAd_; }
 
 private:

@@ -1,6 +1,5 @@
 #include "backend/gateway/cloud_functions.h"
 #include "backend/gateway/gateway_hooks.h"
-#include "backend/gateway/shared_links.h"
 #include "platform/core/log.h"
 
 namespace vashtel {

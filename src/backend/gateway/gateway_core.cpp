@@ -2,11 +2,28 @@
 #include "backend/gateway/gateway_hooks.h"
 #include "platform/core/log.h"
 
+#include <functional>
+
 namespace vashtel {
 
 namespace {
 BackendServices services;
 const auto kStart = std::chrono::steady_clock::now();
+
+// A read of the cloud save. Without a connection there is no cloud save to ask: a failed read, not a
+// crash; either failure leaves the gateway's error and no items.
+Task<std::optional<SaveItems>> ReadSave(std::function<Task<SaveItems>(CloudSave&)> read) {
+    std::optional<std::string> failure;
+    try {
+        if (!services.cloudSave) throw std::runtime_error("no cloud save connection");
+        co_return co_await read(*services.cloudSave);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    CloudFunctions::IsError = true;
+    CloudFunctions::ErrorMessage = "Error LoadData: " + *failure;
+    co_return std::nullopt;
+}
 }  // namespace
 
 void CloudFunctions::SetServices(BackendServices given) { services = std::move(given); }
@@ -32,17 +49,9 @@ std::shared_ptr<VashtelServicesBindings> CloudFunctions::Module() {
 }
 
 Task<std::optional<SaveItems>> CloudFunctions::LoadData(std::vector<std::string> keys, SaveAccess access) {
-    std::optional<std::string> failure;
-    try {
-        // Without a connection there is no cloud save to ask: a failed read, not a crash.
-        if (!services.cloudSave) throw std::runtime_error("no cloud save connection");
-        co_return co_await services.cloudSave->LoadPlayerData(std::move(keys), access);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    IsError = true;
-    ErrorMessage = "Error LoadData: " + *failure;
-    co_return std::nullopt;
+    return ReadSave([keys = std::move(keys), access](CloudSave& save) mutable {
+        return save.LoadPlayerData(std::move(keys), access);
+    });
 }
 
 Task<std::optional<SaveItems>> CloudFunctions::LoadDataDefault(std::vector<std::string> keys) {
@@ -54,16 +63,9 @@ Task<std::optional<SaveItems>> CloudFunctions::LoadDataProtected(std::vector<std
 }
 
 Task<std::optional<SaveItems>> CloudFunctions::LoadGameData(std::string folder, std::vector<std::string> keys) {
-    std::optional<std::string> failure;
-    try {
-        if (!services.cloudSave) throw std::runtime_error("no cloud save connection");
-        co_return co_await services.cloudSave->LoadGameData(std::move(folder), std::move(keys));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    IsError = true;
-    ErrorMessage = "Error LoadData: " + *failure;
-    co_return std::nullopt;
+    return ReadSave([folder = std::move(folder), keys = std::move(keys)](CloudSave& save) mutable {
+        return save.LoadGameData(std::move(folder), std::move(keys));
+    });
 }
 
 Task<> CloudFunctions::SaveDataDefault(SaveItems data) {

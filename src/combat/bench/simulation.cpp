@@ -1,7 +1,5 @@
 #include "combat/bench/simulation.h"
 
-#include "platform/core/log.h"
-
 #include <fmt/format.h>
 
 #include <unistd.h>
@@ -54,7 +52,9 @@ void SimulationSerializedCombatBehaviour::Finish(SerializedCombatCharacter& winn
     }
 }
 
-std::filesystem::path CombatContent::Root() {
+namespace {
+
+std::filesystem::path ProjectRoot() {
     namespace fs = std::filesystem;
     auto holds = [](const fs::path& folder) { return fs::exists(folder / "content" / "trees" / "combat.xml"); };
     if (const char* root = std::getenv("VASHTEL_ROOT"); root && holds(root)) return root;
@@ -71,10 +71,12 @@ std::filesystem::path CombatContent::Root() {
     throw CombatDataError("the project's content folder was not found (set VASHTEL_ROOT)");
 }
 
+}  // namespace
+
 CombatContent CombatContent::Load() {
     namespace fs = std::filesystem;
     RegisterCombatTypes();
-    fs::path root = Root();
+    fs::path root = ProjectRoot();
     CombatContent content;
     fs::path tables = root / "content" / "tables";
     if (!fs::exists(tables / "Weapons.json") || !fs::exists(tables / "Spirits.json")) {

@@ -45,7 +45,6 @@ struct CombatContent {
     // Finds the project's content (VASHTEL_ROOT, or a folder above the working folder or the program)
     // and reads it; the tables come from content/tables, else from the test fixture.
     static CombatContent Load();
-    static std::filesystem::path Root();
     std::unique_ptr<SimulationSerializedCombatBehaviour> MakeHost() const;
 };
 

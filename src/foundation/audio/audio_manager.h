@@ -67,7 +67,6 @@ public:
 
     AudioSource* MusicSource() const { return music_.source.get(); }
     AudioSource* SfxSource() const { return sfx_.get(); }
-    AudioSource* AmbienceSource() const { return ambience_.source.get(); }
     Mixer& GetMixer() const { return *audioMixer; }
     std::size_t QueuedMusic() const { return music_.queue.size(); }
 

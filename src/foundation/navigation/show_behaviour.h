@@ -50,8 +50,6 @@ public:
     std::optional<std::string> GetCurrentPath();
 
     bool IsShown() const { return isShown_; }
-    float AlphaCurrent() const { return alphaCurrent_; }
-    float AlphaTarget() const { return alphaTarget_; }
 
     static std::vector<std::optional<std::string>>& screenStack();
     static std::optional<std::string>& lastScreen();

@@ -27,7 +27,6 @@ public:
     float sweepDuration = 1;
 
     void SetHighlight(bool enabled);
-    const Material* RuntimeMaterial() const { return runtimeMaterial_.get(); }
 
     static void Describe(Type<UIHighlightController>& type);
 

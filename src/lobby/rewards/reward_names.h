@@ -37,10 +37,4 @@ std::string ItemFrame(const Reward& reward);
 // The first entry of one of the types, or none.
 const Reward* FirstOf(const RewardList& list, std::initializer_list<RewardType> types);
 
-// The duplicates' payments, which stand in for an item the fighter owned already.
-inline bool IsPayment(RewardType type) {
-    return type == RewardType::RepeatedCoins || type == RewardType::RepeatedMetals ||
-           type == RewardType::RepeatedPrisms;
-}
-
 }  // namespace vashtel

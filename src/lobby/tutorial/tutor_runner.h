@@ -21,7 +21,6 @@ public:
     // A tap on the veil.
     void OnClick() { waitClick_ = false; }
     const std::string& LastSignal() const { return lastSignal_; }
-    bool WaitingForClick() const { return waitClick_; }
 
     // A hole over the target that lets presses through. With a callback, a press of the target's button
     // calls it while the listener lives. False when the target, or the button a callback needs, is missing.

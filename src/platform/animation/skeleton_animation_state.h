@@ -34,7 +34,6 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     TrackEntry* GetCurrent(int track) const;
-    std::size_t TrackCount() const { return tracks_.size(); }
 
     // Cross-fade seconds between two animations, and for pairs without one of their own.
     void SetMix(std::string_view from, std::string_view to, float seconds);

@@ -30,12 +30,9 @@ public:
     void SetTrackTime(float seconds);
     // The time within the animation: wrapped for a loop, held at the end otherwise.
     float AnimationTime() const;
-    // Whether one pass of the animation has played.
-    bool IsComplete() const { return trackTime_ >= animation_->duration; }
     // Seconds still to wait before a queued entry plays, 0 once it plays.
     float Delay() const { return delay_; }
     float MixDuration() const { return mixDuration_; }
-    void SetMixDuration(float seconds) { mixDuration_ = seconds; }
     // The share of this entry in the cross-fade from the one it replaced, 1 when there is none.
     float MixWeight() const;
     const TrackEntry* MixingFrom() const { return mixingFrom_.get(); }

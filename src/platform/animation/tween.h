@@ -46,7 +46,6 @@ public:
     double Delay() const { return delay_; }
     // The delay and every loop; infinite for a tween that loops forever.
     double FullDuration() const;
-    double Elapsed() const { return elapsed_; }
 
     // Resumes the awaiting task when the tween completes or is killed.
     Task<> Wait() const { return done_.Wait(); }

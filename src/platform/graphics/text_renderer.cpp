@@ -2,6 +2,7 @@
 
 #include "platform/core/scheduler.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/text_properties.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
@@ -103,29 +104,14 @@ void TextRenderer::Render(DrawList& list) {
 }
 
 void TextRenderer::Describe(Type<TextRenderer>& type) {
-    type.Property("text", &TextRenderer::Text, &TextRenderer::SetText)
-        .Property("font", &TextRenderer::FontName, &TextRenderer::SetFontName)
-        .Property("fontSize", &TextRenderer::fontSize)
+    DescribeTextProperties(type)
         .Property("color", &TextRenderer::color)
         .Property("area", &TextRenderer::area)
-        .Property("wrap", &TextRenderer::wrap)
-        .Property("autoSize", &TextRenderer::autoSize)
-        .Property("minSize", &TextRenderer::minSize)
-        .Property("maxSize", &TextRenderer::maxSize)
-        .Property("lineSpacing", &TextRenderer::lineSpacing)
-        .Property("richText", &TextRenderer::richText)
         .Property("alignment", &TextRenderer::Horizontal, &TextRenderer::SetHorizontal)
         .Property("verticalAlignment", &TextRenderer::Vertical, &TextRenderer::SetVertical)
         .Property("pivot", &TextRenderer::pivot)
         .Property("pixelsPerUnit", &TextRenderer::pixelsPerUnit)
-        .Property("outlineColor", &TextRenderer::outlineColor)
-        .Property("outlineWidth", &TextRenderer::outlineWidth)
-        .Property("shadowColor", &TextRenderer::shadowColor)
-        .Property("shadowOffset", &TextRenderer::shadowOffset)
-        .Property("alpha", &TextRenderer::alpha)
-        .Property("typewriterSpeed", &TextRenderer::typewriterSpeed)
-        .Method("CompleteTyping", &TextRenderer::CompleteTyping)
-        .Event("TypingFinished", &TextRenderer::TypingFinished);
+        .Property("alpha", &TextRenderer::alpha);
 }
 
 }  // namespace vashtel

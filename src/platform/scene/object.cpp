@@ -1,6 +1,5 @@
 #include "platform/scene/object.h"
 
-#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 

@@ -1,7 +1,6 @@
 #include "platform/ui/image.h"
 
 #include "platform/graphics/atlas.h"
-#include "platform/scene/object.h"
 
 #include <stdexcept>
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/scheduler.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/text_properties.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
@@ -12,26 +13,11 @@ Label::Label() {
 }
 
 void Label::Describe(Type<Label>& type) {
-    type.Property("text", &Label::Text, &Label::SetText)
-        .Property("font", &Label::FontName, &Label::SetFontName)
-        .Property("fontSize", &Label::fontSize)
-        .Property("wrap", &Label::wrap)
-        .Property("autoSize", &Label::autoSize)
-        .Property("minSize", &Label::minSize)
-        .Property("maxSize", &Label::maxSize)
-        .Property("lineSpacing", &Label::lineSpacing)
-        .Property("richText", &Label::richText)
+    DescribeTextProperties(type)
         .Property("alignment", &Label::HorizontalText, &Label::SetHorizontalText)
         .Property("verticalAlignment", &Label::VerticalText, &Label::SetVerticalText)
-        .Property("outlineColor", &Label::outlineColor)
-        .Property("outlineWidth", &Label::outlineWidth)
-        .Property("shadowColor", &Label::shadowColor)
-        .Property("shadowOffset", &Label::shadowOffset)
         .Property("softness", &Label::softness)
-        .Property("typewriterSpeed", &Label::typewriterSpeed)
-        .Property("isTyping", &Label::IsTyping)
-        .Method("CompleteTyping", &Label::CompleteTyping)
-        .Event("TypingFinished", &Label::TypingFinished);
+        .Property("isTyping", &Label::IsTyping);
 }
 
 void Label::SetText(std::string text) {

@@ -1,6 +1,6 @@
 #include "backend/catalogs/catalogs.h"
-#include "combat/bench/simulation.h"
 #include "combat/presentation/combat_visualizer.h"
+#include "game_combat.h"
 #include "platform/behavior/basic_tasks.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@ protected:
     static void SetUpTestSuite() {
         RegisterBehaviorTypes();
         RegisterPresentationTypes();
-        content_ = new CombatContent(CombatContent::Load());
-        LoadCatalogs(CombatContent::Root() / "content" / "catalogs");
+        content_ = &testing::GameCombat::Get();
+        LoadCatalogs(ProjectRoot() / "content" / "catalogs");
         for (const auto& weapon : content_->tables.weapons.data) {
             if (weapon.ID != CombatTables::kKnucklesId && !weapon.Levels.empty()) {
                 weapon_ = weapon.ID;
@@ -29,8 +29,6 @@ protected:
             }
         }
     }
-    static void TearDownTestSuite() { delete content_; }
-
     static std::shared_ptr<FighterData> Fighter(std::string id, bool armed, bool spirit = false) {
         auto fighter = std::make_shared<FighterData>();
         fighter->Id = std::move(id);
@@ -68,7 +66,7 @@ protected:
               const std::function<void()>& started = {}) {
         visualizer = std::make_unique<CombatVisualizer>(
             content_->tables, content_->skills,
-            tree.empty() ? BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "playback.xml")
+            tree.empty() ? BehaviorTree::LoadFile(ProjectRoot() / "content" / "trees" / "playback.xml")
                          : BehaviorTree::LoadText(tree));
         one = std::make_unique<CharacterBehaviour>();
         two = std::make_unique<CharacterBehaviour>();
@@ -99,7 +97,7 @@ protected:
         return line.find(key) != std::string::npos && line.find(who) != std::string::npos;
     }
 
-    static CombatContent* content_;
+    static const testing::GameCombat* content_;
     static std::string weapon_, spirit_;
     std::unique_ptr<CombatVisualizer> visualizer;
     std::unique_ptr<CharacterBehaviour> one, two;
@@ -107,7 +105,7 @@ protected:
     std::string failure;
     Connections connections;
 };
-CombatContent* PlaybackSteps::content_ = nullptr;
+const testing::GameCombat* PlaybackSteps::content_ = nullptr;
 std::string PlaybackSteps::weapon_, PlaybackSteps::spirit_;
 
 TEST_F(PlaybackSteps, TheAttackerIsTheFighterWithTheWholeId) {
@@ -130,7 +128,7 @@ TEST_F(PlaybackSteps, TheCursorGivesEachHitWithItsCounterAndTheTurnsEarlyBlow) {
     turn.eHit->dmg = 6;
     visualizer = std::make_unique<CombatVisualizer>(
         content_->tables, content_->skills,
-        BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "playback.xml"));
+        BehaviorTree::LoadFile(ProjectRoot() / "content" / "trees" / "playback.xml"));
     one = std::make_unique<CharacterBehaviour>();
     two = std::make_unique<CharacterBehaviour>();
     ASSERT_TRUE(visualizer->StartBattle(Record(Fighter("one", false), Fighter("two", false), {turn}), *one, *two));

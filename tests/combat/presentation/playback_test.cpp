@@ -1,7 +1,6 @@
 #include "backend/catalogs/catalogs.h"
-#include "combat/bench/fighter_generator.h"
-#include "combat/bench/simulation.h"
 #include "combat/presentation/combat_visualizer.h"
+#include "game_combat.h"
 #include "platform/behavior/basic_tasks.h"
 
 #include <gtest/gtest.h>
@@ -70,26 +69,23 @@ protected:
         RegisterBehaviorTypes();
         RegisterPresentationTypes();
         Types::Register<SnapshotTurn, BehaviorTask>("SnapshotTurn");
-        content_ = new CombatContent(CombatContent::Load());
-        LoadCatalogs(CombatContent::Root() / "content" / "catalogs");
+        content_ = &testing::GameCombat::Get();
+        LoadCatalogs(ProjectRoot() / "content" / "catalogs");
     }
-    static void TearDownTestSuite() { delete content_; }
-
     std::unique_ptr<CombatVisualizer> Visualizer() const {
         return std::make_unique<CombatVisualizer>(
             content_->tables, content_->skills,
-            BehaviorTree::LoadFile(CombatContent::Root() / "content" / "trees" / "playback.xml"));
+            BehaviorTree::LoadFile(ProjectRoot() / "content" / "trees" / "playback.xml"));
     }
 
-    static CombatContent* content_;
+    static const testing::GameCombat* content_;
 };
-CombatContent* Playback::content_ = nullptr;
+const testing::GameCombat* Playback::content_ = nullptr;
 
 // Fighters of every species, with weapons, spirits and skills drawn from all that exist, and ids of
 // which one holds the other.
 struct FightMaker {
-    explicit FightMaker(const CombatContent& content)
-        : content(content), random(11), engine(12), generator(random, engine) {
+    explicit FightMaker(const testing::GameCombat& content) : content(content), random(11) {
         for (const auto& weapon : content.tables.weapons.data) {
             if (weapon.ID != CombatTables::kKnucklesId && !weapon.Levels.empty()) weapons.push_back(&weapon);
         }
@@ -115,7 +111,7 @@ struct FightMaker {
         add(skills[static_cast<std::size_t>(n) % skills.size()]);
         for (int i = 0; i < 3; ++i)
             add(skills[static_cast<std::size_t>(random.Range(0, static_cast<int>(skills.size()) - 1))]);
-        auto fighter = generator.Generate(std::move(id), random.Range(1, 30), content.tables.weapons, chosen);
+        auto fighter = Grown(std::move(id), random.Range(1, 30), std::move(chosen));
         fighter->CharacterData.SpecieIdx = n % 9;
         fighter->EquippedWeapons.clear();
         const int count = random.Range(0, 3);
@@ -130,9 +126,30 @@ struct FightMaker {
         return fighter;
     }
 
-    const CombatContent& content;
-    SeededRolls random, engine;
-    FighterGenerator generator;
+    // Stats around those of a real fighter of the level: one main stat that grows fast, the other
+    // five of the first group slowly, the rest by a point every twenty levels.
+    std::shared_ptr<FighterData> Grown(std::string id, int level, std::vector<std::string> skills) {
+        auto fighter = std::make_shared<FighterData>();
+        fighter->Id = id;
+        fighter->Name = std::move(id);
+        fighter->Level = level;
+        fighter->Skills = std::move(skills);
+        const int main = random.Range(0, 5);
+        for (int i = 0; i < StatCount; ++i) {
+            const bool first = i <= static_cast<int>(Stat::SPE);
+            const bool hp = i == static_cast<int>(Stat::HP);
+            int value = hp ? random.Range(120, 200) : first ? random.Range(11, 19) : random.Range(1, 5) + level / 20;
+            if (i == main)
+                value += (level / 2) * (hp ? 45 : 4);
+            else if (first && !hp)
+                value += random.Range(0, level * 3 / 5);
+            fighter->Stats[i] = value;
+        }
+        return fighter;
+    }
+
+    const testing::GameCombat& content;
+    SeededRolls random;
     std::vector<const Weapons::Weapon*> weapons;
     std::vector<const Spirits::Spirit*> spirits;
     std::vector<std::string> skills;
@@ -143,9 +160,7 @@ TEST_F(Playback, EveryRecordPlaysToItsEndAndTheStageAgreesAfterEveryTurn) {
     const auto at = combatTree.find("<WhoAttack/>");
     ASSERT_NE(at, std::string::npos);
     combatTree.insert(at, "<SnapshotTurn/>");
-    auto host = std::make_unique<SimulationSerializedCombatBehaviour>(content_->tables, content_->skills,
-                                                                      BehaviorTree::LoadText(combatTree));
-    host->LogRecords = false;
+    auto host = content_->Host(BehaviorTree::LoadText(combatTree));
     SeededRolls equations(21), engineRolls(22);
     host->SetRandom(equations, engineRolls);
     FightMaker maker(*content_);
@@ -159,7 +174,7 @@ TEST_F(Playback, EveryRecordPlaysToItsEndAndTheStageAgreesAfterEveryTurn) {
         auto f1 = maker.Make(2 * fight, base + "1");
         auto f2 = maker.Make(2 * fight + 1, base);
         Snapshots().clear();
-        auto record = host->RunOne(f1, f2);
+        auto record = host->Fight(f1, f2);
         const Seen final1 = Of(host->SerializedChar1()), final2 = Of(host->SerializedChar2());
         const auto snapshots = Snapshots();
         const std::size_t turnCount = record->Result->t.size();

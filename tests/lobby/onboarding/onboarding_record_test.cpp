@@ -1,5 +1,5 @@
 #include "backend/records/combat_record.h"
-#include "combat/bench/simulation.h"
+#include "game_combat.h"
 #include "platform/core/file_io.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace vashtel {
 namespace {
 
 nlohmann::json Read(const std::string& file) {
-    auto text = ReadFileWhole(CombatContent::Root() / "content" / "records" / file);
+    auto text = ReadFileWhole(ProjectRoot() / "content" / "records" / file);
     EXPECT_TRUE(text) << file;
     return nlohmann::json::parse(text.value_or("null"));
 }
@@ -22,14 +22,12 @@ TEST(OnboardingRecord, IsTheFightTheEngineWritesAndShowsOffTheGame) {
     auto hero = std::make_shared<FighterData>(fighters.at(0).get<FighterData>());
     auto rival = std::make_shared<FighterData>(fighters.at(1).get<FighterData>());
 
-    CombatContent content = CombatContent::Load();
-    auto host = content.MakeHost();
+    auto host = testing::GameCombat::Get().Host();
     // The seeds the balancing bench derives from its seed 13.
     const std::uint64_t seed = 13;
     SeededRolls equations(seed), engine(seed * 7919 + 1);
     host->SetRandom(equations, engine);
-    host->BeginSeries(1);
-    auto written = host->RunOne(hero, rival);
+    auto written = host->Fight(hero, rival);
     EXPECT_EQ(nlohmann::json::parse(written->Compact()), stored);
 
     auto record = BattleNetworkResult::Read(stored);

@@ -1,9 +1,9 @@
 #include "lobby/house/house_hub.h"
-#include "../rewards/lobby_scene.h"
 #include "backend/models/table_lookups.h"
 #include "lobby/house/house_claim.h"
 #include "lobby/house/house_level_up.h"
 #include "lobby/rewards/reward_names.h"
+#include "lobby_scene.h"
 
 namespace vashtel::testing {
 namespace {
