@@ -71,7 +71,8 @@ void CombatStage::Describe(Type<CombatStage>& type) {
         .Property("home", &CombatStage::home)
         .Property("figureScale", &CombatStage::figureScale)
         .Property("speed", &CombatStage::speed)
-        .Property("moveDistance", &CombatStage::moveDistance);
+        .Property("moveDistance", &CombatStage::moveDistance)
+        .Property("entrance", &CombatStage::entrance);
 }
 
 void CombatStage::Awake() {
@@ -198,6 +199,7 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
             side.spiritFigure->SetSkeletonPath("spirits/" + name);
         }
         side.fighter.skillEffects = &skillEffects_;
+        side.fighter.CurrentPos = entrance ? side.fighter.InitPos * 4 : side.fighter.InitPos;
         side.connections.Clear();
         side.connections += side.fighter.OnCue.Connect([this, &side](const StageCue& cue) { ShowCue(side, cue); });
     }

@@ -36,6 +36,9 @@ public:
     // The chosen combat speed, and how far the camera follows the fighters to either side.
     float speed = 1;
     float moveDistance = 2;
+    // Whether the fighters run in from outside the stage as the fight begins; a scene whose own
+    // opening has brought them in has them stand on their places from the start.
+    bool entrance = true;
 
     // Checks and plays a record; a record that cannot be played, or stops on its way, is refused with
     // its reason.

@@ -3,7 +3,11 @@
 #include "backend/gateway/cloud_functions.h"
 #include "lobby/onboarding/leon_dialogues.h"
 
+#include "platform/ui/canvas.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vashtel {
 namespace {
@@ -29,8 +33,28 @@ protected:
     OnboardingCombatManager* manager = nullptr;
 };
 
+TEST_F(OnboardingScene, TheFightWaitsForItsOpeningAndBeginsWhereTheOpeningLeftTheFighters) {
+    auto* stage = Find("Combat").GetComponent<CombatStage>();
+    Object& intro = Find("ExampleIntro");
+    ASSERT_TRUE(intro.IsActiveInHierarchy());
+    // Under the opening only its own figures show: the stage's wait outside the view.
+    const float outside = std::abs(Find("Fighter1").Position().x);
+    Frames(30);
+    EXPECT_EQ(stage->Visualizer()->Char1(), nullptr) << "nothing plays under the opening";
+    EXPECT_FLOAT_EQ(std::abs(Find("Fighter1").Position().x), outside);
+    EXPECT_GT(outside, 12.6f) << "beyond the edge of the widest screen";
+    for (int frame = 0; frame < 30 * 8 && !stage->Visualizer()->Char1(); ++frame) Frames(1);
+    ASSERT_NE(stage->Visualizer()->Char1(), nullptr);
+    EXPECT_FALSE(intro.GetComponent<CanvasGroup>()->blocksRaycasts) << "the fight begins as the opening fades";
+    // The fighters stand on their places at once, with no second run in.
+    Frames(1);
+    EXPECT_FLOAT_EQ(Find("Fighter1").Position().x, -stage->home);
+    EXPECT_FLOAT_EQ(Find("Fighter2").Position().x, stage->home);
+}
+
 TEST_F(OnboardingScene, EachClassFightsInItsOwnSpeciesAtTheFixedSpeed) {
     auto* stage = Find("Combat").GetComponent<CombatStage>();
+    for (int frame = 0; frame < 30 * 8 && !stage->Visualizer()->Char1(); ++frame) Frames(1);
     ASSERT_NE(stage->Visualizer()->Char1(), nullptr);
     EXPECT_FLOAT_EQ(stage->speed, OnboardingCombatManager::kTimeScale);
     // The stored first fight opens with a Raider, who is shown as the human.
