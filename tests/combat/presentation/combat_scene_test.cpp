@@ -240,6 +240,28 @@ TEST_F(CombatScene, TheStagesCameraShakeAndTextsAreTheOnesTheFightersReachWhileI
     EXPECT_TRUE(other.Awake()) << "the next texts take over";
 }
 
+TEST_F(CombatScene, AWeaponThatBreaksBurstsWhereItsPictureLeavesTheHand) {
+    Open("quick_win.json");
+    CharacterBehaviour* fighter = nullptr;
+    for (int frame = 0; frame < 30 * 90 && !fighter; ++frame) {
+        Frames(1);
+        for (CharacterBehaviour* one : {Manager().myCharacter, Manager().enemyCharacter}) {
+            if (one && one->WeaponInHand() && one->currentWeaponInstantiate) fighter = one;
+        }
+    }
+    ASSERT_NE(fighter, nullptr) << "a fighter draws a weapon";
+    Object& weapon = Find(fighter == Manager().myCharacter ? "Weapon1" : "Weapon2");
+    ASSERT_TRUE(weapon.IsActiveSelf());
+    const Vec2 hand = weapon.WorldPosition();
+    fighter->UnequipWeapon(true);
+    Object* burst = Find("Combat").FindDeep("Break");
+    ASSERT_NE(burst, nullptr) << "the weapon's break effect is on the stage";
+    EXPECT_NEAR(burst->WorldPosition().x, hand.x, 1e-3);
+    EXPECT_NEAR(burst->WorldPosition().y, hand.y, 1e-3);
+    Frames(1);
+    EXPECT_NE(Engine::ActiveScene().Root().FindDeep("LostWeapon"), nullptr) << "and the weapon flies off";
+}
+
 TEST_F(CombatScene, ACounterRotatedObjectStaysUprightUnderTurningAndMirroredParents) {
     Open("quick_win.json");
     Object& turning = Find("StageSet").CreateChild("Turning");
