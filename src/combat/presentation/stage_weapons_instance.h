@@ -44,7 +44,8 @@ class WeaponInstance {
 public:
     // The weapon it shows.
     std::string weaponId;
-    std::string blockVfxTemplate = "EffectBlock", disarmVfxTemplate = "EffectBlock", critVfxTemplate = "EffectCritical",
+    // A knocked-away weapon bursts as a blow does; a broken one sheds shards.
+    std::string blockVfxTemplate = "EffectBlock", disarmVfxTemplate = "EffectHit", critVfxTemplate = "EffectCritical",
                 breakVfxTemplate = "EffectBreak";
     // One per strike of a turn.
     std::vector<std::string> hitVfxTemplates{"EffectHit", "EffectHit", "EffectHit"};
