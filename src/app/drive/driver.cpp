@@ -9,6 +9,7 @@
 #include "backend/gateway/gateway_hooks.h"
 
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/scene/engine.h"
@@ -126,6 +127,10 @@ int Driver::Run(char** argv) {
     // The backend runs inside the driver on its clock, with a fixed seed, and every frame waits for
     // its answers: a journey sees the same houses and the same draws every time.
     options.backend = {.place = BackendPlace::InProcess, .clock = [this] { return Now(); }, .seed = 1};
+    // The game's own draws (a stage's weather among them) repeat too: a journey's every time, a
+    // monkey's by its seed, each from the step or the round the driver resumes at.
+    Random::SetShared(std::make_unique<SeededRandom>(options_.monkey.value_or(0) * 7919 + options_.firstStep * 104729 +
+                                                     std::uint64_t(options_.round)));
     options.switchableNetwork = true;
     options.waitForBackend = true;
     if (options_.faults) {

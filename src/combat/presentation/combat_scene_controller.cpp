@@ -12,9 +12,11 @@
 #include "foundation/overlays/message_box.h"
 #include "foundation/overlays/panels.h"
 #include "platform/core/log.h"
+#include "platform/core/scheduler.h"
 #include "platform/scene/content.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/ui/canvas.h"
 
 #include <algorithm>
 
@@ -230,7 +232,8 @@ void OnboardingCombatManager::Describe(Type<OnboardingCombatManager>& type) {
         .Property("myCharacterUI", &OnboardingCombatManager::myCharacterUI)
         .Property("enemyCharacterUI", &OnboardingCombatManager::enemyCharacterUI)
         .Property("myCharacterContainer", &OnboardingCombatManager::myCharacterContainer)
-        .Property("enemyCharacterContainer", &OnboardingCombatManager::enemyCharacterContainer);
+        .Property("enemyCharacterContainer", &OnboardingCombatManager::enemyCharacterContainer)
+        .Property("opening", &OnboardingCombatManager::opening);
 }
 
 int OnboardingCombatManager::SpeciesOfClass(int classType) {
@@ -279,6 +282,13 @@ Task<> OnboardingCombatManager::Begin() {
         TellUnreadable(Scenes::SC_Creation, "Combat_UnreadableFirst");
         co_return;
     }
+    // Under the opening the stage's fighters wait outside the view, so that only the opening's own
+    // figures show; once it begins to fade they stand on their places and the fight begins there.
+    if (OpeningShows()) {
+        stage_->entrance = false;
+        for (double waited = 0; OpeningShows() && waited < kOpeningWait; waited += Engine::DeltaTime())
+            co_await NextFrame();
+    }
     stage_->Play(battle);
     CombatVisualizer* visualizer = stage_->Visualizer();
     if (!visualizer || !visualizer->Char1()) co_return;
@@ -286,6 +296,14 @@ Task<> OnboardingCombatManager::Begin() {
     FollowFighters(root.FindDeep(myCharacterUI), root.FindDeep(enemyCharacterUI), *visualizer, *battle);
     connections_ += visualizer->OnFinishBattle.Connect([this](const std::string& winner) { OnFinishCombat(winner); });
     stage_->speed = kTimeScale;
+}
+
+bool OnboardingCombatManager::OpeningShows() const {
+    Object* shown = opening.empty() ? nullptr : GetObject().Top().FindDeep(opening);
+    if (!shown || !shown->IsActiveInHierarchy()) return false;
+    // The opening turns its input off as it begins to fade.
+    const auto* group = shown->GetComponent<CanvasGroup>();
+    return !group || (group->blocksRaycasts && group->alpha > 0);
 }
 
 void OnboardingCombatManager::LoadCharacters(BattleNetworkResult& battle) {

@@ -110,6 +110,10 @@ public:
     std::string myCharacterUI = "PlayerHud";
     std::string enemyCharacterContainer = "Fighter2";
     std::string enemyCharacterUI = "OpponentHud";
+    // The scene's own opening over the stage, which brings the fighters in: the fight waits until it
+    // leaves, at most kOpeningWait seconds, and the fighters then stand where it left them.
+    std::string opening = "ExampleIntro";
+    static constexpr double kOpeningWait = 10;
     CharacterBehaviour* myCharacter = nullptr;
     CharacterBehaviour* enemyCharacter = nullptr;
     int CharacterType1 = 0;
@@ -129,6 +133,8 @@ protected:
 
 private:
     Task<> Begin();
+    // Whether the opening is still over the stage: shown, and not yet fading away.
+    bool OpeningShows() const;
     void LoadCharacters(BattleNetworkResult& battle);
     CharacterBehaviour* InstantiateCharacter(int speciesIndex, Object* parent);
 

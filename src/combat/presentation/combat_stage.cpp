@@ -50,8 +50,6 @@ std::string Tail(const std::vector<LogSingleton::Line>& lines, std::size_t count
     return text;
 }
 
-constexpr float kChest = 3.3f;
-
 // Renders, while the scene loads, the glyphs that the stage's numbers, names and log lines use, so
 // that no frame of the fight stops to render a glyph it meets for the first time.
 void WarmGlyphs() {
@@ -73,7 +71,8 @@ void CombatStage::Describe(Type<CombatStage>& type) {
         .Property("home", &CombatStage::home)
         .Property("figureScale", &CombatStage::figureScale)
         .Property("speed", &CombatStage::speed)
-        .Property("moveDistance", &CombatStage::moveDistance);
+        .Property("moveDistance", &CombatStage::moveDistance)
+        .Property("entrance", &CombatStage::entrance);
 }
 
 void CombatStage::Awake() {
@@ -83,6 +82,9 @@ void CombatStage::Awake() {
     tables_ = std::make_unique<CombatTables>(CombatTables::Load(Content::Path("tables")));
     skills_ = std::make_unique<SkillManager>();
     skills_->LoadFile(Content::Path("catalogs/skill_registry.json"));
+    skillEffects_ =
+        SkillEffects::Load(nlohmann::json::parse(Content::ReadText("catalogs/skill_registry.json"), nullptr, false),
+                           "skill_registry.json");
     visualizer_ = std::make_unique<CombatVisualizer>(
         *tables_, *skills_, BehaviorTree::LoadText(Content::ReadText("trees/playback.xml"), "trees/playback.xml"));
     visualizer_->Log().translate = [](const std::string& key) {
@@ -106,6 +108,18 @@ void CombatStage::Awake() {
         }
     });
     for (int i = 0; i < 2; ++i) Bind(sides_[static_cast<std::size_t>(i)], i);
+    // Numbers float a little over the chest and words higher, under the fighters' parent; the
+    // fighters give their places along the floor and above it.
+    combatText_.verticalOffset = 1.1f;
+    combatText_.wordOffset = 0.9f;
+    combatText_.parent = sides_[0].object ? sides_[0].object->Parent() : &GetObject();
+    combatText_.stageToWorld = [this](Vec2 at) { return StageToWorld(sides_[0], at); };
+    combatText_.Awake();
+    shake_.Awake();
+    CameraController& camera = visualizer_->Camera();
+    camera.cameraShake = Handle<CameraShake>(shake_);
+    camera.hitStop = Handle<HitStop>(hitStop_);
+    camera.Awake();
     Object* root = &GetObject().Top();
     camera_ = root->FindDeep("Camera");
     if (camera_) {
@@ -184,6 +198,8 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
                                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             side.spiritFigure->SetSkeletonPath("spirits/" + name);
         }
+        side.fighter.skillEffects = &skillEffects_;
+        side.fighter.CurrentPos = entrance ? side.fighter.InitPos * 4 : side.fighter.InitPos;
         side.connections.Clear();
         side.connections += side.fighter.OnCue.Connect([this, &side](const StageCue& cue) { ShowCue(side, cue); });
     }
@@ -193,12 +209,12 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         if (side.name) side.name->SetText(side.fighter.characterName);
         if (SpiritBehaviour* spirit = side.fighter.Spirit()) {
             // A spirit's steps and stomps shake the camera without the freeze of a heavy blow.
-            side.connections += spirit->OnStep.Connect([this](const std::string& step) {
-                shake_.Start(step == "Stomp" ? CameraShake::hard : CameraShake::medium);
+            side.connections += spirit->OnStep.Connect([](const std::string& step) {
+                if (auto* shake = CameraShake::Instance())
+                    shake->Start(step == "Stomp" ? CameraShake::hard : CameraShake::medium);
             });
             side.connections += spirit->OnEffect.Connect([this, &side](const std::string& effect, Vec2 at) {
-                if (side.object)
-                    Spawn(effect, side.object->WorldPosition() + Vec2{at.x - side.fighter.CurrentPos, at.y}, 1.2f);
+                if (side.object) Spawn(effect, StageToWorld(side, at), 1.2f);
             });
         }
     }
@@ -221,38 +237,29 @@ CharacterBehaviour* CombatStage::InstantiateCharacter(int speciesIndex, Object& 
     return nullptr;
 }
 
-void CombatStage::Shake(const CameraShakeConfig& preset) {
-    shake_.Start(preset);
-    if (preset.useHitStop) hitStop_.Stop(preset.hitStopDuration, 0.1f);
+Vec2 CombatStage::StageToWorld(const Side& side, Vec2 at) const {
+    // A fighter's places are along the floor and above it; its object stands at its place.
+    if (!side.object) return at;
+    return side.object->WorldPosition() + Vec2{at.x - side.fighter.CurrentPos, at.y};
 }
 
 void CombatStage::ShowCue(Side& side, const StageCue& cue) {
     using Kind = StageCue::Kind;
     if (!side.object) return;
     const Vec2 feet = side.object->WorldPosition();
-    const Vec2 chest = feet + Vec2{0, kChest};
-    const Vec2 other = (&side == &sides_[0] ? sides_[1] : sides_[0]).object
-                           ? (&side == &sides_[0] ? sides_[1] : sides_[0]).object->WorldPosition() + Vec2{0, 2.2f}
-                           : chest;
-    combatText_.parent = side.object->Parent();
-    // Texts appear at the chest mark, words higher, so that a skill's name and its heal both read.
-    const Vec2 number = chest - Vec2{0, combatText_.verticalOffset};
-    const Vec2 word = number + Vec2{0, 0.9f};
     switch (cue.kind) {
-        case Kind::Damage: combatText_.ShowDamage(number, cue.text); break;
-        case Kind::Crit: combatText_.ShowCrit(number, cue.text + "!"); break;
-        case Kind::SpiritDamage: combatText_.ShowSpiritualDamage(number, cue.text); break;
-        case Kind::Heal: combatText_.ShowHeal(number, "+" + cue.text); break;
-        case Kind::Skill: combatText_.ShowSkill(word, cue.text); break;
-        case Kind::Miss: combatText_.ShowMiss(word, Localization::Get(cue.text)); break;
-        case Kind::Block: combatText_.ShowBlock(word, Localization::Get(cue.text)); break;
-        case Kind::ShakeLow: StartShakeLow(); break;
-        case Kind::ShakeMedium: StartShakeMedium(); break;
-        case Kind::ShakeHard: StartShakeHard(); break;
         // A striker's effects burst where its blow meets the other fighter.
-        case Kind::Hit: Spawn("EffectHit", other, 0.8f); break;
-        case Kind::CritHit: Spawn("EffectCritical", other, 1.0f); break;
-        case Kind::BlockSpark: Spawn("EffectBlock", chest - Vec2{0, 0.8f}, 0.8f); break;
+        case Kind::Hit: Spawn("EffectHit", StageToWorld(side, cue.at), 0.8f); break;
+        case Kind::CritHit: Spawn("EffectCritical", StageToWorld(side, cue.at), 1.0f); break;
+        case Kind::Effect: Spawn(cue.text, StageToWorld(side, cue.at), 1.0f); break;
+        case Kind::WeaponEffect:
+            // On the weapon's picture while the hand shows one, so that a knocked-away or broken
+            // weapon bursts where it leaves the hand.
+            Spawn(
+                cue.text,
+                side.weapon && side.weapon->IsActiveSelf() ? side.weapon->WorldPosition() : StageToWorld(side, cue.at),
+                1.0f);
+            break;
         case Kind::Early: Spawn("EffectSkill", feet, 0.9f, {{"color", "#FFD27AC0"}, {"fade", "#FF9A3D00"}}); break;
         case Kind::Landing: Spawn("EffectDust", feet, 0.8f); break;
         case Kind::DustOn:
@@ -263,13 +270,6 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
         case Kind::DustOff:
             if (side.dust) side.dust->Destroy();
             side.dust = nullptr;
-            break;
-        case Kind::SkillEffect:
-            if (cue.text.starts_with("Spirit:")) {
-                Spawn("EffectSummon", feet + Vec2{1.2f * static_cast<float>(side.fighter.LocalDirecction), 0}, 1.2f);
-            } else if (!cue.text.ends_with(":Trail")) {
-                Spawn("EffectSkill", feet, 1.1f);
-            }
             break;
     }
 }

@@ -36,6 +36,9 @@ public:
     // The chosen combat speed, and how far the camera follows the fighters to either side.
     float speed = 1;
     float moveDistance = 2;
+    // Whether the fighters run in from outside the stage as the fight begins; a scene whose own
+    // opening has brought them in has them stand on their places from the start.
+    bool entrance = true;
 
     // Checks and plays a record; a record that cannot be played, or stops on its way, is refused with
     // its reason.
@@ -49,14 +52,11 @@ public:
     const CombatTables& Tables() const { return *tables_; }
     const SkillManager& Skills() const { return *skills_; }
 
-    // The floating numbers and words over the fighters.
+    // The floating numbers and words over the fighters, the camera's lean and its shakes: the stage
+    // owns them, and makes them the ones that the fighters and the playback reach as it wakes.
     CombatText& Texts() { return combatText_; }
-
-    // The camera's shakes of the blows: low for a plain one, medium for a critical one, hard for a
-    // spirit's. A preset that freezes the game does so before it shakes.
-    void StartShakeLow() { Shake(CameraShake::low); }
-    void StartShakeMedium() { Shake(CameraShake::medium); }
-    void StartShakeHard() { Shake(CameraShake::hard); }
+    CameraController& Camera() { return visualizer_->Camera(); }
+    CameraShake& Shake() { return shake_; }
 
     static void Describe(Type<CombatStage>& type);
 
@@ -105,7 +105,8 @@ private:
     void ShowWeaponInHand(Side& side);
     void ShowSpirit(Side& side);
     void ShowCue(Side& side, const StageCue& cue);
-    void Shake(const CameraShakeConfig& preset);
+    // The world's point of a place on the stage (along the floor, and above it).
+    Vec2 StageToWorld(const Side& side, Vec2 at) const;
     void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {});
     void Fly(float dt);
 
@@ -127,6 +128,7 @@ private:
     float spiritBob_ = 0;
     std::unique_ptr<CombatTables> tables_;
     std::unique_ptr<SkillManager> skills_;
+    SkillEffects skillEffects_;
     std::unique_ptr<CombatVisualizer> visualizer_;
     std::array<Side, 2> sides_;
     Object* camera_ = nullptr;

@@ -110,10 +110,7 @@ bool CombatVisualizer::StartBattle(std::shared_ptr<BattleNetworkResult> battle, 
     hits_ = nullptr;
     sinceProgress_ = 0;
     // The camera starts in the middle, with the reach its scene gave it.
-    CameraController camera;
-    camera.moveDistance = camera_.moveDistance;
-    camera.moveDuration = camera_.moveDuration;
-    camera_ = camera;
+    camera_.Reset();
     tree_->Variables().Reset();
     tree_->Start();
     return true;

@@ -271,11 +271,11 @@ void BlowTask::LandOnce() {
 void StrikeLands(CharacterBehaviour& striker, CharacterBehaviour& target, int damage, bool critical, bool broken,
                  bool disarms, bool reacts) {
     if (critical) {
-        striker.ShowCritVFXAndSound();
+        striker.ShowCritVFXAndSound(target.CharacterChest());
         target.SetDamageCriticalBehaviour(damage);
         if (reacts) target.SetCriticalDamagedAnim();
     } else {
-        striker.ShowHitVFXAndSound();
+        striker.ShowHitVFXAndSound(target.CharacterChest());
         target.SetDamageBehaviour(damage);
         if (reacts) target.SetDamagedAnim();
     }

@@ -91,10 +91,12 @@ public:
         timer_ = 0;
         early_ = V().IsEarlyHit();
         CharacterBehaviour& attacker = V().CurrentAttacker();
-        if (V().IsChar1CurrentAttacker()) {
-            V().Camera().MoveCameraRight();
-        } else {
-            V().Camera().MoveCameraLeft();
+        if (auto* camera = CameraController::Instance()) {
+            if (V().IsChar1CurrentAttacker()) {
+                camera->MoveCameraRight();
+            } else {
+                camera->MoveCameraLeft();
+            }
         }
         RunTo(attacker, attacker.GetPositionToAttack(V().CurrentDefender().CurrentPos), secondsToGo, finished_);
     }
@@ -156,7 +158,7 @@ public:
         const float distance = Random::Shared().Range(0.0f, 2.0f);
         // The floor is one line: the point's place along it.
         const float target = fighter.InitPos + distance * std::cos(angle);
-        V().Camera().ResetCameraPosition();
+        if (auto* camera = CameraController::Instance()) camera->ResetCameraPosition();
         if (std::abs(fighter.CurrentPos - target) < 1e-5f) {
             finished_ = true;
             return;

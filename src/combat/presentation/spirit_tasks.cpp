@@ -35,7 +35,7 @@ public:
     void OnStart() override {
         Begin();
         CharacterBehaviour& fighter = V().CurrentAttacker();
-        V().Camera().ResetCameraPosition();
+        if (auto* camera = CameraController::Instance()) camera->ResetCameraPosition();
         fighter.SetRun();
         fighter.DoFlip();
         fighter.MoveTo(
@@ -184,7 +184,7 @@ protected:
 class SpiritualAttackMeleeFeedback : public SpiritualAttackFeedback {
 protected:
     void Strike() override {
-        V().CurrentAttacker().ShowHitVFXAndSound();
+        V().CurrentAttacker().ShowHitVFXAndSound(V().CurrentDefender().CharacterChest());
         Lands();
     }
 };
@@ -212,7 +212,7 @@ public:
     void OnStart() override {
         Begin();
         CharacterBehaviour& fighter = V().CurrentAttacker();
-        V().Camera().ResetCameraPosition();
+        if (auto* camera = CameraController::Instance()) camera->ResetCameraPosition();
         fighter.SetJumpIn();
         fighter.MoveTo(fighter.InitPos, secondsToGo, [this, &fighter] {
             fighter.ShowLandingVFX();

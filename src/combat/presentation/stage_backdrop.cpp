@@ -3,18 +3,15 @@
 #include "backend/records/combat_record.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/animation/value_tween.h"
+#include "platform/core/random.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/scene/object.h"
-
-#include <random>
 
 namespace vashtel {
 
 std::function<int()>& CombatEnvironmentController::WeatherDraw() {
-    static std::function<int()> draw = [] {
-        static std::mt19937 generator{std::random_device{}()};
-        return std::uniform_int_distribution<int>(0, 2)(generator);
-    };
+    // The game's own source: a new sky each scene for a player, the same skies again in a seeded run.
+    static std::function<int()> draw = [] { return Random::Range(0, 3); };
     return draw;
 }
 

@@ -1,5 +1,7 @@
 #include "combat/presentation/stage_effects.h"
 
+#include "platform/core/log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +53,23 @@ void CameraController::Update(float dt) {
     const float t = moveDuration > 0 ? time_ / moveDuration : 1;
     const float k = eased_ ? (t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t)) : t;
     x_ = t >= 1 ? to_ : from_ + (to_ - from_) * k;
+}
+
+void CameraController::Awake() {
+    if (!cameraShake) cameraShake = CameraShake::Instance();
+    instance_ = Handle<CameraController>(this);
+}
+
+void CameraController::Shake(const CameraShakeConfig& preset) {
+    if (!cameraShake) cameraShake = CameraShake::Instance();
+    if (!cameraShake) {
+        // A scene without a shake on its camera is a fault of the scene; it is told once.
+        if (!missingShakeTold_) Log::Error("[ZVQ] CameraController: the camera has no shake");
+        missingShakeTold_ = true;
+        return;
+    }
+    if (preset.useHitStop && hitStop) hitStop->Stop(preset.hitStopDuration, 0.1f);
+    cameraShake->Start(preset);
 }
 
 void HitStop::Stop(float seconds, float scale) {

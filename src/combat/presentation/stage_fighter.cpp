@@ -2,7 +2,10 @@
 
 #include "backend/catalogs/catalogs.h"
 #include "combat/presentation/combat_log.h"
+#include "combat/presentation/combat_text.h"
+#include "combat/presentation/stage_effects.h"
 #include "platform/core/log.h"
+#include "platform/device/localization.h"
 
 #include <algorithm>
 #include <cctype>
@@ -146,9 +149,14 @@ void CharacterBehaviour::GainLife(int amount) {
     const bool wasBelow = CurrentHealth * 2 < MaxHealth;
     CurrentHealth += amount;
     if (wasBelow && CurrentHealth * 2 >= MaxHealth) hurt_ = false;
-    Cue(StageCue::Kind::Heal, std::to_string(amount));
+    if (auto* texts = CombatText::Instance()) texts->ShowHeal(CharacterChest(), "+" + std::to_string(amount));
     Log(static_cast<int>(ActionTypeHighlight::Heal), std::to_string(amount));
     OnHealthChanged.Emit();
+}
+
+WeaponInstance* CharacterBehaviour::HandWeapon() const {
+    const bool held = WeaponInHand() && currentWeaponInstantiate && !currentWeaponInstantiate->Bone().empty();
+    return held ? currentWeaponInstantiate.get() : nullptr;
 }
 
 const Weapons::Weapon* CharacterBehaviour::HeldWeapon() const {
@@ -277,39 +285,50 @@ void CharacterBehaviour::SetLayerPriority(bool onHit) {
 }
 
 void CharacterBehaviour::SetDamageBehaviour(int damage) {
-    Cue(StageCue::Kind::ShakeLow);
-    Cue(StageCue::Kind::Damage, std::to_string(damage));
+    if (auto* camera = CameraController::Instance()) camera->StartShakeLow();
+    if (auto* texts = CombatText::Instance()) texts->ShowDamage(CharacterChest(), std::to_string(damage));
     OnLog.Emit(static_cast<int>(ActionTypeHighlight::Damage), objectId, std::to_string(damage));
 }
 
 void CharacterBehaviour::SetDamageCriticalBehaviour(int damage) {
-    Cue(StageCue::Kind::ShakeMedium);
+    if (auto* camera = CameraController::Instance()) camera->StartShakeMedium();
     OnCriticalHit.Emit();
-    Cue(StageCue::Kind::Crit, std::to_string(damage));
+    if (auto* texts = CombatText::Instance()) texts->ShowCrit(CharacterChest(), std::to_string(damage) + "!");
     OnLog.Emit(static_cast<int>(ActionTypeHighlight::DamageCritic), objectId, std::to_string(damage));
 }
 
 void CharacterBehaviour::SetDamageSpiritualBehaviour(int damage) {
-    Cue(StageCue::Kind::ShakeHard);
-    Cue(StageCue::Kind::SpiritDamage, std::to_string(damage));
+    if (auto* camera = CameraController::Instance()) camera->StartShakeHard();
+    if (auto* texts = CombatText::Instance()) texts->ShowSpiritualDamage(CharacterChest(), std::to_string(damage));
     OnLog.Emit(static_cast<int>(ActionTypeHighlight::Damage), objectId, std::to_string(damage));
 }
 
-void CharacterBehaviour::SetMiss() { Cue(StageCue::Kind::Miss, "Combat_Miss"); }
-void CharacterBehaviour::SetBlock() { Cue(StageCue::Kind::Block, "Combat_Block"); }
-void CharacterBehaviour::SetSkill(const std::string& skillName) { Cue(StageCue::Kind::Skill, skillName); }
+void CharacterBehaviour::SetMiss() {
+    if (auto* texts = CombatText::Instance()) texts->ShowMiss(CharacterChest(), Localization::Get("Combat_Miss"));
+}
+void CharacterBehaviour::SetBlock() {
+    if (auto* texts = CombatText::Instance()) texts->ShowBlock(CharacterChest(), Localization::Get("Combat_Block"));
+}
+void CharacterBehaviour::SetSkill(const std::string& skillName) {
+    if (auto* texts = CombatText::Instance()) texts->ShowSkill(CharacterChest(), skillName);
+}
 
-void CharacterBehaviour::ShowHitVFXAndSound() {
+void CharacterBehaviour::ShowHitVFXAndSound(Vec2 pos) {
     // The weapon's own effect of this strike, or the bare hand's.
-    if (!WeaponInHand() || !currentWeaponInstantiate ||
-        currentWeaponInstantiate->PlayHit(currentMultiHits, WeaponHolder()))
-        Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits));
+    if (WeaponInstance* weapon = HandWeapon()) {
+        weapon->PlayHit(currentMultiHits, pos);
+    } else {
+        Cue(StageCue::Kind::Hit, std::to_string(currentMultiHits), pos);
+    }
     PlaySkillSound(GetImpactSound(false));
 }
 
-void CharacterBehaviour::ShowCritVFXAndSound() {
-    if (!WeaponInHand() || !currentWeaponInstantiate || currentWeaponInstantiate->PlayCrit(WeaponHolder()))
-        Cue(StageCue::Kind::CritHit);
+void CharacterBehaviour::ShowCritVFXAndSound(Vec2 pos) {
+    if (WeaponInstance* weapon = HandWeapon()) {
+        weapon->PlayCrit(pos);
+    } else {
+        Cue(StageCue::Kind::CritHit, {}, pos);
+    }
     PlaySkillSound(GetImpactSound(true));
 }
 
@@ -322,6 +341,20 @@ void CharacterBehaviour::ShowSkill(const SkillBehavior& skill, const SkillVisual
     // The display holds the next step for its own time; the animation may play on beyond it.
     skillTime_ = std::max(skill.TimeVisualEffect, 0.3f);
     SetCustomAnimation(skill.animation.empty() ? std::string(SkillName(skill_)) : skill.animation);
+    PlaySkillEffects(skill_, "OnStart");
+}
+
+void CharacterBehaviour::PlaySkillEffects(SkillEnum skill, std::string_view event) {
+    if (!skillEffects) return;
+    // The other fighter of the skill being shown; a skill's event outside a display has none, and its
+    // effects that name the enemy play around this fighter.
+    auto* executor = dynamic_cast<const CharacterBehaviour*>(skillParams_.Executor.Get());
+    auto* receiver = dynamic_cast<const CharacterBehaviour*>(skillParams_.Receiver.Get());
+    const CharacterBehaviour* enemy = executor == this ? receiver : executor;
+    for (const VFXAndPos& effect : skillEffects->For(skill, event)) {
+        if (effect.Particle.empty()) continue;
+        Cue(StageCue::Kind::Effect, effect.Particle, effect.Place(*this, enemy ? *enemy : *this, CharacterBase()));
+    }
 }
 
 void CharacterBehaviour::ApplySkill() {
@@ -382,7 +415,7 @@ void CharacterBehaviour::ProcessVFX(const std::string& name) {
     if (skill == SkillEnum::None && !effect.empty() && skill_ != SkillEnum::None) skill = skill_;
     if (!HasSkill(skill)) return;
     if (skill != skill_) Log::Warning("[ZVQ] ES ERRONEO!!!");
-    if (!effect.empty()) Cue(StageCue::Kind::SkillEffect, std::string(SkillName(skill)) + ":" + effect);
+    if (!effect.empty()) PlaySkillEffects(skill, effect);
 }
 
 void CharacterBehaviour::Update(float dt) {
@@ -408,6 +441,9 @@ void CharacterBehaviour::Update(float dt) {
             ApplySkill();
         }
     }
+    // A weapon in the hand goes where the hand goes, so that its effects and its flight start there.
+    if (currentWeaponInstantiate && !currentWeaponInstantiate->Bone().empty())
+        currentWeaponInstantiate->disarmTweener.position = WeaponHolder();
     if (spirit_) spirit_->Update(dt);
     // A flight may end and take its object off the list.
     for (const auto& weapon : std::vector(flyingWeapons)) weapon->Update(dt);

@@ -5,6 +5,7 @@
 #include "combat/engine/skill_types.h"
 #include "combat/presentation/stage_clock.h"
 #include "combat/presentation/stage_fighter_animation.h"
+#include "combat/presentation/stage_fighter_effects.h"
 #include "combat/presentation/stage_spirit.h"
 #include "combat/presentation/stage_weapons_instance.h"
 #include "foundation/audio/sound_type.h"
@@ -26,31 +27,23 @@ enum class WeaponMaterialType : int;
 // States of a weapon slot on a fighter's HUD.
 enum class UIWeaponsStatesEnum : int { Used = 0, Using = 1, NotUsed = 2 };
 
-// What a stage fighter asks the scene to show beside its body: floating texts, camera shakes and
-// effects. The fighter itself never draws.
+// What a stage fighter asks the scene to show beside its body: effects. The fighter itself never
+// draws; its floating texts and camera shakes go to the stage's CombatText and CameraController.
 struct StageCue {
     enum class Kind {
-        Damage,
-        Crit,
-        SpiritDamage,
-        Heal,
-        Skill,
-        Miss,
-        Block,  // floating texts at the chest
-        ShakeLow,
-        ShakeMedium,
-        ShakeHard,  // the camera
-        Hit,
-        CritHit,
-        BlockSpark,
+        Hit,      // a bare-handed blow, at `at`; text: the strike's index
+        CritHit,  // a bare-handed critical blow, at `at`
         Early,
         Landing,
         DustOn,
-        DustOff,     // effects
-        SkillEffect  // text: "<skill>:<effect>"
+        DustOff,
+        Effect,       // the template named by text, at `at`: a skill's effect or a weapon's blow
+        WeaponEffect  // the template named by text, on the fighter's weapon (at `at` when none is shown)
     };
-    Kind kind = Kind::Damage;
+    Kind kind = Kind::Hit;
     std::string text;
+    // A place on the stage: along the floor, and above it.
+    Vec2 at{0, 0};
 };
 
 // A fighter on the combat stage: what the player sees of it (health, the weapon in hand, the weapons
@@ -203,6 +196,11 @@ public:
     // The skill being shown changes the fighters now.
     void OnApplyEvent(const std::string& param);
     void ProcessVFX(const std::string& name);
+    // Where the skills' effects play; without it skills show no effects.
+    const SkillEffects* skillEffects = nullptr;
+    // Plays the effects of one event of a skill, each placed by its zone around this fighter or the
+    // one the skill being shown faces.
+    void PlaySkillEffects(SkillEnum skill, std::string_view event);
 
     // Feedback: the damage numbers, shakes, effects, sounds and log lines of a blow.
     void SetDamageBehaviour(int damage);
@@ -211,8 +209,9 @@ public:
     void SetMiss();
     void SetBlock();
     void SetSkill(const std::string& skillName);
-    void ShowHitVFXAndSound();
-    void ShowCritVFXAndSound();
+    // The effect of a blow where it lands (the other fighter's chest), by the weapon in hand or bare hands.
+    void ShowHitVFXAndSound(Vec2 pos);
+    void ShowCritVFXAndSound(Vec2 pos);
     void ShowEarlyVFX() { Cue(StageCue::Kind::Early); }
     void ShowLandingVFX() { Cue(StageCue::Kind::Landing); }
     void EnableDust();
@@ -292,12 +291,16 @@ private:
     // or a one-handed one.
     using Animate = void (CharacterSkeletonAnimation::*)();
     void PlayByGrip(Animate bare, Animate twoHanded, Animate oneHanded);
-    void Cue(StageCue::Kind kind, std::string text = {}) { OnCue.Emit(StageCue{kind, std::move(text)}); }
+    void Cue(StageCue::Kind kind, std::string text = {}, Vec2 at = {0, 0}) {
+        OnCue.Emit(StageCue{kind, std::move(text), at});
+    }
     void Log(int kind, const std::string& extra = {}) { OnLog.Emit(kind, objectId, extra); }
     const Weapons::Weapon* HeldWeapon() const;
+    // The weapon object in the hand, none bare-handed, during a draw or while a lost one still flies.
+    WeaponInstance* HandWeapon() const;
     // Takes the held weapon out of the fighter's hand and its strip; `flies` throws it off the stage.
     void DropHeldWeapon(bool flies);
-    std::shared_ptr<WeaponInstance> MakeWeapon(const std::string& id) const;
+    std::shared_ptr<WeaponInstance> MakeWeapon(const std::string& id);
 
     const CombatTables* tables_ = nullptr;
     Connections relays_, listeners_;

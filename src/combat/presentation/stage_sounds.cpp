@@ -106,9 +106,8 @@ void CharacterBehaviour::PlayStepSound(bool running) {
 
 void CharacterBehaviour::OnBlockAnimation(const WeaponItem* attackerWeapon) {
     const WeaponItem* blade = attackerWeapon;
-    // Only a weapon in the hand sparks; bare hands block quietly.
-    if (CurrentWeaponItem() && (!currentWeaponInstantiate || currentWeaponInstantiate->PlayBlock()))
-        Cue(StageCue::Kind::BlockSpark);
+    // Only a weapon in the hand sparks, on the weapon; bare hands block quietly.
+    if (WeaponInstance* weapon = HandWeapon()) weapon->PlayBlock();
     PlayBlockSound(blade ? blade->materialType : WeaponMaterialType::Knuckles);
 }
 

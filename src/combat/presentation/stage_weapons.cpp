@@ -13,9 +13,13 @@ const WeaponItem* CharacterBehaviour::CurrentWeaponItem() const {
 
 const WeaponsScriptableData& CharacterBehaviour::weaponScriptableData() { return WeaponManager::Instance().Data(); }
 
-std::shared_ptr<WeaponInstance> CharacterBehaviour::MakeWeapon(const std::string& id) const {
+std::shared_ptr<WeaponInstance> CharacterBehaviour::MakeWeapon(const std::string& id) {
     auto weapon = std::make_shared<WeaponInstance>(id);
     weapon->worldScaleX = static_cast<float>(Facing());
+    // The weapon's effects are shown by the stage beside this fighter, as its other effects are.
+    weapon->onPlay = [this](const std::string& effect, Vec2 pos, bool onWeapon) {
+        Cue(onWeapon ? StageCue::Kind::WeaponEffect : StageCue::Kind::Effect, effect, pos);
+    };
     return weapon;
 }
 
@@ -71,6 +75,7 @@ void CharacterBehaviour::DisarmWeapon(bool isBroken) {
     std::shared_ptr<WeaponInstance> flown = currentWeaponInstantiate;
     flyingWeapons.push_back(flown);
     flown->worldScaleX = static_cast<float>(Facing());
+    flown->disarmTweener.position = WeaponHolder();
     // The weapon keeps its own callback, so the callback holds it weakly: a flight that never lands,
     // as when the fight is left midway, must not keep the weapon alive through itself.
     flown->Disarm(isBroken, [this, weak = std::weak_ptr<WeaponInstance>(flown)] {
@@ -117,6 +122,7 @@ void CharacterBehaviour::AddStolenWeapon(const WeaponItem*, const LeveledItem& w
     instantiatedWeapons.erase(instantiatedWeapons.begin());
     currentWeaponInstantiate->SetVisible(true);
     currentWeaponInstantiate->AttachToBone(weaponBone);
+    currentWeaponInstantiate->disarmTweener.position = WeaponHolder();
     QueueIdle();
 }
 

@@ -62,14 +62,14 @@ bool WeaponInstance::PlayHit(int index, Vec2 pos) {
     return Play(hitVfxTemplates[static_cast<std::size_t>(index)], pos);
 }
 
-bool WeaponInstance::Play(const std::string& effect, Vec2 pos) {
+bool WeaponInstance::Play(const std::string& effect, Vec2 pos, bool onWeapon) {
     if (effect.empty()) return false;
-    if (onPlay) onPlay(effect, pos);
+    if (onPlay) onPlay(effect, pos, onWeapon);
     return true;
 }
 
 void WeaponInstance::Disarm(bool broken, std::function<void()> onComplete) {
-    Play(broken ? breakVfxTemplate : disarmVfxTemplate, disarmTweener.position);
+    Play(broken ? breakVfxTemplate : disarmVfxTemplate, disarmTweener.position, true);
     DetachFromBone();
     disarmTweener.FlyAndFade(worldScaleX > 0, std::move(onComplete));
 }

@@ -44,8 +44,9 @@ class WeaponInstance {
 public:
     // The weapon it shows.
     std::string weaponId;
-    std::string blockVfxTemplate = "EffectBlock", disarmVfxTemplate = "EffectDust", critVfxTemplate = "EffectCritical",
-                breakVfxTemplate = "EffectDust";
+    // A knocked-away weapon bursts as a blow does; a broken one sheds shards.
+    std::string blockVfxTemplate = "EffectBlock", disarmVfxTemplate = "EffectHit", critVfxTemplate = "EffectCritical",
+                breakVfxTemplate = "EffectBreak";
     // One per strike of a turn.
     std::vector<std::string> hitVfxTemplates{"EffectHit", "EffectHit", "EffectHit"};
     WeaponDisarmTweener disarmTweener;
@@ -65,14 +66,15 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetWeaponLayer(bool onHit) { sortingOrder_ = onHit ? 7 : 6; }
 
-    // Each plays one of its effects; false when it has none to play.
+    // Each plays one of its effects; false when it has none to play. Hits and criticals play where the
+    // blow lands; the block, the disarm and the break play on the weapon itself.
     bool PlayHit(int index, Vec2 pos);
     bool PlayCrit(Vec2 pos) { return Play(critVfxTemplate, pos); }
     bool PlayBreak(Vec2 pos) { return Play(breakVfxTemplate, pos); }
-    bool PlayBlock() { return Play(blockVfxTemplate, disarmTweener.position); }
-    bool Play(const std::string& effect, Vec2 pos);
-    // Called with every effect it plays and where.
-    std::function<void(const std::string&, Vec2)> onPlay;
+    bool PlayBlock() { return Play(blockVfxTemplate, disarmTweener.position, true); }
+    bool Play(const std::string& effect, Vec2 pos, bool onWeapon = false);
+    // Hears every effect it plays: its template, where, and whether that is the weapon's own place.
+    std::function<void(const std::string& effect, Vec2 pos, bool onWeapon)> onPlay;
 
     // Leaves the hand with its effect and flies; onComplete runs when it lands.
     void Disarm(bool broken, std::function<void()> onComplete);

@@ -204,6 +204,64 @@ TEST_F(CombatScene, FloatingTextsRiseOverTheirPlaceScatteredSidewaysAsTheSetting
     Settings::Instance().settingsData.TextInConmbat = before;
 }
 
+TEST_F(CombatScene, TheStagesCameraShakeAndTextsAreTheOnesTheFightersReachWhileItStands) {
+    Open("quick_win.json");
+    CombatStage& stage = *Manager().Stage();
+    EXPECT_EQ(CameraController::Instance(), &stage.Camera());
+    EXPECT_EQ(CameraShake::Instance(), &stage.Shake());
+    EXPECT_EQ(CombatText::Instance(), &stage.Texts());
+    CombatText other;
+    EXPECT_FALSE(other.Awake()) << "one set of floating texts at a time";
+    EXPECT_EQ(CombatText::Instance(), &stage.Texts());
+
+    // A critical blow on a fighter: the stage's camera shakes, the game freezes first, and the number
+    // floats over the fighter's own figure.
+    Frames(30 * 4);
+    CharacterBehaviour* fighter = Manager().enemyCharacter;
+    ASSERT_NE(fighter, nullptr);
+    fighter->SetDamageCriticalBehaviour(12);
+    EXPECT_TRUE(stage.Shake().IsShaking());
+    Frames(1);
+    EXPECT_LT(Engine::TimeScale(), 0.2) << "the medium preset freezes the game";
+    ASSERT_NE(stage.Texts().Last(), nullptr);
+    const Vec2 figure = Find("Fighter2").WorldPosition();
+    EXPECT_LE(std::abs(stage.Texts().Last()->WorldPosition().x - figure.x), stage.Texts().horizontalScatter + 0.5f);
+    EXPECT_GT(stage.Texts().Last()->WorldPosition().y, figure.y + 2);
+    // The camera the playback leans with is the stage's.
+    CameraController::Instance()->MoveCameraRight();
+    EXPECT_FLOAT_EQ(stage.Camera().Target(), stage.Camera().moveDistance);
+
+    // Once the stage has gone nobody reaches its pieces.
+    Engine::LoadScene("SC_Lobby");
+    Frames(2);
+    EXPECT_EQ(CameraController::Instance(), nullptr);
+    EXPECT_EQ(CameraShake::Instance(), nullptr);
+    EXPECT_EQ(CombatText::Instance(), nullptr);
+    EXPECT_TRUE(other.Awake()) << "the next texts take over";
+}
+
+TEST_F(CombatScene, AWeaponThatBreaksBurstsWhereItsPictureLeavesTheHand) {
+    Open("quick_win.json");
+    CharacterBehaviour* fighter = nullptr;
+    for (int frame = 0; frame < 30 * 90 && !fighter; ++frame) {
+        Frames(1);
+        for (CharacterBehaviour* one : {Manager().myCharacter, Manager().enemyCharacter}) {
+            if (one && one->WeaponInHand() && one->currentWeaponInstantiate) fighter = one;
+        }
+    }
+    ASSERT_NE(fighter, nullptr) << "a fighter draws a weapon";
+    Object& weapon = Find(fighter == Manager().myCharacter ? "Weapon1" : "Weapon2");
+    ASSERT_TRUE(weapon.IsActiveSelf());
+    const Vec2 hand = weapon.WorldPosition();
+    fighter->UnequipWeapon(true);
+    Object* burst = Find("Combat").FindDeep("Break");
+    ASSERT_NE(burst, nullptr) << "the weapon's break effect is on the stage";
+    EXPECT_NEAR(burst->WorldPosition().x, hand.x, 1e-3);
+    EXPECT_NEAR(burst->WorldPosition().y, hand.y, 1e-3);
+    Frames(1);
+    EXPECT_NE(Engine::ActiveScene().Root().FindDeep("LostWeapon"), nullptr) << "and the weapon flies off";
+}
+
 TEST_F(CombatScene, ACounterRotatedObjectStaysUprightUnderTurningAndMirroredParents) {
     Open("quick_win.json");
     Object& turning = Find("StageSet").CreateChild("Turning");

@@ -3,7 +3,15 @@
 #include "backend/gateway/cloud_functions.h"
 #include "lobby/onboarding/leon_dialogues.h"
 
+#include "figures/menu_figures.h"
+#include "platform/graphics/scene_camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vashtel {
 namespace {
@@ -29,8 +37,42 @@ protected:
     OnboardingCombatManager* manager = nullptr;
 };
 
+TEST_F(OnboardingScene, TheFightWaitsForItsOpeningAndBeginsWhereTheOpeningLeftTheFighters) {
+    auto* stage = Find("Combat").GetComponent<CombatStage>();
+    Object& intro = Find("ExampleIntro");
+    ASSERT_TRUE(intro.IsActiveInHierarchy());
+    // Under the opening only its own figures show: the stage's wait outside the view.
+    const float outside = std::abs(Find("Fighter1").Position().x);
+    Frames(30);
+    EXPECT_EQ(stage->Visualizer()->Char1(), nullptr) << "nothing plays under the opening";
+    EXPECT_FLOAT_EQ(std::abs(Find("Fighter1").Position().x), outside);
+    EXPECT_GT(outside, 12.6f) << "beyond the edge of the widest screen";
+    // The opening's figures come to rest on the very places of the stage's fighters, at their size.
+    Frames(30);
+    UISystem::Layout();
+    const Vec2 canvas = Canvas::CanvasSize();
+    const float perUnit = canvas.y / (2 * Find("Camera").GetComponent<SceneCamera>()->orthographicSize);
+    for (const auto& [look, sign] :
+         {std::pair{"ExampleIntro/Fighter1/Look", -1.0f}, {"ExampleIntro/Fighter2/Look", 1.0f}}) {
+        const Rect rest = RectOf(Find(look))->CanvasRect();
+        EXPECT_NEAR(rest.x + rest.width / 2 - canvas.x / 2, sign * stage->home * perUnit, 1) << look;
+        EXPECT_NEAR(rest.y + rest.height / 2 - canvas.y / 2, Find("Fighter1").Position().y * perUnit, 1) << look;
+        EXPECT_NEAR(Find(look).GetComponent<InstanciableUICharacter>()->scale,
+                    std::abs(Find("Fighter1").Local().scale.x) * perUnit, 1e-4)
+            << look;
+    }
+    for (int frame = 0; frame < 30 * 8 && !stage->Visualizer()->Char1(); ++frame) Frames(1);
+    ASSERT_NE(stage->Visualizer()->Char1(), nullptr);
+    EXPECT_FALSE(intro.GetComponent<CanvasGroup>()->blocksRaycasts) << "the fight begins as the opening fades";
+    // The fighters stand on their places at once, with no second run in.
+    Frames(1);
+    EXPECT_FLOAT_EQ(Find("Fighter1").Position().x, -stage->home);
+    EXPECT_FLOAT_EQ(Find("Fighter2").Position().x, stage->home);
+}
+
 TEST_F(OnboardingScene, EachClassFightsInItsOwnSpeciesAtTheFixedSpeed) {
     auto* stage = Find("Combat").GetComponent<CombatStage>();
+    for (int frame = 0; frame < 30 * 8 && !stage->Visualizer()->Char1(); ++frame) Frames(1);
     ASSERT_NE(stage->Visualizer()->Char1(), nullptr);
     EXPECT_FLOAT_EQ(stage->speed, OnboardingCombatManager::kTimeScale);
     // The stored first fight opens with a Raider, who is shown as the human.

@@ -1,10 +1,13 @@
 #include "combat/presentation/stage_effects.h"
 #include "combat/presentation/combat_text.h"
+#include "combat/presentation/stage_backdrop.h"
+#include "platform/core/random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace vashtel {
 namespace {
@@ -70,7 +73,7 @@ TEST(CameraController, MovesGoToAbsolutePlacesAndComeBackToTheMiddle) {
 }
 
 TEST(CombatText, TheSettingChoosesWhichFloatingTextsShow) {
-    using Kind = StageCue::Kind;
+    using Kind = FloatingText;
     // Numbers, then words, under each setting.
     const struct {
         TextInConmbat setting;
@@ -98,6 +101,22 @@ TEST(HitStop, OverlappingFreezesGiveBackTheSpeedInForce) {
     EXPECT_FLOAT_EQ(stop.Update(0.05f), 0.05f);
     EXPECT_FLOAT_EQ(stop.Update(0.06f), 2.3f);
     EXPECT_FALSE(stop.IsStopped());
+}
+
+TEST(CombatEnvironmentController, TheWeatherComesFromTheGamesSourceSoASeededRunSeesTheSameSkies) {
+    // Each seed gives its weather again, as a plain draw of 0 to 2 from that seed; seeds between them
+    // give all three skies.
+    std::set<int> seen;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SetShared(std::make_unique<SeededRandom>(seed));
+        const int first = CombatEnvironmentController::WeatherDraw()();
+        Random::SetShared(std::make_unique<SeededRandom>(seed));
+        EXPECT_EQ(CombatEnvironmentController::WeatherDraw()(), first) << seed;
+        EXPECT_EQ(first, SeededRandom(seed).Range(0, 3)) << seed;
+        seen.insert(first);
+    }
+    Random::SetShared(nullptr);
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "combat/presentation/stage_fighter.h"
 #include "backend/catalogs/catalogs.h"
 #include "combat/engine/combat_tables.h"
+#include "combat/engine/skill_manager.h"
 #include "platform/core/log.h"
 #include "project_root.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace vashtel {
 namespace {
@@ -242,9 +244,12 @@ TEST_F(StageWeapons, EventsAtOneKeyTimeReachTheHandlersOnceAndSkillEventsPlayThe
     int hits = 0, applied = 0;
     Connection hit = stage.OnHitAttackAnimation.Connect([&] { ++hits; });
     stage.eventActions["Apply"] = [&](const std::string&) { ++applied; };
+    SkillEffects table;
+    table.Add(SkillEnum::Theft, {"Spark", VFXInstanceZone::MyCharCenter, {1, 0.5f}, "Spark"});
+    stage.skillEffects = &table;
     std::vector<std::string> effects;
     Connection cue = stage.OnCue.Connect([&](const StageCue& c) {
-        if (c.kind == StageCue::Kind::SkillEffect) effects.push_back(c.text);
+        if (c.kind == StageCue::Kind::Effect) effects.push_back(c.text);
     });
     std::vector<std::string> warnings;
     Log::SetListener([&](LogLevel level, std::string_view line) {
@@ -264,9 +269,110 @@ TEST_F(StageWeapons, EventsAtOneKeyTimeReachTheHandlersOnceAndSkillEventsPlayThe
     // name alone plays none, and a shared move names no skill of its own.
     stage.characterAnimation.PlayCustomAnimation("skill", false, 1);
     for (int frame = 0; frame < 60; ++frame) stage.Update(1.0f / 60);
-    EXPECT_EQ(effects, (std::vector<std::string>{"Theft:Spark"}));
+    EXPECT_EQ(effects, (std::vector<std::string>{"Spark"}));
     EXPECT_EQ(warnings, (std::vector<std::string>{"[ZVQ] ES ERRONEO!!!", "[ZVQ] ES ERRONEO!!!"}));
     Log::SetListener(nullptr);
+}
+
+// The effects a fighter asks the stage for, with their kind, template and place.
+struct Cues {
+    explicit Cues(CharacterBehaviour& fighter)
+        : connection(fighter.OnCue.Connect([this](const StageCue& cue) { seen.push_back(cue); })) {}
+    std::vector<StageCue> seen;
+    Connection connection;
+};
+
+TEST_F(StageWeapons, AKnockedAwayOrBrokenWeaponBurstsOnItselfAndFliesFromTheHand) {
+    Fighter fighter(*tables_, ids_);
+    CharacterBehaviour& stage = fighter.stage;
+    stage.CurrentPos = -2;
+    fighter.Draw();
+    const WeaponInstance& first = *stage.currentWeaponInstantiate;
+    Cues cues(stage);
+    stage.UnequipWeapon(false);
+    ASSERT_EQ(cues.seen.size(), 1u);
+    EXPECT_EQ(cues.seen[0].kind, StageCue::Kind::WeaponEffect);
+    EXPECT_EQ(cues.seen[0].text, first.disarmVfxTemplate);
+    EXPECT_EQ(cues.seen[0].at, stage.WeaponHolder());
+    ASSERT_NE(stage.LastFlyingWeapon(), nullptr);
+    EXPECT_EQ(stage.LastFlyingWeapon()->disarmTweener.startPos, stage.WeaponHolder()) << "the flight leaves the hand";
+
+    // The next weapon is drawn where the fighter now stands, and breaks there with its own burst.
+    stage.CurrentPos = 1;
+    fighter.Draw();
+    cues.seen.clear();
+    stage.UnequipWeapon(true);
+    ASSERT_EQ(cues.seen.size(), 1u);
+    EXPECT_EQ(cues.seen[0].kind, StageCue::Kind::WeaponEffect);
+    EXPECT_EQ(cues.seen[0].text, "EffectBreak");
+    EXPECT_EQ(cues.seen[0].at, (Vec2{1, stage.weaponHolderHeight}));
+
+    // Blows burst where they land: the weapon's effect of the strike in hand, the bare hand's without one.
+    CharacterBehaviour target;
+    target.CurrentPos = 3;
+    fighter.Draw();
+    cues.seen.clear();
+    stage.AttackAnimation(false, false);
+    stage.ShowHitVFXAndSound(target.CharacterChest());
+    stage.ShowCritVFXAndSound(target.CharacterChest());
+    stage.OnBlockAnimation(nullptr);
+    ASSERT_EQ(cues.seen.size(), 3u);
+    const WeaponInstance& held = *stage.currentWeaponInstantiate;
+    EXPECT_EQ(cues.seen[0].text, held.hitVfxTemplates[0]);
+    EXPECT_EQ(cues.seen[1].text, held.critVfxTemplate);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(cues.seen[i].kind, StageCue::Kind::Effect);
+        EXPECT_EQ(cues.seen[i].at, target.CharacterChest());
+    }
+    EXPECT_EQ(cues.seen[2].kind, StageCue::Kind::WeaponEffect) << "a block sparks on the blocker's weapon";
+    EXPECT_EQ(cues.seen[2].text, held.blockVfxTemplate);
+    stage.UnequipWeapon(false);
+    cues.seen.clear();
+    stage.ShowHitVFXAndSound(target.CharacterChest());
+    stage.OnBlockAnimation(nullptr);
+    ASSERT_EQ(cues.seen.size(), 1u) << "bare hands block without a spark";
+    EXPECT_EQ(cues.seen[0].kind, StageCue::Kind::Hit);
+    EXPECT_EQ(cues.seen[0].at, target.CharacterChest());
+}
+
+TEST_F(StageWeapons, ASkillsEffectsPlayAtTheirEventsPlacedAroundTheFightersTheyName) {
+    Fighter caster(*tables_, {});
+    Fighter other(*tables_, {});
+    caster.stage.CurrentPos = -2;
+    other.stage.CurrentPos = 3;
+    other.stage.LocalDirecction = -1;
+    const auto registry = nlohmann::json::parse(R"([
+        {"skill": "Theft", "effects": [{"event": "OnStart", "zone": "MyCharBase", "particle": "Dust"},
+                                       {"event": "Spark", "zone": "EnemyCenter", "offset": [1, 0.5], "particle": "Spark"},
+                                       {"event": "Trail", "zone": "MyCharBase", "particle": ""}]},
+        {"skill": "Plea"}])");
+    const SkillEffects table = SkillEffects::Load(registry, "test");
+    caster.stage.skillEffects = &table;
+    Cues cues(caster.stage);
+    SkillManager skills;
+    skills.LoadFile(ProjectRoot() / "content" / "catalogs" / "skill_registry.json");
+    const SkillData* theft = skills.GetSkillData(SkillEnum::Theft);
+    ASSERT_TRUE(theft && theft->skillBehavior);
+    caster.stage.ShowSkill(*theft->skillBehavior, {caster.stage, other.stage, nullptr});
+    caster.stage.ProcessVFX("Theft:Spark");
+    caster.stage.ProcessVFX("Theft:Trail");
+    // A move shared by many skills shows the standard aura at the presenter's feet.
+    caster.stage.ProcessVFX("Cast:Release");
+    ASSERT_EQ(cues.seen.size(), 3u);
+    EXPECT_EQ(cues.seen[0].text, "Dust");
+    EXPECT_EQ(cues.seen[0].at, caster.stage.CharacterBase());
+    // The offset turns with the facing of the fighter whose point it is: the other faces left.
+    EXPECT_EQ(cues.seen[1].text, "Spark");
+    EXPECT_EQ(cues.seen[1].at, (other.stage.CharacterHip() + Vec2{-1, -0.5f}));
+    EXPECT_EQ(cues.seen[2].text, SkillEffects::kStandard);
+    EXPECT_EQ(cues.seen[2].at, caster.stage.CharacterBase());
+    for (const StageCue& cue : cues.seen) EXPECT_EQ(cue.kind, StageCue::Kind::Effect);
+
+    // A zone that is none of the five, and effects of no skill, are faults of the registry.
+    const auto badZone = nlohmann::json::parse(R"([{"skill": "Theft", "effects": [{"event": "A", "zone": "Sky"}]}])");
+    const auto noSkill = nlohmann::json::parse(R"([{"skill": "Nobody", "effects": []}])");
+    EXPECT_THROW(SkillEffects::Load(badZone, "test"), CombatDataError);
+    EXPECT_THROW(SkillEffects::Load(noSkill, "test"), CombatDataError);
 }
 
 // The blow and block sounds follow the materials and families of the weapons that meet.
