@@ -154,10 +154,11 @@ TEST_F(ViewBinding, TheContentCheckFindsEveryRowThatWouldDoNothing) {
     EXPECT_TRUE(has("scenes/Mistakes.xml:3: VaultControl has no property 'Nothing'"));
     EXPECT_TRUE(has("scenes/Mistakes.xml:5: VaultControl.CoinsText is a string, and 'value' takes a float"));
     EXPECT_TRUE(has("scenes/Mistakes.xml:6: VaultControl has no operation or property 'Missing'"));
-    EXPECT_TRUE(has("scenes/Mistakes.xml:9: no control above binds '{CoinsText}'"));
+    EXPECT_TRUE(has("scenes/Mistakes.xml:10: no control above binds '{CoinsText}'"));
     // A nested list's event is checked against the control above it, which handles it.
     EXPECT_TRUE(has("scenes/Mistakes.xml:7: VaultControl has no operation or property 'OnLost'"));
-    EXPECT_EQ(errors.size(), 5u) << ::testing::PrintToString(errors);  // a flag shown as text is fine
+    EXPECT_TRUE(has("scenes/Mistakes.xml:8: VaultControl.OnPick cannot take the float that 'onChanged' hands on"));
+    EXPECT_EQ(errors.size(), 6u) << ::testing::PrintToString(errors);  // a flag shown as text is fine
 }
 
 }  // namespace
