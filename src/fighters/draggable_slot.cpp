@@ -9,7 +9,10 @@
 
 namespace vashtel {
 
-void DraggableSlotController::OnPointerClick(PointerEvent&) { UIEquippedWeaponsController::ClickSlot(slotIndex); }
+void DraggableSlotController::OnPointerClick(PointerEvent&) {
+    isJiggling = false;
+    onClick.Emit(slotIndex);
+}
 
 void DraggableSlotController::OnBeginDrag(PointerEvent&) { dragging_ = true; }
 
@@ -31,14 +34,16 @@ void DraggableSlotController::Update() {
     // A slot lifts a little while it is carried and rocks while a weapon waits for it.
     time_ += static_cast<float>(Engine::DeltaTime());
     Transform& local = GetObject().Local();
-    local.rotation = UIEquippedWeaponsController::IsWaiting() ? jiggleAmount * std::sin(time_ * jiggleSpeed) : 0.0f;
+    local.rotation = isJiggling ? jiggleAmount * std::sin(time_ * jiggleSpeed) : 0.0f;
     local.scale = dragging_ ? Vec2{1.1f, 1.1f} : Vec2{1, 1};
 }
 
 void DraggableSlotController::Describe(Type<DraggableSlotController>& type) {
     type.Property("slotIndex", &DraggableSlotController::slotIndex)
         .Property("jiggleAmount", &DraggableSlotController::jiggleAmount)
-        .Property("jiggleSpeed", &DraggableSlotController::jiggleSpeed);
+        .Property("jiggleSpeed", &DraggableSlotController::jiggleSpeed)
+        .Property("isJiggling", &DraggableSlotController::isJiggling)
+        .Event("onClick", &DraggableSlotController::onClick);
 }
 
 }  // namespace vashtel

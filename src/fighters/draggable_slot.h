@@ -1,17 +1,22 @@
 #pragma once
 
+#include "platform/core/signal.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
 
 namespace vashtel {
 
-// One slot of the equipped-weapons strip: a tap chooses its weapon (or takes the waiting one),
-// and dragging it onto another slot swaps the two weapons. While a weapon waits the slot jiggles.
+// One slot of the equipped-weapons strip: a tap announces the slot (the strip binds it to its slot
+// handler), and dragging it onto another slot swaps the two weapons. It jiggles while the strip's
+// binding says a weapon waits for a slot.
 class DraggableSlotController : public Component, public PointerClickHandler, public DragHandler, public DropHandler {
 public:
     int slotIndex = 0;
     float jiggleAmount = 5;
     float jiggleSpeed = 20;
+    bool isJiggling = false;
+    // Tapped, with the slot's index.
+    Signal<int> onClick;
 
     void OnPointerClick(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;

@@ -63,7 +63,14 @@ void UIEquippedWeaponsController::Apply(const LoadoutChange& change) {
     // The over-cap number stays until the loadout next changes.
     if (change.kind != LoadoutChange::Nothing) refusedShown_ = false;
     if (change.kind == LoadoutChange::Refused) PlayNotEquipped(change.total, change.refused, change.cap);
-    SelectedFighterData::Instance().Raise();
+    // A weapon that waits for a slot, or a request that changed nothing, leaves the record as it
+    // was: only the strip shows it. Raising the record would refresh the weapons tab, whose next
+    // request (none) drops the waiting weapon at once.
+    if (change.kind == LoadoutChange::Waiting || change.kind == LoadoutChange::Nothing) {
+        Raise();
+    } else {
+        SelectedFighterData::Instance().Raise();
+    }
 }
 
 int UIEquippedWeaponsController::GetWeaponsMastery() {
@@ -88,27 +95,25 @@ void UIEquippedWeaponsController::PlayNotEquipped(int total, int refused, int ca
     Play(SoundType::ButtonNoClick);
 }
 
-void UIEquippedWeaponsController::RequestEquip(const std::string& weaponID) {
+void UIEquippedWeaponsController::SetWeaponToEquip(const std::string& weaponID) {
     if (weaponID.empty()) {
+        // Only the strip refreshes: the record is unchanged, and raising it would come back here.
+        if (!waiting_) return;
         waiting_.reset();
-        SelectedFighterData::Instance().Raise();
+        Raise();
         return;
     }
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
     Apply(loadout.Equip(weaponID, waiting_));
 }
 
-void UIEquippedWeaponsController::RequestRemove(const std::string& weaponID) {
+void UIEquippedWeaponsController::SetWeaponToRemove(const std::string& weaponID) {
     if (weaponID.empty()) return;
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
     Apply(loadout.Remove(weaponID));
 }
 
-void UIEquippedWeaponsController::SetWeaponToEquip(const std::string& weaponID) { RequestEquip(weaponID); }
-
-void UIEquippedWeaponsController::SetWeaponToRemove(const std::string& weaponID) { RequestRemove(weaponID); }
-
-void UIEquippedWeaponsController::ClickSlot(int slot) {
+void UIEquippedWeaponsController::OnClickSlot(int slot) {
     Play(SoundType::ButtonClick);
     const auto& equipped = SelectedFighterData::Instance().EquippedWeapons;
     // A slot without a weapon takes nothing and names nothing; a waiting weapon keeps waiting.
@@ -120,17 +125,21 @@ void UIEquippedWeaponsController::ClickSlot(int slot) {
         Apply(loadout.Replace(slot, weaponID));
         return;
     }
-    UIInventoryDataModel named;
-    named.id = equipped[slot].id.value_or("");
-    onValueChange.Emit(named);
+    named_.Reset();
+    named_.id = equipped[slot].id.value_or("");
+    onValueChange.Emit(&named_);
 }
 
 void UIEquippedWeaponsController::Swap(int source, int target) {
     Play(SoundType::WeaponDrop);
     Loadout loadout(SelectedFighterData::Instance(), CacheableData<Weapons>::Instance());
     LoadoutChange change = loadout.Swap(source, target);
-    Apply(change);
-    if (change.kind == LoadoutChange::Swapped) onSwapped.Emit();
+    // A swap keeps the total, and one that did nothing leaves the record alone.
+    if (change.kind == LoadoutChange::Swapped) {
+        refusedShown_ = false;
+        SelectedFighterData::Instance().Raise();
+        onSwapped.Emit();
+    }
 }
 
 void UIEquippedWeaponsController::OnHideRefused() {
@@ -164,6 +173,7 @@ void UIEquippedWeaponsController::Describe(Type<UIEquippedWeaponsController>& ty
         .Property("refusedShown", &C::RefusedShown)
         .Property("weaponToEquip", &C::Nothing, &C::SetWeaponToEquip)
         .Property("weaponToRemove", &C::Nothing, &C::SetWeaponToRemove)
+        .Event("onValueChange", &C::onValueChange)
         .Method("OnClickSlot", &C::OnClickSlot)
         .Method("OnSwap", &C::OnSwap)
         .Method("OnHideRefused", &C::OnHideRefused);

@@ -4,6 +4,7 @@
 #include "fighters/inventory.h"
 #include "fighters/loadout.h"
 #include "foundation/binding/control.h"
+#include "foundation/binding/list_selection.h"
 
 #include <optional>
 #include <string>
@@ -57,22 +58,21 @@ public:
     // Shows the refused total in red over the cap: the total that stays plus the refused weapon.
     static void PlayNotEquipped(int total, int refused, int cap);
 
-    // Write-only requests: reading gives nothing, so each request arrives once.
+    // Write-only requests, which the content binds from the weapons tab's read-once keys: reading
+    // gives nothing, and an empty request drops the waiting weapon.
     std::string Nothing() const { return {}; }
     void SetWeaponToEquip(const std::string& weaponID);
     void SetWeaponToRemove(const std::string& weaponID);
-    // The requests of the weapons tab's Equip and Unequip buttons.
-    static void RequestEquip(const std::string& weaponID);
-    static void RequestRemove(const std::string& weaponID);
-    static void ClickSlot(int slot);
+    // Bound to each slot's tap: the waiting weapon takes the slot, else the slot's weapon is named.
+    void OnClickSlot(int slot);
     static void Swap(int source, int target);
     static bool IsWaiting() { return waiting_.has_value(); }
-    void OnClickSlot(int slot) { ClickSlot(slot); }
     void OnSwap(int source, int target) { Swap(source, target); }
     void OnHideRefused();
 
-    // A click on an equipped slot with nothing waiting names that slot's weapon.
-    static inline Signal<UIInventoryDataModel&> onValueChange;
+    // A tap on an equipped slot with nothing waiting names that slot's weapon; the weapons tab
+    // binds it to its selection handler.
+    Signal<ItemDataModel*> onValueChange;
     // Two worn weapons changed places by a drag; the weapons lesson waits for it.
     static inline Signal<> onSwapped;
 
@@ -84,8 +84,11 @@ protected:
 
 private:
     const SelectedData& record() const { return SelectedFighterData::Instance(); }
-    static void Apply(const LoadoutChange& change);
+    void Apply(const LoadoutChange& change);
     static std::string BackOf(const std::string& front);
+
+    // The row that a tap on a worn weapon names; it lives with the strip.
+    UIInventoryDataModel named_;
 
     std::string images_[Loadout::kSlots], frames_[Loadout::kSlots];
     std::string spiritImage_, spiritFrame_;

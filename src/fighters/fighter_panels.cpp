@@ -104,9 +104,16 @@ std::string UISelectedFighterInfoController::CurrentXp() const {
     return fmt::format("{}/{}", fighter().XP, next);
 }
 
+Vec2 UISelectedFighterInfoController::Offset() const {
+    auto classType = static_cast<std::size_t>(fighter().CharacterData.ClassType);
+    return classType < offsets.size() ? offsets[classType] : Vec2{0, 0};
+}
+
 void UISelectedFighterInfoController::Describe(Type<UISelectedFighterInfoController>& type) {
     using C = UISelectedFighterInfoController;
-    type.Property("FighterName", &C::FighterName)
+    type.Property("characterData", &C::Look)
+        .Property("offset", &C::Offset)
+        .Property("FighterName", &C::FighterName)
         .Property("FighterLevel", &C::FighterLevel)
         .Property("FighterXpProgress", &C::FighterXpProgress)
         .Property("CurrentXp", &C::CurrentXp);
@@ -157,8 +164,9 @@ void UIFighterDetailsPanelController::OnStastClick() {
     Show("Fighter.Details.Stats");
 }
 
-void UIFighterDetailsPanelController::OnSkillChangeValue(UIInventoryDataModel& item) {
-    RequestedSkill = item.id;
+void UIFighterDetailsPanelController::OnSkillChangeValue(UIInventoryDataModel* item) {
+    if (!item) return;
+    RequestedSkill = item->id;
     Raise();
     Show("Fighter.Skills");
 }
@@ -173,14 +181,7 @@ void UIFighterDetailsPanelController::OnEnable() {
     RequestedWeapon.reset();
     RequestedSpirit.reset();
     RequestedSkill.reset();
-    selections_ +=
-        UIUnlockedSkillListController::chosen.Connect([this](UIInventoryDataModel& item) { OnSkillChangeValue(item); });
     BaseControlModel<SelectedFighterData>::OnEnable();
-}
-
-void UIFighterDetailsPanelController::OnDisable() {
-    selections_.Clear();
-    BaseControlModel<SelectedFighterData>::OnDisable();
 }
 
 void UIFighterDetailsPanelController::Describe(Type<UIFighterDetailsPanelController>& type) {
@@ -193,6 +194,7 @@ void UIFighterDetailsPanelController::Describe(Type<UIFighterDetailsPanelControl
         .Method("OnWeapon3Click", &C::OnWeaponClick<2>)
         .Method("OnSpiritClick", &C::OnSpiritClick)
         .Method("OnStastClick", &C::OnStastClick)
+        .Method("OnSkillChangeValue", &C::OnSkillChangeValue)
         .Method("OnSkills", &C::OnSkills);
 }
 
@@ -263,14 +265,15 @@ std::string UIFighterSkillsPanelController::ClassIcon() const {
 
 bool UIFighterSkillsPanelController::Owned() const { return Contains(SelectedFighterData::Instance().Skills, skillID); }
 
-void UIFighterSkillsPanelController::OnSkillChangeSelection(UIInventoryDataModel& item) {
+void UIFighterSkillsPanelController::OnSkillChangeSelection(UIInventoryDataModel* item) {
+    if (!item) return;
     if (NotificationsController::Instance().ResetSkillNotification(SelectedFighterData::Instance().Id.value_or(""),
-                                                                   item.id)) {
-        item.notification = false;
-        item.Raise();
+                                                                   item->id)) {
+        item->notification = false;
+        item->Raise();
     }
-    if (item.id == skillID) return;
-    skillID = item.id;
+    if (item->id == skillID) return;
+    skillID = item->id;
     Raise();
 }
 
@@ -291,14 +294,7 @@ void UIFighterSkillsPanelController::Raise() {
 void UIFighterSkillsPanelController::OnEnable() {
     // A skill asked for by the details tab is the one shown.
     if (UIFighterDetailsPanelController::RequestedSkill) skillID = *UIFighterDetailsPanelController::RequestedSkill;
-    selections_ +=
-        UIAllSkillListController::chosen.Connect([this](UIInventoryDataModel& item) { OnSkillChangeSelection(item); });
     BaseControlModel<SelectedFighterData>::OnEnable();
-}
-
-void UIFighterSkillsPanelController::OnDisable() {
-    selections_.Clear();
-    BaseControlModel<SelectedFighterData>::OnDisable();
 }
 
 void UIFighterSkillsPanelController::Describe(Type<UIFighterSkillsPanelController>& type) {
@@ -311,7 +307,8 @@ void UIFighterSkillsPanelController::Describe(Type<UIFighterSkillsPanelControlle
         .Property("Rarity", &C::RarityText)
         .Property("ClassType", &C::ClassTypeText)
         .Property("ClassIcon", &C::ClassIcon)
-        .Property("Owned", &C::Owned);
+        .Property("Owned", &C::Owned)
+        .Method("OnSkillChangeSelection", &C::OnSkillChangeSelection);
 }
 
 std::optional<std::string> UIFighterWardrobePanelController::RandomOtherSkin(const FighterData& fighter,
@@ -359,13 +356,14 @@ void UIFighterWardrobePanelController::Raise() {
     BaseControlModel<SelectedFighterData>::Raise();
 }
 
-void UIFighterWardrobePanelController::OnSkinChangeSelection(UIInventoryDataModel& item) {
-    if (NotificationsController::Instance().ResetWardrobeNotification(fighter().Id.value_or(""), item.id)) {
-        item.notification = false;
-        item.Raise();
+void UIFighterWardrobePanelController::OnSkinChangeSelection(UIInventoryDataModel* item) {
+    if (!item) return;
+    if (NotificationsController::Instance().ResetWardrobeNotification(fighter().Id.value_or(""), item->id)) {
+        item->notification = false;
+        item->Raise();
     }
-    if (item.id == skinID) return;
-    skinID = item.id;
+    if (item->id == skinID) return;
+    skinID = item->id;
     if (characterData) characterData->EquippedSkin = skinID;
     Raise();
 }
@@ -394,14 +392,7 @@ void UIFighterWardrobePanelController::OnRandom() {
 
 void UIFighterWardrobePanelController::OnEnable() {
     characterData.reset();
-    auto view = [this](UIInventoryDataModel& item) { OnSkinChangeSelection(item); };
-    selections_ += UIOwnedSkinsListController::chosen.Connect(view);
     BaseControlModel<SelectedFighterData>::OnEnable();
-}
-
-void UIFighterWardrobePanelController::OnDisable() {
-    selections_.Clear();
-    BaseControlModel<SelectedFighterData>::OnDisable();
 }
 
 void UIFighterWardrobePanelController::Describe(Type<UIFighterWardrobePanelController>& type) {
@@ -418,6 +409,7 @@ void UIFighterWardrobePanelController::Describe(Type<UIFighterWardrobePanelContr
         .Property("previewSkin", &C::PreviewSkin)
         .Property("skinIcon", &C::SkinIcon)
         .Property("characterData", &C::Look)
+        .Method("OnSkinChangeSelection", &C::OnSkinChangeSelection)
         .Method("OnEquip", &C::OnEquip)
         .Method("OnUnequip", &C::OnUnequip)
         .Method("OnRandom", &C::OnRandom);

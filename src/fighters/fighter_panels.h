@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/core/signal.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -61,7 +62,13 @@ public:
     // At the last level the bar is full and shows the experience alone.
     float FighterXpProgress() const;
     std::string CurrentXp() const;
+    // The fighter's look, for a figure in the header, and where that figure stands for its class.
+    const CharacterData& Look() const { return fighter().CharacterData; }
+    Vec2 Offset() const;
     static void Describe(Type<UISelectedFighterInfoController>& type);
+
+    // Set per screen, by class.
+    std::array<Vec2, 4> offsets{};
 
 private:
     static const SelectedData& fighter() { return SelectedFighterData::Instance(); }
@@ -79,7 +86,8 @@ public:
     void OnWeaponClick();
     void OnSpiritClick();
     void OnStastClick();
-    void OnSkillChangeValue(UIInventoryDataModel& item);
+    // Bound to the learnt skills' selection: opens the skills tab on the chosen one.
+    void OnSkillChangeValue(UIInventoryDataModel* item);
     void OnSkills();
     static void Describe(Type<UIFighterDetailsPanelController>& type);
 
@@ -88,10 +96,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Connections selections_;
 };
 
 // The buttons that spend an attribute point on one of the six primary stats.
@@ -121,7 +125,8 @@ public:
     std::string ClassTypeText() const;
     std::string ClassIcon() const;
     bool Owned() const;
-    void OnSkillChangeSelection(UIInventoryDataModel& item);
+    // Bound to the skill list's selection.
+    void OnSkillChangeSelection(UIInventoryDataModel* item);
     void Raise() override;
     static void Describe(Type<UIFighterSkillsPanelController>& type);
 
@@ -130,10 +135,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Connections selections_;
 };
 
 // The wardrobe tab: the fighter in the skin the player points at, which it wears only once equipped.
@@ -155,7 +156,8 @@ public:
     // The look the figure previews: the fighter's own, in the skin pointed at.
     const CharacterData& Look() const { return characterData ? *characterData : fighter().CharacterData; }
 
-    void OnSkinChangeSelection(UIInventoryDataModel& item);
+    // Bound to the skin lists' selection: previews the chosen skin.
+    void OnSkinChangeSelection(UIInventoryDataModel* item);
     void OnEquip();
     void OnUnequip();
     void OnRandom();
@@ -171,11 +173,9 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static SingletonDataModel<SelectedData>::Model& fighter() { return SelectedFighterData::Instance(); }
-    Connections selections_;
 };
 
 // The close buttons of the stat explanations, in the fighter screen and in the creation steps.

@@ -32,6 +32,7 @@ template <class Self>
 void DescribeSelected(Type<Self>& type) {
     type.Property("selected", static_cast<std::string (Self::*)() const>(&Self::Selected),
                   static_cast<void (Self::*)(std::string)>(&Self::SetSelected));
+    DescribeSelection(type);
 }
 }  // namespace
 
@@ -63,6 +64,7 @@ void UIAllSkillListController::RefreshItems() {
 void UIAllSkillListController::Describe(Type<UIAllSkillListController>& type) {
     using C = UIAllSkillListController;
     BoundKey(type, "selected", &C::Selected, &C::StoreSelected);
+    DescribeSelection(type);
 }
 
 void UIUnlockedSkillListController::RefreshItems() {
@@ -75,6 +77,7 @@ void UIUnlockedSkillListController::Describe(Type<UIUnlockedSkillListController>
     using C = UIUnlockedSkillListController;
     BoundKey(type, "selected", &C::Selected, &C::StoreSelected);
     type.Property("isEmpty", &C::IsEmpty);
+    DescribeSelection(type);
 }
 
 template <bool OwnedRows>

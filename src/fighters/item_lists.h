@@ -8,15 +8,9 @@
 
 namespace vashtel {
 
-// The tags that group the lists whose choices go to one tab.
-struct SkillPick {};
-struct UnlockedSkillPick {};
-struct SpiritPick {};
-struct SkinPick {};
-
 // The skills of the fighter's class and those of every class: the learnt ones first, each group
 // from common to legendary.
-class UIAllSkillListController : public SelectingList<SelectedFighterData, SkillPick> {
+class UIAllSkillListController : public SelectingList<SelectedFighterData> {
 public:
     // Writing only stores the id; the next rebuild selects it.
     void StoreSelected(std::string id) { selected = std::move(id); }
@@ -25,7 +19,7 @@ public:
 };
 
 // The skills the fighter has learnt, in the order it learnt them.
-class UIUnlockedSkillListController : public SelectingList<SelectedFighterData, UnlockedSkillPick> {
+class UIUnlockedSkillListController : public SelectingList<SelectedFighterData> {
 public:
     void StoreSelected(std::string id) { selected = std::move(id); }
     // Nothing learnt yet: the list's place says so instead of standing empty.
@@ -36,7 +30,7 @@ public:
 
 // The active spirits the fighter owns, in table order, and those it does not own yet.
 template <bool OwnedRows>
-class SpiritList : public SelectingList<SelectedFighterData, SpiritPick> {
+class SpiritList : public SelectingList<SelectedFighterData> {
 public:
     void RefreshItems() override;
 };
@@ -54,7 +48,7 @@ std::string WornSkin(const CharacterData& look);
 
 // The skins of the fighter's species: the base skin and those in its wardrobe, and the others.
 template <bool OwnedRows>
-class SkinList : public SelectingList<SelectedFighterData, SkinPick> {
+class SkinList : public SelectingList<SelectedFighterData> {
 public:
     void RefreshItems() override;
 };

@@ -170,29 +170,9 @@ std::string UIFighterWeaponsPanelController::Mastery() const {
     return desc ? std::to_string(WeaponMastery(desc->Power, intLevel)) : "-";
 }
 
-std::string UIFighterWeaponsPanelController::WeaponToEquip() {
-    return std::exchange(weaponToEquip_, std::nullopt).value_or("");
+void UIFighterWeaponsPanelController::OnWeaponSelectionChange(UIInventoryDataModel* item) {
+    if (item) View(*item);
 }
-
-std::string UIFighterWeaponsPanelController::WeaponToRemove() {
-    return std::exchange(weaponToRemove_, std::nullopt).value_or("");
-}
-
-void UIFighterWeaponsPanelController::OnEnable() {
-    auto view = [this](UIInventoryDataModel& item) { OnWeaponSelectionChange(item); };
-    selections_ += UIOwnedWeaponListController::chosen.Connect(view);
-    selections_ += UINotOwnedWeaponListController::chosen.Connect(view);
-    selections_ += UIEquippedWeaponsController::onValueChange.Connect(
-        [this](UIInventoryDataModel& item) { OnWeaponSelectionChange(item); });
-    BaseControlModel<SelectedFighterData>::OnEnable();
-}
-
-void UIFighterWeaponsPanelController::OnDisable() {
-    selections_.Clear();
-    BaseControlModel<SelectedFighterData>::OnDisable();
-}
-
-void UIFighterWeaponsPanelController::OnWeaponSelectionChange(UIInventoryDataModel& item) { View(item); }
 
 void UIFighterWeaponsPanelController::OnEquip() {
     Play(SoundType::ButtonClick);
@@ -222,9 +202,6 @@ void UIFighterWeaponsPanelController::Raise() {
         image = item->weaponSprite.empty() ? item->weaponIcon : item->weaponSprite;
     }
     BaseControlModel<SelectedFighterData>::Raise();
-    // The strip reads the requests as the scene hands them over at each refresh.
-    if (auto id = WeaponToEquip(); !id.empty()) UIEquippedWeaponsController::RequestEquip(id);
-    if (auto id = WeaponToRemove(); !id.empty()) UIEquippedWeaponsController::RequestRemove(id);
 }
 
 void UIFighterWeaponsPanelController::Describe(Type<UIFighterWeaponsPanelController>& type) {
@@ -236,6 +213,9 @@ void UIFighterWeaponsPanelController::Describe(Type<UIFighterWeaponsPanelControl
         .Property("mastery", &C::Mastery)
         .Property("Image", &C::Image)
         .Property("canRemove", &C::CanRemove)
+        .Property("weaponToEquip", &C::WeaponToEquip)
+        .Property("weaponToRemove", &C::WeaponToRemove)
+        .Method("OnWeaponSelectionChange", &C::OnWeaponSelectionChange)
         .Method("OnEquip", &C::OnEquip)
         .Method("OnUnequip", &C::OnUnequip)
         .Method("OnCompareButton", &C::OnCompareButton);
@@ -249,18 +229,9 @@ std::string UIFighterSpiritsPanelController::TypeText() const { return desc ? st
 
 std::string UIFighterSpiritsPanelController::Image() const { return spiritsItem ? spiritsItem->spiritIcon : ""; }
 
-void UIFighterSpiritsPanelController::OnEnable() {
-    auto view = [this](UIInventoryDataModel& item) { OnSpiritSelectionChange(item); };
-    selections_ += UIOwnedSpiritsListController::chosen.Connect(view);
-    BaseControlModel<SelectedFighterData>::OnEnable();
+void UIFighterSpiritsPanelController::OnSpiritSelectionChange(UIInventoryDataModel* item) {
+    if (item) View(*item);
 }
-
-void UIFighterSpiritsPanelController::OnDisable() {
-    selections_.Clear();
-    BaseControlModel<SelectedFighterData>::OnDisable();
-}
-
-void UIFighterSpiritsPanelController::OnSpiritSelectionChange(UIInventoryDataModel& item) { View(item); }
 
 void UIFighterSpiritsPanelController::OnEquip() {
     Play(SoundType::ButtonClick);
@@ -292,6 +263,7 @@ void UIFighterSpiritsPanelController::Describe(Type<UIFighterSpiritsPanelControl
         .Property("Type", &C::TypeText)
         .Property("Image", &C::Image)
         .Property("canRemove", &C::CanRemove)
+        .Method("OnSpiritSelectionChange", &C::OnSpiritSelectionChange)
         .Method("OnEquip", &C::OnEquip)
         .Method("OnUnequip", &C::OnUnequip);
 }

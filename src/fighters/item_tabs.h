@@ -59,8 +59,6 @@ protected:
     // Clears the item's new mark, then views it; another view of the same item changes nothing.
     void View(UIInventoryDataModel& item);
     virtual const char* Screen() const = 0;
-
-    Connections selections_;
 };
 
 }  // namespace vashtel

@@ -17,7 +17,8 @@ public:
     std::string Image() const;
     bool CanRemove() const { return Equipped; }
 
-    void OnSpiritSelectionChange(UIInventoryDataModel& item);
+    // Bound to the spirit lists' selection.
+    void OnSpiritSelectionChange(UIInventoryDataModel* item);
     void OnEquip();
     void OnUnequip();
     void Raise() override;
@@ -26,8 +27,6 @@ public:
     const SpiritsItem* spiritsItem = nullptr;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     const char* Screen() const override { return "Fighter.Spirits"; }
 };
 

@@ -90,24 +90,8 @@ void UIWeaponsComparatorPanelController::OnEnable() {
     for (int side = 0; side < 2; ++side) {
         if (IdOf(side).empty()) IdOf(side) = fallback;
         Load(side);
-        Object* holder = GetObject().FindDeep(side == 0 ? "Side1Stats" : "Side2Stats");
-        sideStats_[side] = Handle<UIWeaponComparatorStatsController>(
-            holder ? holder->GetComponent<UIWeaponComparatorStatsController>() : nullptr);
     }
-    selections_ += UIOwnedComparator1WeaponListController::chosen.Connect(
-        [this](UIInventoryDataModel& item) { OnP1WeaponSelectionChange(item); });
-    selections_ += UINotOwnedComparator1WeaponListController::chosen.Connect(
-        [this](UIInventoryDataModel& item) { OnP1WeaponSelectionChange(item); });
-    selections_ += UIOwnedComparator2WeaponListController::chosen.Connect(
-        [this](UIInventoryDataModel& item) { OnP2WeaponSelectionChange(item); });
-    selections_ += UINotOwnedComparator2WeaponListController::chosen.Connect(
-        [this](UIInventoryDataModel& item) { OnP2WeaponSelectionChange(item); });
     BaseControlModel<SelectedFighterData>::OnEnable();
-}
-
-void UIWeaponsComparatorPanelController::OnDisable() {
-    selections_.Clear();
-    BaseControlModel<SelectedFighterData>::OnDisable();
 }
 
 void UIWeaponsComparatorPanelController::OnSelectionChange(int side, const std::string& id) {
@@ -131,18 +115,6 @@ void UIWeaponsComparatorPanelController::Browse(int side, int step) {
     s.intLevel = step < 0 ? std::max(s.intLevel - 1, lowest) : std::min(s.intLevel + 1, highest);
     s.weaponLevel = s.intLevel >= 0 && s.intLevel <= highest ? &s.weaponDesc->Levels[s.intLevel] : nullptr;
     Raise();
-}
-
-void UIWeaponsComparatorPanelController::Raise() {
-    // Each side's numbers are shown by the stat panel under it, named "Side1Stats" and "Side2Stats",
-    // which is handed the side's weapon and level.
-    for (int side = 0; side < 2; ++side) {
-        UIWeaponComparatorStatsController* stats = sideStats_[side].Get();
-        if (!stats) continue;
-        stats->SetItemID(IdOf(side));
-        stats->SetLevelInt(sides_[side].intLevel);
-    }
-    BaseControlModel<SelectedFighterData>::Raise();
 }
 
 void UIWeaponsComparatorPanelController::OnHideButton() {
@@ -174,6 +146,8 @@ void DescribeSide(Type<UIWeaponsComparatorPanelController>& type) {
         .Property(lower + "BlockTextColor", &C::TextColor<S, &L::Block>)
         .Property(lower + "DurabilityTextColor", &C::TextColor<S, &L::Durability>)
         .Property(lower + "MasteryTextColor", &C::MasteryTextColor<S>)
+        .Method("OnP" + std::to_string(S + 1) + "WeaponSelectionChange",
+                S == 0 ? &C::OnP1WeaponSelectionChange : &C::OnP2WeaponSelectionChange)
         .Method("On" + w + "LeftButtonClick", &C::OnLeftButtonClick<S>)
         .Method("On" + w + "RightButtonClick", &C::OnRightButtonClick<S>);
 }
@@ -185,6 +159,7 @@ void UIWeaponsComparatorPanelController::Describe(Type<UIWeaponsComparatorPanelC
     DescribeSide<1>(type);
     type.Property("ownedWeapons", &C::OwnedWeapons)
         .Property("Owned", &C::Owned)
+        .Property("Equipped", &C::Equipped)
         .Property("NonEquipped", &C::NonEquipped)
         .Property("betterColor", &C::betterColor)
         .Property("worseColor", &C::worseColor)

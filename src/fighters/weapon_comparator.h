@@ -6,6 +6,7 @@
 #include "fighters/inventory.h"
 #include "fighters/item_stats.h"
 #include "foundation/binding/control.h"
+#include "foundation/binding/list_selection.h"
 #include "platform/core/value.h"
 
 #include <optional>
@@ -14,7 +15,9 @@
 namespace vashtel {
 
 // The two weapons of the comparator side by side: each side's weapon, the level the player
-// browses it at, and every value coloured better, worse or equal against the other side.
+// browses it at, and every value coloured better, worse or equal against the other side. Each side's
+// numbers are shown by a stat panel under it, which the content hands the side's weapon and level
+// (`weapon1ID` and `W1WeaponLevelInt` into its `weaponID` and `LevelInt`) at every raise.
 class UIWeaponsComparatorPanelController : public BaseControlModel<SelectedFighterData> {
 public:
     // One side of the comparator.
@@ -80,8 +83,13 @@ public:
         return Compare(MasteryOf(1 - S), MasteryOf(S));
     }
 
-    void OnP1WeaponSelectionChange(UIInventoryDataModel& item) { OnSelectionChange(0, item.id); }
-    void OnP2WeaponSelectionChange(UIInventoryDataModel& item) { OnSelectionChange(1, item.id); }
+    // Bound to each side's lists' selection.
+    void OnP1WeaponSelectionChange(UIInventoryDataModel* item) {
+        if (item) OnSelectionChange(0, item->id);
+    }
+    void OnP2WeaponSelectionChange(UIInventoryDataModel* item) {
+        if (item) OnSelectionChange(1, item->id);
+    }
     template <int S>
     void OnLeftButtonClick() {
         Browse(S, -1);
@@ -92,7 +100,6 @@ public:
     }
     void OnHideButton();
 
-    void Raise() override;
     static void Describe(Type<UIWeaponsComparatorPanelController>& type);
 
     Color betterColor{0.48f, 0.91f, 0.72f, 1};
@@ -102,7 +109,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static std::string& IdOf(int side);
@@ -113,9 +119,6 @@ private:
     Color Compare(std::optional<int> a, std::optional<int> b) const;
 
     Side sides_[2];
-    Connections selections_;
-    // The stat panels that show each side's numbers, found under the panel when it is enabled.
-    Handle<UIWeaponComparatorStatsController> sideStats_[2];
 };
 
 }  // namespace vashtel

@@ -113,6 +113,7 @@ void OwnedWeaponList<Model>::DescribeList(Type<Self>& type) {
         .Property("Sort", static_cast<int (Self::*)() const>(&L::Sort), static_cast<void (Self::*)(int)>(&L::SetSort))
         .Property("selected", static_cast<std::string (Self::*)() const>(&L::Selected),
                   static_cast<void (Self::*)(std::string)>(&L::SetSelected));
+    DescribeSelection(type);
 }
 
 template <class Model>
@@ -148,6 +149,7 @@ void NotOwnedWeaponList<Model>::DescribeList(Type<Self>& type) {
     using L = NotOwnedWeaponList<Model>;
     type.Property("selected", static_cast<std::string (Self::*)() const>(&L::Selected),
                   static_cast<void (Self::*)(std::string)>(&L::SetSelected));
+    DescribeSelection(type);
 }
 
 template class OwnedWeaponList<SelectedFighterData>;

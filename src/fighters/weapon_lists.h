@@ -3,14 +3,16 @@
 #include "backend/models/shared_models.h"
 #include "fighters/inventory.h"
 #include "foundation/binding/control.h"
+#include "foundation/binding/list_selection.h"
 
 #include <string>
 
 namespace vashtel {
 
-// The selection that a list keeps across its rebuilds, and the announcement of a chosen row: the
-// row of `selected` is chosen at the end of every rebuild. Lists of one tag announce together.
-template <class Model, class Tag, class Row = UIInventoryDataModel>
+// The selection that a list keeps across its rebuilds: the row of `selected` is chosen at the end of
+// every rebuild, and a chosen row is announced through the list's `onValueChange`, which the screen
+// binds to its handler.
+template <class Model, class Row = UIInventoryDataModel>
 class SelectingList : public BaseListControlModel<Model> {
 public:
     std::string Selected() const { return selected; }
@@ -24,11 +26,8 @@ public:
         auto* row = dynamic_cast<Row*>(item);
         if (!click || !row || rows.Find(row->id) != row) return;
         selected = row->id;
-        chosen.Emit(*row);
     }
 
-    // Rows chosen in any list of this kind, by a tap or by a rebuild.
-    static inline Signal<Row&> chosen;
     std::string selected;
 
 protected:
@@ -40,7 +39,7 @@ protected:
 // others filtered and sorted as the player chose. The comparator's two lists are the same over
 // the model of their side.
 template <class Model>
-class OwnedWeaponList : public SelectingList<Model, Model> {
+class OwnedWeaponList : public SelectingList<Model> {
 public:
     int Filter() const { return currentFilter; }
     void SetFilter(int filter) { SetFilterOfAll(filter); }
@@ -61,7 +60,7 @@ public:
 
 // The active weapons that the fighter does not own yet, by rarity and then by id.
 template <class Model>
-class NotOwnedWeaponList : public SelectingList<Model, Model> {
+class NotOwnedWeaponList : public SelectingList<Model> {
 public:
     void RefreshItems() override;
     template <class Self>

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vashtel {
 
@@ -19,11 +20,13 @@ public:
     std::string Mastery() const;
     std::string Image() const { return image; }
     bool CanRemove() const { return Equipped && !SelectedFighterData::Instance().EquippedWeapons.empty(); }
-    // Read once: each request reaches the slot strip a single time.
-    std::string WeaponToEquip();
-    std::string WeaponToRemove();
+    // Read once: the content binds them into the slot strip's keys of the same names, so each
+    // request reaches the strip a single time and every later refresh hands it nothing.
+    std::string WeaponToEquip() const { return std::exchange(weaponToEquip_, std::nullopt).value_or(""); }
+    std::string WeaponToRemove() const { return std::exchange(weaponToRemove_, std::nullopt).value_or(""); }
 
-    void OnWeaponSelectionChange(UIInventoryDataModel& item);
+    // Bound to the weapon lists' selection and to the strip's tap on a worn weapon.
+    void OnWeaponSelectionChange(UIInventoryDataModel* item);
     void OnEquip();
     void OnUnequip();
     void OnCompareButton();
@@ -34,12 +37,10 @@ public:
     std::string image;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     const char* Screen() const override { return "Fighter.Weapons"; }
 
 private:
-    std::optional<std::string> weaponToEquip_, weaponToRemove_;
+    mutable std::optional<std::string> weaponToEquip_, weaponToRemove_;
 };
 
 }  // namespace vashtel

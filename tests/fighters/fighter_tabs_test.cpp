@@ -120,8 +120,8 @@ TEST(Comparator, ColoursEachValueAgainstTheOtherSide) {
     UIInventoryDataModel light1, heavy2;
     light1.id = "light";
     heavy2.id = "heavy";
-    panel.OnP1WeaponSelectionChange(light1);
-    panel.OnP2WeaponSelectionChange(heavy2);
+    panel.OnP1WeaponSelectionChange(&light1);
+    panel.OnP2WeaponSelectionChange(&heavy2);
     EXPECT_EQ(panel.LevelText<0>(), "4") << "an owned weapon opens at its level";
     EXPECT_EQ(panel.LevelText<1>(), "3") << "a rare one not owned opens at the third";
     EXPECT_FALSE(panel.LeftArrowUsable<1>());
@@ -171,13 +171,14 @@ TEST(EquippedSlots, ASlotWithoutAWeaponTakesNothingAndTheWeaponKeepsWaiting) {
     fighter.Level = 10;
     fighter.Weapons = {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}};
     fighter.EquippedWeapons = {{"a", 1}, {"b", 1}, {"c", 1}};
-    UIEquippedWeaponsController::RequestEquip("d");
+    UIEquippedWeaponsController strip;
+    strip.SetWeaponToEquip("d");
     EXPECT_TRUE(UIEquippedWeaponsController::IsWaiting());
     fighter.EquippedWeapons.pop_back();
-    UIEquippedWeaponsController::ClickSlot(2);
+    strip.OnClickSlot(2);
     EXPECT_TRUE(UIEquippedWeaponsController::IsWaiting());
     EXPECT_EQ(fighter.EquippedWeapons.size(), 2u);
-    UIEquippedWeaponsController::ClickSlot(0);
+    strip.OnClickSlot(0);
     EXPECT_FALSE(UIEquippedWeaponsController::IsWaiting());
     EXPECT_EQ(fighter.EquippedWeapons[0].id, "d");
 }
@@ -208,12 +209,12 @@ TEST(EquippedSlots, AReplacementPastTheCapIsUndoneAndShowsTheRefusedTotal) {
     fighter.Weapons = {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}};
     fighter.EquippedWeapons = {{"a", 1}, {"b", 1}, {"c", 1}};
     UIEquippedWeaponsController strip;
-    UIEquippedWeaponsController::RequestEquip("d");
+    strip.SetWeaponToEquip("d");
     EXPECT_EQ(UIEquippedWeaponsController::GetWeaponsMastery(), 18);
     EXPECT_EQ(UIEquippedWeaponsController::GetWeaponMastery(), 9);
     EXPECT_TRUE(UIEquippedWeaponsController::CheckWeaponPower());
     EXPECT_FALSE(strip.RefusedShown());
-    UIEquippedWeaponsController::ClickSlot(0);
+    strip.OnClickSlot(0);
     EXPECT_EQ(fighter.EquippedWeapons[0].id, "a") << "the replacement is undone";
     EXPECT_FALSE(UIEquippedWeaponsController::IsWaiting());
     EXPECT_EQ(UIEquippedWeaponsController::GetWeaponMastery(), 0);

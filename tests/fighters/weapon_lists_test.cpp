@@ -82,7 +82,7 @@ TEST_F(WeaponListsTest, EquippedWeaponsLeadWhateverTheFilterAndTheRestFollowTheO
 TEST_F(WeaponListsTest, TheViewedWeaponIsSelectedAndAFilteredOutOneSelectsNothing) {
     UIOwnedWeaponListController list;
     int announced = 0;
-    Connection heard = UIOwnedWeaponListController::chosen.Connect([&](UIInventoryDataModel&) { ++announced; });
+    Connection heard = list.onValueChange.Connect([&](ItemDataModel*) { ++announced; });
     list.RefreshItems();
     EXPECT_EQ(SelectedFighterData::currentWeaponID, "epic") << "with none viewed, the first owned is viewed";
     EXPECT_EQ(announced, 1);

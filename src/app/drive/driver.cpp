@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/device/localization.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/scene/engine.h"
@@ -246,7 +247,9 @@ void Driver::Execute(const JourneyStep& step) {
         if (w[0] != "quit") need(2);
         if (w[0] == "text") {
             Object* within = w.size() >= 4 && w[2] == "in" ? &Shown(w[3]) : nullptr;
-            RunUntil([&] { return HasText(w[1], within); }, 5, fmt::format("the text \"{}\"", w[1]));
+            // "@Key" is that key's text in the journey's language, so one journey runs in each.
+            const std::string wanted = w[1].size() > 1 && w[1][0] == '@' ? Localization::Get(w[1].substr(1)) : w[1];
+            RunUntil([&] { return HasText(wanted, within); }, 5, fmt::format("the text \"{}\"", wanted));
         } else if (w[0] == "shown") {
             Shown(w[1]);
         } else if (w[0] == "quit") {

@@ -74,6 +74,17 @@ void CheckRows(ViewController& view, BaseControlModel<>& control) {
             ContentLoader::Report(
                 ContentError(row.file, row.line,
                              fmt::format("{}.{} takes more than one value", controlType->Name(), row.dataField)));
+        } else if (method && method->arity == 1) {
+            // A handler that cannot take what the event hands on would never be called.
+            const Component* target = row.targetComponent.Get();
+            const TypeInfo* targetType = target ? Types::OfObject(*target) : nullptr;
+            const EventInfo* event = targetType ? targetType->FindEvent(row.eventName) : nullptr;
+            if (event && event->kind != ValueKind::None && !CanConvert(event->kind, method->parameters.front())) {
+                ContentLoader::Report(
+                    ContentError(row.file, row.line,
+                                 fmt::format("{}.{} cannot take the {} that '{}' hands on", controlType->Name(),
+                                             row.dataField, KindName(event->kind), row.eventName)));
+            }
         }
     }
 }

@@ -17,6 +17,13 @@ bool IntoOwnControl(const PropertyMapping& row, Object& object) {
     return control && row.targetComponent.Get() == control;
 }
 
+// Likewise an event of the object's own control (the item a nested list chose) is how that control
+// speaks to the screen, so the control above handles it.
+bool FromOwnControl(const EventMapping& row, Object& object) {
+    const Component* control = object.GetComponent<BaseControlModel<>>();
+    return control && row.targetComponent.Get() == control;
+}
+
 }  // namespace
 
 void ViewController::GatherRows(Object& root, std::vector<PropertyMapping>& properties,
@@ -25,7 +32,9 @@ void ViewController::GatherRows(Object& root, std::vector<PropertyMapping>& prop
         for (const auto& row : rows->properties) {
             if (!IntoOwnControl(row, root)) properties.push_back(row);
         }
-        events.insert(events.end(), rows->events.begin(), rows->events.end());
+        for (const auto& row : rows->events) {
+            if (!FromOwnControl(row, root)) events.push_back(row);
+        }
     }
     for (const auto& child : root.Children()) {
         if (child->GetComponent<BaseControlModel<>>()) {
@@ -33,6 +42,9 @@ void ViewController::GatherRows(Object& root, std::vector<PropertyMapping>& prop
             if (auto* rows = child->GetComponent<BindingRows>()) {
                 for (const auto& row : rows->properties) {
                     if (IntoOwnControl(row, *child)) properties.push_back(row);
+                }
+                for (const auto& row : rows->events) {
+                    if (FromOwnControl(row, *child)) events.push_back(row);
                 }
             }
             continue;

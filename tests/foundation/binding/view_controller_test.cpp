@@ -1,5 +1,6 @@
 #include "foundation/binding/view_controller.h"
 #include "foundation/binding/content_binding.h"
+#include "foundation/binding/list_selection.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "project_root.h"
@@ -33,9 +34,28 @@ struct Vault : BaseSingeltonizableData {
     float volume = 0.5f;
 };
 
+// A row of a nested list.
+struct Pick : ItemDataModel {
+    std::string name;
+};
+
+// A list inside the vault's screen; it knows nothing of the screen that handles its choices.
+class PickList : public BaseListControlModel<Vault> {
+public:
+    std::vector<std::unique_ptr<Pick>> picks;
+    std::vector<IDataModel*> GetEnumerator() override {
+        std::vector<IDataModel*> all;
+        for (auto& pick : picks) all.push_back(pick.get());
+        return all;
+    }
+    static void Describe(Type<PickList>& type) { DescribeSelection(type); }
+};
+
 class VaultControl : public BaseControlModel<Vault> {
 public:
     int resets = 0;
+    std::vector<std::string> picked;
+    void OnPick(Pick* pick) { picked.push_back(pick ? pick->name : "nothing"); }
     std::string CoinsText() const { return std::to_string(model() ? model()->coins : 0) + " coins"; }
     bool HasGems() const { return model() && model()->gems > 0; }
     float Volume() const { return model() ? model()->volume : 0; }
@@ -45,7 +65,8 @@ public:
         type.Property("CoinsText", &VaultControl::CoinsText)
             .Property("HasGems", &VaultControl::HasGems)
             .Property("Volume", &VaultControl::Volume, &VaultControl::SetVolume)
-            .Method("OnReset", &VaultControl::OnReset);
+            .Method("OnReset", &VaultControl::OnReset)
+            .Method("OnPick", &VaultControl::OnPick);
     }
 };
 
@@ -72,6 +93,7 @@ protected:
         Types::Register<BaseControlModel<>, Component>("BaseControlModel");
         Types::Register<VaultControl, BaseControlModel<>>("VaultControl");
         Types::Register<EchoControl, BaseControlModel<>>("EchoControl");
+        Types::Register<PickList, BaseControlModel<>>("PickList");
         Types::Register<ViewController, Component>("ViewController");
         Content::SetRoot(ProjectRoot() / "tests/fixtures/binding");
         ContentBinding::Install();
@@ -107,6 +129,17 @@ TEST_F(ViewBinding, RaisesCopyIntoTargetsAndEventsReachTheControl) {
     scene.Find("Vault/Reset")->GetComponent<Knob>()->onPressed.Emit();
     EXPECT_EQ(control->resets, 1);
 
+    // A nested list's choice reaches the screen's handler with the chosen row; the list's own view
+    // does not take the row, though it sits on the list's object.
+    auto& picks = *scene.Find("Vault/Picks")->GetComponent<PickList>();
+    for (const char* name : {"axe", "bow"}) {
+        picks.picks.push_back(std::make_unique<Pick>());
+        picks.picks.back()->name = name;
+    }
+    picks.SelectItem(picks.picks[1].get(), true);
+    picks.SelectItem(picks.picks[0].get(), false);  // a choice made without a tap is not announced
+    EXPECT_EQ(control->picked, (std::vector<std::string>{"bow"}));
+
     scene.Find("Vault")->SetActive(false);  // no longer registered: the scene keeps what it shows
     vault.coins = 5;
     vault.Raise();
@@ -121,8 +154,11 @@ TEST_F(ViewBinding, TheContentCheckFindsEveryRowThatWouldDoNothing) {
     EXPECT_TRUE(has("scenes/Mistakes.xml:3: VaultControl has no property 'Nothing'"));
     EXPECT_TRUE(has("scenes/Mistakes.xml:5: VaultControl.CoinsText is a string, and 'value' takes a float"));
     EXPECT_TRUE(has("scenes/Mistakes.xml:6: VaultControl has no operation or property 'Missing'"));
-    EXPECT_TRUE(has("scenes/Mistakes.xml:8: no control above binds '{CoinsText}'"));
-    EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);  // a flag shown as text is fine
+    EXPECT_TRUE(has("scenes/Mistakes.xml:10: no control above binds '{CoinsText}'"));
+    // A nested list's event is checked against the control above it, which handles it.
+    EXPECT_TRUE(has("scenes/Mistakes.xml:7: VaultControl has no operation or property 'OnLost'"));
+    EXPECT_TRUE(has("scenes/Mistakes.xml:8: VaultControl.OnPick cannot take the float that 'onChanged' hands on"));
+    EXPECT_EQ(errors.size(), 6u) << ::testing::PrintToString(errors);  // a flag shown as text is fine
 }
 
 }  // namespace
