@@ -108,7 +108,10 @@ void SpiritList<OwnedRows>::RefreshItems() {
     SelectRow(selected);
 }
 
-void UIOwnedSpiritsListController::Describe(Type<UIOwnedSpiritsListController>& type) { DescribeSelected(type); }
+void UIOwnedSpiritsListController::Describe(Type<UIOwnedSpiritsListController>& type) {
+    DescribeSelected(type);
+    type.Property("isEmpty", &UIOwnedSpiritsListController::IsEmpty);
+}
 void UINotOwnedSpiritsListController::Describe(Type<UINotOwnedSpiritsListController>& type) { DescribeSelected(type); }
 
 template <bool OwnedRows>

@@ -36,6 +36,7 @@ public:
 };
 class UIOwnedSpiritsListController : public SpiritList<true> {
 public:
+    bool IsEmpty() const { return SelectedFighterData::Instance().Spirits.empty(); }
     static void Describe(Type<UIOwnedSpiritsListController>& type);
 };
 class UINotOwnedSpiritsListController : public SpiritList<false> {

@@ -139,6 +139,7 @@ template <class Model>
 template <class Self>
 void LogSkillList<Model>::DescribeList(Type<Self>& type) {
     type.Property("selected", static_cast<std::string Self::*>(&LogSkillList<Model>::selected));
+    type.Property("isEmpty", static_cast<bool (Self::*)() const>(&LogSkillList<Model>::IsEmpty));
 }
 
 void UIF1UnlockedSkillListController::Describe(Type<UIF1UnlockedSkillListController>& type) { DescribeList(type); }

@@ -53,6 +53,7 @@ public:
 
     void RefreshItems() override;
     std::vector<IDataModel*> GetEnumerator() override;
+    bool IsEmpty() const { return Model::Instance().Skills.empty(); }
 
     template <class Self>
     static void DescribeList(Type<Self>& type);
