@@ -5,6 +5,7 @@
 #include "backend/models/scene_manager.h"
 #include "backend/startup/service_overlays.h"
 #include "build_settings.h"
+#include "platform/core/flag_up.h"
 #include "platform/core/log.h"
 #include "platform/core/text_format.h"
 #include "platform/device/localization.h"
@@ -30,13 +31,6 @@ void Load(Scenes scene) {
         SceneManager::LoadGameScene(scene);
     }
 }
-
-// Holds a flag up for the length of one operation, however it ends.
-struct FlagUp {
-    explicit FlagUp(bool& flag) : flag(flag) { flag = true; }
-    ~FlagUp() { flag = false; }
-    bool& flag;
-};
 
 constexpr const char* kChoosePanel = "Settings.ChooseAccountPanel";
 
@@ -282,7 +276,7 @@ Task<> UIChooseAccountPanelPanelController::LinkAndSignIn() {
 
 Task<> UIChooseAccountPanelPanelController::GetInformation() {
     if (checking_) co_return;
-    FlagUp busy(checking_);
+    FlagUp busy(*this, checking_);
     LinkResult result = co_await CloudFunctions::LinkWithAccountAsync(false);
     if (result != LinkResult::AlreadyLinked) {
         OnClose();
@@ -316,7 +310,7 @@ Task<> UIChooseAccountPanelPanelController::GetInformation() {
 
 Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
     if (checking_) co_return;
-    FlagUp busy(checking_);
+    FlagUp busy(*this, checking_);
     bool ok = co_await AsOtherPlayer([]() -> Task<> { co_await CloudFunctions::DeletePlayerData(); });
     if (!ok) co_return;
     activePopup = false;
@@ -326,7 +320,7 @@ Task<> UIChooseAccountPanelPanelController::ChooseGuest() {
 
 Task<> UIChooseAccountPanelPanelController::ChooseOther() {
     if (checking_) co_return;
-    FlagUp busy(checking_);
+    FlagUp busy(*this, checking_);
     co_await CloudFunctions::DeletePlayerData();
     activePopup = false;
     Raise();

@@ -1,4 +1,5 @@
 #include "platform/core/task.h"
+#include "platform/core/flag_up.h"
 #include "platform/core/join.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
@@ -94,6 +95,33 @@ TEST(Task, AMemberTaskEndsWithItsObjectAndADroppedTaskRunsOn) {
     owner->Die();
     RunFrames(30);
     EXPECT_EQ(owner->steps, 2);
+    EXPECT_EQ(Scheduler::WaitingCount(), 0u);
+}
+
+// A panel that is busy while it waits for an answer, as the account panels are.
+struct BusyPanel : Trackable {
+    bool busy = false;
+    Task<> Ask(Completion<int>& answer) {
+        FlagUp up(*this, busy);
+        co_await answer.Wait();
+    }
+};
+
+TEST(Task, ABusyFlagComesDownWithItsTaskButLeavesAGoneObjectAlone) {
+    Completion<int> first, second;
+    auto panel = std::make_unique<BusyPanel>();
+    Spawn(panel->Ask(first));
+    EXPECT_TRUE(panel->busy);
+    first.Set(1);
+    EXPECT_FALSE(panel->busy);
+
+    // The object is freed while its task waits; the task unwinds when the answer comes, and its
+    // guard must not write into the freed object (the sanitizers catch it if it does).
+    Spawn(panel->Ask(second));
+    EXPECT_TRUE(panel->busy);
+    panel.reset();
+    second.Set(2);
+    RunFrames(2);
     EXPECT_EQ(Scheduler::WaitingCount(), 0u);
 }
 
