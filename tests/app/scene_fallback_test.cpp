@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "backend/gateway/gateway_hooks.h"
 #include "foundation/binding/content_binding.h"
+#include "log_lines.h"
 #include "platform/core/log.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/engine.h"
@@ -21,10 +22,7 @@ protected:
     }
     void SetUp() override {
         Engine::SetSceneBuilder(BuildSceneOrRestartBox);
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Error) errors.emplace_back(line);
-        });
+        CollectLogLines(errors, LogLevel::Error);
         GatewayHooks::showRestartBox = [this](const std::string& text) { boxes.push_back(text); };
     }
     void TearDown() override {

@@ -44,7 +44,12 @@ const std::filesystem::path& Content::Root() {
 
 void Content::SetRoot(std::filesystem::path root) { Override() = std::move(root); }
 
-void Content::SetOverlay(std::filesystem::path overlay) { Overlay() = std::move(overlay); }
+void Content::SetOverlay(std::filesystem::path overlay) {
+    if (overlay.empty())
+        Overlay().reset();
+    else
+        Overlay() = std::move(overlay);
+}
 
 std::filesystem::path Content::Path(std::string_view relative) {
     if (Overlay()) {

@@ -25,7 +25,8 @@ class Content {
 public:
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);
-    // A folder searched before the root, file by file (the tests' fixture scenes over the game's content).
+    // A folder searched before the root, file by file (the tests' fixture scenes over the game's content);
+    // an empty path takes it away.
     static void SetOverlay(std::filesystem::path overlay);
     // The full path of a content file, given relative to the content folder ("scenes/Lobby.xml").
     static std::filesystem::path Path(std::string_view relative);

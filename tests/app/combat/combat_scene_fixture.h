@@ -13,6 +13,7 @@
 #include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "foundation/overlays/message_box.h"
+#include "log_lines.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/device/localization.h"
@@ -57,10 +58,7 @@ protected:
             registered = true;
         }
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
+        CollectLogLines(problems);
         Engine::LoadScene(scene);
         Frames(2);
     }

@@ -7,13 +7,11 @@
 #include "fighters/item_stats.h"
 #include "fighters/weapon_comparator.h"
 #include "fighters/weapons_panel.h"
-#include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "game_scenes.h"
+#include "log_lines.h"
 #include "platform/core/log.h"
-#include "platform/device/localization.h"
-#include "platform/graphics/graphics.h"
 #include "platform/scene/content.h"
-#include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "project_root.h"
@@ -29,27 +27,18 @@ namespace {
 class FighterScreenBindings : public ::testing::Test {
 protected:
     void SetUp() override {
-        Content::SetRoot(ProjectRoot() / "content");
         Content::SetOverlay(ProjectRoot() / "tests/fixtures/game");
-        RegisterGameTypes();
-        Graphics::LoadContent();
-        Localization::LoadFolder(Content::Path("text"));
-        Localization::SetLanguage("English");
-        Engine::SetSceneBuilder(ContentLoader::BuildScene);
-        ContentBinding::Install();
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
+        ReadyGameScenes();
+        LoadGameTexts("English");
+        CollectLogLines(problems);
         Engine::LoadScene("FighterLab");
         Frames(10);
     }
     void TearDown() override {
-        // Pictures are baked apart from the content folder, so only they may be missing here.
-        std::erase_if(problems, [](const std::string& line) { return line.find("no sprite named") != line.npos; });
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
         Log::SetListener({});
         Engine::Shutdown();
+        Content::SetOverlay({});
     }
 
     static void Frames(int count) {

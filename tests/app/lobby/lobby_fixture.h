@@ -9,19 +9,16 @@
 #include "backend/startup/backend_stack.h"
 #include "backend/startup/service_overlays.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/widgets/widget_types.h"
+#include "game_scenes.h"
 #include "lobby/screens/main_screen.h"
 #include "lobby/screens/resource_distributor.h"
+#include "log_lines.h"
 #include "platform/core/log.h"
 #include "platform/device/curl_http_client.h"
-#include "platform/device/localization.h"
 #include "platform/device/preferences.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scene/content.h"
-#include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
@@ -47,12 +44,8 @@ protected:
 
     void SetUp() override {
         // Every type of the game: the lobby's scene holds the screens of the whole lobby.
-        RegisterGameTypes();
-        Graphics::LoadContent();
-        Localization::LoadFolder(Content::Path("text"));
-        Localization::SetLanguage("English");
-        Engine::SetSceneBuilder(ContentLoader::BuildScene);
-        ContentBinding::Install();
+        ReadyGameScenes();
+        LoadGameTexts("English");
         preferences = std::make_unique<Preferences>(folder / "preferences.json");
         Settings::SetStore(preferences.get());
         // A new player's settings and a game with nothing carried over, as on a first start, whatever
@@ -63,10 +56,7 @@ protected:
         OpponetsListData::Instance().items.emplace();
         LastCombatResult::Clear();
         ResourceDistributorController::rewards.clear();
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
+        CollectLogLines(problems);
         GatewayHooks::showRestartBox = [this](std::string text) { restartBoxes.push_back(std::move(text)); };
         GatewayHooks::analytics = [this](const std::string& name, const nlohmann::ordered_json&) {
             events.push_back(name);

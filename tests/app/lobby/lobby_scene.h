@@ -4,14 +4,12 @@
 #include "backend/catalogs/catalogs.h"
 #include "backend/models/shared_models.h"
 #include "backend/tables/table_cache.h"
-#include "foundation/binding/content_binding.h"
 #include "foundation/navigation/show_behaviour.h"
+#include "game_scenes.h"
 #include "lobby/rewards/lootbox_model.h"
+#include "log_lines.h"
 #include "platform/core/log.h"
-#include "platform/device/localization.h"
-#include "platform/graphics/graphics.h"
 #include "platform/scene/content.h"
-#include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -31,18 +29,11 @@ namespace vashtel::testing {
 class LobbyScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        Graphics::LoadContent();
-        Engine::SetSceneBuilder(ContentLoader::BuildScene);
-        ContentBinding::Install();
+        ReadyGameScenes();
         TableFolder::Set(ProjectRoot() / "content" / "tables");
         LoadCatalogs(Content::Path("catalogs"));
-        Localization::LoadFolder(Content::Path("text"));
-        Localization::SetLanguage("en");
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
+        LoadGameTexts("en");
+        CollectLogLines(problems);
         ConnectLootboxModel();
         // A game comes to its lobby with no fight's answer waiting; an earlier test's would start
         // this scene's level-up bar on that fight.

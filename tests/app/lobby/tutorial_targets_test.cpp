@@ -4,11 +4,9 @@
 #include "lobby/tutorial/tutor_target.h"
 #include "lobby/tutorial/tutorial_choice.h"
 #include "platform/graphics/graphics.h"
-#include "platform/scene/content.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
-#include "project_root.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +44,6 @@ struct LobbyTargets {
 // Every step of every sequence finds its target on the real lobby, and a step that waits for a press
 // points at a button: a name that a screen lost would leave the player skipping the lesson.
 TEST(TutorialTargets, EveryStepFindsItsTargetOnTheLobbyScreens) {
-    Content::SetRoot(ProjectRoot() / "content");
     RegisterGameTypes();
     ContentBinding::Install();
     Graphics::LoadContent();

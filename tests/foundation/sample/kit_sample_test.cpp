@@ -7,6 +7,7 @@
 #include "foundation/overlays/message_box.h"
 #include "foundation/overlays/overlay_types.h"
 #include "foundation/widgets/widget_types.h"
+#include "log_lines.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/engine.h"
@@ -42,10 +43,7 @@ protected:
         Graphics::LoadContent();
         Engine::SetSceneBuilder(ContentLoader::BuildScene);
         ContentBinding::Install();
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
+        CollectLogLines(problems);
         Engine::LoadScene("KitSample");
         Frames(3);
         if (Engine::ActiveScene().Root().Children().empty()) ADD_FAILURE() << ::testing::PrintToString(problems);

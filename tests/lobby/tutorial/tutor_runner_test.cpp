@@ -1,5 +1,6 @@
 #include "lobby/tutorial/tutor_runner.h"
 
+#include "log_lines.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
 #include "platform/device/localization.h"
@@ -85,10 +86,7 @@ protected:
         Localization::LoadTable("en", R"({"name": "English", "texts": {"Tutorial/Hello": "Hello, fighter"}})",
                                 "en.json");
         Localization::SetLanguage("en");
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
+        CollectLogLines(problems);
     }
     void TearDown() override {
         Log::SetListener({});

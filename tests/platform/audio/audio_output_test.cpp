@@ -1,5 +1,6 @@
 #include "platform/audio/audio_output.h"
 
+#include "log_lines.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/file_io.h"
 #include "platform/core/log.h"
@@ -66,12 +67,7 @@ TEST(AudioClip, StreamsLongTracksToTheSameSamples) {
 // Nothing at Warning or above reaches the log while the output runs.
 struct QuietLog {
     std::vector<std::string> problems;
-    QuietLog() {
-        Log::SetConsole(false);
-        Log::SetListener([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
-    }
+    QuietLog() { CollectLogLines(problems); }
     ~QuietLog() { Log::SetListener(nullptr); }
 };
 
