@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,10 @@ protected:
         client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
         client_->set_tcp_nodelay(true);
         client_->set_keep_alive(true);
+        // The answers are what is tested, not their speed: under the sanitizers on a busy machine a
+        // fight's check can take longer than the client's usual five seconds.
+        client_->set_read_timeout(std::chrono::seconds(60));
+        client_->set_write_timeout(std::chrono::seconds(60));
     }
 
     void Stop() {
@@ -75,7 +80,10 @@ protected:
         if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
         auto result = client_->Post(path, headers, body.dump(), "application/json");
         Answer answer;
-        if (!result) return answer;
+        if (!result) {
+            answer.text = httplib::to_string(result.error());
+            return answer;
+        }
         answer.status = result->status;
         answer.text = result->body;
         answer.json = Json::parse(result->body, nullptr, false);
