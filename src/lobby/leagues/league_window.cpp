@@ -314,8 +314,8 @@ std::string UIFightersItemController::ranking() const {
 }
 
 std::string UIFightersItemController::score() const {
-    if (!Fighter() || !Fighter()->league || Fighter()->league->score <= 0) return "";
-    return std::to_string(Fighter()->league->score);
+    if (!Fighter() || !Fighter()->league) return "";
+    return std::to_string(std::max(Fighter()->league->score, 0));
 }
 
 void UIFightersItemController::OnSelectItem() {
