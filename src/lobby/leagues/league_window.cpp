@@ -56,11 +56,13 @@ void UILeagueWindowController::OnEnable() {
         });
     }
     Spawn(LoadRanking(*fighter));
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().RegisterListener(Navigation());
     BaseControlModel<CurrentRankingData>::OnEnable();
 }
 
 void UILeagueWindowController::OnDisable() {
     strip_.Disconnect();
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().UnregisterListener(Navigation());
     BaseControlModel<CurrentRankingData>::OnDisable();
 }
 
@@ -164,6 +166,12 @@ std::string UILeagueWindowController::leagueName() const {
     return fighter && fighter->league ? league::DisplayName(fighter->league->leagueId, fighter->league->tierId) : "";
 }
 
+bool UILeagueWindowController::InfoSelected() const { return ui::IsActive("League.Info"); }
+
+Listener UILeagueWindowController::Navigation() {
+    return Listener::Of<&BaseControlModel<>::Raise>(static_cast<BaseControlModel<>&>(*this));
+}
+
 bool UILeagueWindowController::enoughPlayers() const { return CurrentRankingData::Instance().items.size() > 24; }
 
 RankingData::RankingEntry UILeagueWindowController::currentFighter() const {
@@ -226,6 +234,8 @@ void UILeagueWindowController::Describe(Type<UILeagueWindowController>& type) {
         .Property("enoughPlayers", &C::enoughPlayers)
         .Property("hasLeague", &C::hasLeague)
         .Property("noLeague", &C::noLeague)
+        .Property("RankingSelected", &C::RankingSelected)
+        .Property("InfoSelected", &C::InfoSelected)
         .Property("isLoadingRanking", &C::isLoadingRanking)
         .Property("selected", &C::selected)
         .Method("OnInfo", &C::OnInfo)
@@ -304,8 +314,8 @@ std::string UIFightersItemController::ranking() const {
 }
 
 std::string UIFightersItemController::score() const {
-    if (!Fighter() || !Fighter()->league || Fighter()->league->score <= 0) return "";
-    return std::to_string(Fighter()->league->score);
+    if (!Fighter() || !Fighter()->league) return "";
+    return std::to_string(std::max(Fighter()->league->score, 0));
 }
 
 void UIFightersItemController::OnSelectItem() {

@@ -32,6 +32,9 @@ public:
     bool enoughPlayers() const;
     bool hasLeague() const { return fighter && fighter->league; }
     bool noLeague() const { return !hasLeague(); }
+    // The tab of the view beside the standing: the leaderboard, or the rules once they are shown.
+    bool InfoSelected() const;
+    bool RankingSelected() const { return !InfoSelected(); }
     // The shown fighter's row: the one the last load found, or one made from the fighter itself.
     RankingData::RankingEntry currentFighter() const;
 
@@ -55,6 +58,8 @@ protected:
 
 private:
     void ShowRow();
+    // The tabs follow whichever way a view was opened, so the window rebinds on every show.
+    Listener Navigation();
 
     std::optional<FighterData> pending_;
     RankingData::RankingEntry shownRow_;

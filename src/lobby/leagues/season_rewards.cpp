@@ -55,6 +55,10 @@ std::string RewardsStep1Controller::leagueName() const {
     return CurrentLeague() ? league::DisplayName(CurrentLeague()->leagueId, CurrentLeague()->tierId) : "";
 }
 
+std::string RewardsStep1Controller::prevLeagueName() const {
+    return league::DisplayName(previusLeague.leagueId, previusLeague.tierId);
+}
+
 bool RewardsStep1Controller::isRewards() const { return FirstReward() != nullptr; }
 
 void RewardsStep1Controller::Raise() {
@@ -93,6 +97,7 @@ void RewardsStep1Controller::Describe(Type<RewardsStep1Controller>& type) {
         .Property("currentLeague", &C::currentLeague)
         .Property("currentTier", &C::currentTier)
         .Property("leagueName", &C::leagueName)
+        .Property("prevLeagueName", &C::prevLeagueName)
         .Property("isRewards", &C::isRewards)
         .Property("hasLeague", &C::hasLeague)
         .Property("noRewards", &C::noRewards)

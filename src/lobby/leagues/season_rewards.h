@@ -34,6 +34,8 @@ public:
     std::string currentLeague() const;
     std::string currentTier() const;
     std::string leagueName() const;
+    // The name of the league the season ended in, under its emblem as the new one has its own.
+    std::string prevLeagueName() const;
     bool isRewards() const;
     bool noRewards() const { return !isRewards(); }
     bool hasLeague() const { return Order() != kNoLeague; }

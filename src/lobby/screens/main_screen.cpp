@@ -244,8 +244,11 @@ bool UICurrentFighterInfoController::quickMode() const { return Mode() == GameMo
 bool UICurrentFighterInfoController::openLeague() const { return CloudFunctions::IsLeagueActive(); }
 
 std::string UICurrentFighterInfoController::remaininTickets() const {
-    if (!openLeague()) return Localization::Get("MainScreen_LeagueIsOver");
     return Fraction(leagueTickets(), Table().MaxTicketsPerDay);
+}
+
+std::string UICurrentFighterInfoController::ticketsTag() const {
+    return openLeague() ? timeToReset() : Localization::Get("MainScreen_LeagueIsOver");
 }
 
 std::string UICurrentFighterInfoController::remaininEnergy() const {
@@ -292,6 +295,7 @@ void UICurrentFighterInfoController::Describe(Type<UICurrentFighterInfoControlle
         .Property("quickMode", &Self::quickMode)
         .Property("openLeague", &Self::openLeague)
         .Property("remaininTickets", &Self::remaininTickets)
+        .Property("ticketsTag", &Self::ticketsTag)
         .Property("remaininEnergy", &Self::remaininEnergy)
         .Property("normalizedEnergy", &Self::normalizedEnergy)
         .Property("showGetButton", &Self::showGetButton)
