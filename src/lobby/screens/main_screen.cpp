@@ -244,11 +244,16 @@ bool UICurrentFighterInfoController::quickMode() const { return Mode() == GameMo
 bool UICurrentFighterInfoController::openLeague() const { return CloudFunctions::IsLeagueActive(); }
 
 std::string UICurrentFighterInfoController::remaininTickets() const {
+    if (!openLeague()) return Localization::Get("MainScreen_LeagueIsOver");
+    return ticketCount();
+}
+
+std::string UICurrentFighterInfoController::ticketCount() const {
     return Fraction(leagueTickets(), Table().MaxTicketsPerDay);
 }
 
 std::string UICurrentFighterInfoController::ticketsTag() const {
-    return openLeague() ? timeToReset() : Localization::Get("MainScreen_LeagueIsOver");
+    return openLeague() ? timeToReset() : remaininTickets();
 }
 
 std::string UICurrentFighterInfoController::remaininEnergy() const {
@@ -295,6 +300,7 @@ void UICurrentFighterInfoController::Describe(Type<UICurrentFighterInfoControlle
         .Property("quickMode", &Self::quickMode)
         .Property("openLeague", &Self::openLeague)
         .Property("remaininTickets", &Self::remaininTickets)
+        .Property("ticketCount", &Self::ticketCount)
         .Property("ticketsTag", &Self::ticketsTag)
         .Property("remaininEnergy", &Self::remaininEnergy)
         .Property("normalizedEnergy", &Self::normalizedEnergy)

@@ -115,6 +115,8 @@ public:
     bool quickMode() const;
     bool openLeague() const;
     std::string remaininTickets() const;
+    // The day's tickets, whether or not the leagues are open, for the counter.
+    std::string ticketCount() const;
     // The line under the tickets: the time to the day's reset, or that the leagues are closed.
     std::string ticketsTag() const;
     std::string remaininEnergy() const;

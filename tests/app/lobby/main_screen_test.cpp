@@ -1,3 +1,4 @@
+#include "lobby/screens/main_screen.h"
 #include "backend/tables/table_cache.h"
 #include "fighters/notifications.h"
 #include "lobby/screens/game_modes.h"
@@ -211,6 +212,26 @@ TEST_F(MainScreen, TicketsAreOfferedOnlyOnceNoneIsLeft) {
     BuildConfig::current.ads = false;
     EXPECT_FALSE(panel.canPlayAd());
     BuildConfig::current.ads = true;
+}
+
+TEST_F(MainScreen, WhileTheLeaguesAreClosedTheTicketsSaySoAndTheirCounterKeepsTheDaysCount) {
+    auto& day = Control<UICurrentFighterInfoController>("Day");
+    const TimeSpan before = CloudFunctions::serverTimeOffset;
+    const TimeSpan nextMonday = before + CloudFunctions::GetTimeUntilEndOfTheWeek();
+
+    // A Monday once the week's leagues stand, and the same Monday's first hour, while they are drawn up.
+    CloudFunctions::serverTimeOffset = nextMonday + std::chrono::hours(3);
+    ASSERT_TRUE(CloudFunctions::IsLeagueActive());
+    const std::string count = day.ticketCount();
+    EXPECT_EQ(day.remaininTickets(), count);
+    EXPECT_EQ(day.ticketsTag(), day.timeToReset());
+    CloudFunctions::serverTimeOffset = nextMonday + std::chrono::hours(1);
+    ASSERT_FALSE(CloudFunctions::IsLeagueActive());
+    const std::string closed = Localization::Get("MainScreen_LeagueIsOver");
+    EXPECT_EQ(day.remaininTickets(), closed);
+    EXPECT_EQ(day.ticketsTag(), closed);
+    EXPECT_EQ(day.ticketCount(), count);
+    CloudFunctions::serverTimeOffset = before;
 }
 
 }  // namespace
