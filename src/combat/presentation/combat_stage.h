@@ -107,7 +107,10 @@ private:
     void ShowCue(Side& side, const StageCue& cue);
     // The world's point of a place on the stage (along the floor, and above it).
     Vec2 StageToWorld(const Side& side, Vec2 at) const;
-    void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {});
+    // Plays an effect at a point for its life; with an object to stay with, the effect keeps its place
+    // beside that object, moving as it moves, while the object is shown.
+    void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {},
+               Object* with = nullptr);
     void Fly(float dt);
 
     // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
@@ -119,10 +122,13 @@ private:
         std::shared_ptr<const WeaponInstance> weapon;
     };
     std::vector<Flight> flights_;
-    // Effects made for a moment, removed after their life.
+    // Effects made for a moment, removed after their life, and what each stays with, if anything.
     struct Passing {
         Object* object = nullptr;
         float life = 0;
+        Object* with = nullptr;
+        // The effect's place from the object it stays with.
+        Vec2 offset{0, 0};
     };
     std::vector<Passing> passing_;
     float spiritBob_ = 0;
