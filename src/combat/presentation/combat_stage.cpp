@@ -12,11 +12,13 @@
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_renderer.h"
 #include "platform/scene/content.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/ui/screen.h"
 
 #include <fmt/format.h>
 
@@ -147,6 +149,8 @@ void CombatStage::Bind(Side& side, int index) {
         side.spiritObject->SetActive(false);
     }
     if (Object* hud = root->FindDeep("Hud" + n)) {
+        side.hud = hud;
+        side.hudX = hud->Position().x;
         auto text = [&](const char* name) -> TextRenderer* {
             Object* found = hud->Find(name);
             return found ? found->GetComponent<TextRenderer>() : nullptr;
@@ -437,6 +441,18 @@ void CombatStage::Show(Side& side) {
     ShowWeapons(side);
 }
 
+void CombatStage::FitHuds() {
+    // A HUD that rides with the camera keeps its place, or comes in as far as a narrower screen asks.
+    const auto* camera = camera_->GetComponent<SceneCamera>();
+    if (!camera) return;
+    const float half = camera->View(Screen::Size()).VisibleSize().x / 2;
+    for (Side& side : sides_) {
+        if (!side.hud) continue;
+        const float x = std::min(std::abs(side.hudX), std::max(0.0f, half - kHudReach));
+        side.hud->SetPosition({std::copysign(x, side.hudX), side.hud->Position().y});
+    }
+}
+
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     const float dt = static_cast<float>(Engine::DeltaTime());
@@ -446,6 +462,7 @@ void CombatStage::LateUpdate() {
     }
     Fly(dt);
     if (camera_) {
+        FitHuds();
         shake_.Update(dt);
         camera_->SetPosition(cameraHome_ + Vec2{visualizer_->Camera().X(), 0} + shake_.Offset());
         camera_->Local().rotation = cameraTilt_ + shake_.Rotation();

@@ -75,6 +75,9 @@ private:
         TextRenderer* weapons = nullptr;
         TextRenderer* spirit = nullptr;
         SpriteRenderer* fill = nullptr;
+        // The HUD object, when it rides with the camera, and where the scene puts it.
+        Object* hud = nullptr;
+        float hudX = 0;
         float floor = 0;
         float scale = 1;
         Object* weapon = nullptr;
@@ -111,6 +114,7 @@ private:
     // beside that object, moving as it moves, while the object is shown.
     void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {},
                Object* with = nullptr);
+    void FitHuds();
     void Fly(float dt);
 
     // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
@@ -147,6 +151,8 @@ private:
     TextRenderer* log_ = nullptr;
     TextRenderer* result_ = nullptr;
     static constexpr float kNameWinnerAfter = 1.2f;
+    // How far a HUD's bar and lines reach to either side of its place, with room to the screen's edge.
+    static constexpr float kHudReach = 3.4f;
     float finishedFor_ = 0;
     std::size_t shownLines_ = 0;
     Connections connections_;

@@ -5,6 +5,7 @@
 #include "combat/presentation/counter_rotation.h"
 #include "combat/presentation/stage_backdrop.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 
@@ -297,6 +298,22 @@ TEST_F(CombatScene, AFightersBurstsStayWithItAsItMovesOn) {
         EXPECT_NEAR(burst.WorldPosition().y - figure.WorldPosition().y, offset.y, 1e-3) << c.what;
         fighters.SetPosition(home);
     }
+}
+
+TEST_F(CombatScene, TheBenchsHudsComeInOnASquarerScreenAndKeepTheirPlacesOnWiderOnes) {
+    // The bench's HUDs ride with the camera, 6.2 to either side, and reach 3.4 beyond that.
+    const struct {
+        Vec2 screen;
+        float x;
+    } cases[] = {{{1024, 768}, 7.2f - 3.4f}, {{1920, 1080}, 6.2f}, {{2520, 1080}, 6.2f}};
+    for (const auto& c : cases) {
+        Screen::SetSize(c.screen);
+        OpenScene("SC_TestCombat");
+        Frames(2);
+        EXPECT_NEAR(Find("Hud1").Position().x, -c.x, 1e-3) << c.screen.x;
+        EXPECT_NEAR(Find("Hud2").Position().x, c.x, 1e-3) << c.screen.x;
+    }
+    Screen::SetSize({1920, 1080});
 }
 
 TEST_F(CombatScene, ACounterRotatedObjectStaysUprightUnderTurningAndMirroredParents) {
