@@ -8,11 +8,6 @@ from stages import *
 
 F = "lobby"
 rnd = random.Random(5)
-# The lobby stands behind every screen, on every window from 4:3 to 21:9: the layers that reach the
-# sides run on past the 1920 canvas to the width of a 21:9 window at the canvas's height.
-SIDE = 300
-WIDE = (-SIDE, W + SIDE)
-
 sky_ = Layer("sky", (-SIDE, 0, W + 2 * SIDE, H), scale=0.5, order=ORDERS["sky"])
 sky(sky_, "#2A1F4E", "#4E3484", "#B0508C", "#F08A74", "#FFD6A0", sun_at=(960, 470), sun_r=200,
     clouds=[(120, 260, 260, "#C4608E", "#FFB0A0"), (1500, 220, 300, "#C4608E", "#FFB0A0")], stars=30, seed=9, span=WIDE)

@@ -2,6 +2,12 @@
 # canvas: sky with its sun, hazy peaks, outlined architecture, a floor in perspective, lit props and
 # dark foreground leaves. Each layer is cropped to what it covers; the stage templates that place
 # them are written alongside, so a crop never moves a layer.
+#
+# Every backdrop is seen through windows from 4:3 to 21:9 at the canvas's height, so each is drawn in
+# the same way: what the eye rests on (the fighters' ground, the buildings and lit props) stays within
+# the 4:3 middle, SAFE, and the layers run on to either side, over WIDE, past the 21:9 width by the
+# reach of the camera's shakes; the sky also reaches above the canvas and the floor and foreground
+# below it, by PAD.
 import math
 import os
 import random
@@ -14,6 +20,12 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'con
 LINE = "#2A1B47"  # architecture outline
 INK = "#1E1433"
 W, H = 1920, 1080
+SIDE = 360
+PAD = 60
+WIDE = (-SIDE, W + SIDE)
+SAFE = (240, W - 240)
+# The whole of what any window may show, shaking: the box of a sky or a foreground.
+FULL = (-SIDE, -PAD, W + 2 * SIDE, H + 2 * PAD)
 
 
 class Layer:
@@ -75,14 +87,17 @@ def outlined(d, fill, width=5, extra=""):
 
 # ---- shared pieces -------------------------------------------------------------------------
 
-def sky(L, top, mid, low, horizon, sun, sun_at=(960, 560), sun_r=300, clouds=(), stars=40, seed=1, span=(0, W)):
+def sky(L, top, mid, low, horizon, sun, sun_at=(960, 560), sun_r=300, clouds=(), stars=40, seed=1, span=WIDE):
     rnd = random.Random(seed)
     left, right = span
-    L.add(f'<rect x="{left}" y="0" width="{right - left}" height="{H}" fill="{L.gradient([(0, top), (0.45, mid), (0.8, low), (1, horizon)])}"/>')
+    # The colours keep to the canvas's rows however far above or below it the layer reaches.
+    top_y, height = L.box[1], L.box[3]
+    L.add(f'<rect x="{left}" y="{top_y}" width="{right - left}" height="{height}" '
+          f'fill="{L.gradient([(0, top), (0.45, mid), (0.8, low), (1, horizon)], y2=H, user=True)}"/>')
     for _ in range(stars):
         x, y, r = rnd.uniform(left, right), rnd.uniform(0, 330), rnd.uniform(1.5, 3.5)
         L.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#FFF3DC" opacity="{rnd.uniform(0.3, 0.8):.2f}"/>')
-    for x, y, size in [(rnd.uniform(80, 1840), rnd.uniform(40, 260), rnd.uniform(10, 16)) for _ in range(6)]:
+    for x, y, size in [(rnd.uniform(left + 80, right - 80), rnd.uniform(40, 260), rnd.uniform(10, 16)) for _ in range(6)]:
         L.add(f'<path d="M{x},{y - size}Q{x},{y} {x + size},{y}Q{x},{y} {x},{y + size}Q{x},{y} {x - size},{y}Q{x},{y} {x},{y - size}Z" fill="#FFF3DC" opacity="0.85"/>')
     cx, cy = sun_at
     L.add(f'<circle cx="{cx}" cy="{cy}" r="{sun_r * 2.2}" fill="{L.gradient([(0, sun, 0.55), (0.45, sun, 0.18), (1, sun, 0)], radial=True)}"/>')
@@ -113,14 +128,17 @@ def crag(cx, base, width, height, lean=0):
 
 
 def floor_boards(L, top, bottom, vanish, light, wood, seam, glow_at=(960, 900), boards=22, rows=7, ring=True):
-    L.add(f'<rect x="0" y="{top}" width="{W}" height="{bottom - top}" fill="{L.gradient([(0, wood[0]), (1, wood[1])])}"/>')
+    left, right = WIDE
+    L.add(f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom + PAD - top}" '
+          f'fill="{L.gradient([(0, wood[0]), (1, wood[1])], y1=top, y2=bottom, user=True)}"/>')
     vx, vy = vanish
     # Boards run toward the vanishing point; their seams spread as they come forward.
     for i in range(-boards, boards + 1):
         xb = 960 + i * 150
         t = (top - vy) / (bottom - vy)
         xt = vx + (xb - vx) * t
-        L.add(f'<path d="M{xt:.1f},{top} L{xb:.1f},{bottom}" stroke="{seam}" stroke-width="4" opacity="0.75"/>')
+        xe = vx + (xb - vx) * (bottom + PAD - vy) / (bottom - vy)
+        L.add(f'<path d="M{xt:.1f},{top} L{xe:.1f},{bottom + PAD}" stroke="{seam}" stroke-width="4" opacity="0.75"/>')
     for k in range(1, rows):
         f = (k / rows) ** 1.6
         y = top + (bottom - top) * f
@@ -138,14 +156,15 @@ def floor_boards(L, top, bottom, vanish, light, wood, seam, glow_at=(960, 900), 
         L.add(f'<ellipse cx="{gx}" cy="{gy}" rx="640" ry="88" fill="none" stroke="#FFF3DC" stroke-width="6" opacity="0.35"/>')
         L.add(f'<ellipse cx="{gx}" cy="{gy}" rx="610" ry="78" fill="none" stroke="#FFF3DC" stroke-width="2" opacity="0.25"/>')
     # Near the horizon the floor meets a band of shadow under the back wall.
-    L.add(f'<rect x="0" y="{top}" width="{W}" height="30" fill="{L.gradient([(0, INK, 0.45), (1, INK, 0)])}"/>')
+    L.add(f'<rect x="{left}" y="{top}" width="{right - left}" height="30" fill="{L.gradient([(0, INK, 0.45), (1, INK, 0)])}"/>')
 
 
 def front_beam(L, y, colour, studs="#FFC145"):
-    L.add(outlined(f"M-10,{y}H1930V{H + 10}H-10Z", colour, 6))
-    L.add(f'<path d="M0,{y + 10}H1920" stroke="#FFFFFF" stroke-width="4" opacity="0.12"/>')
-    for x in range(120, 1920, 240):
-        L.add(f'<rect x="{x - 30}" y="{y + 18}" width="60" height="{H - y}" rx="8" fill="{INK}" opacity="0.25"/>')
+    left, right = WIDE
+    L.add(outlined(f"M{left - 10},{y}H{right + 10}V{H + PAD + 10}H{left - 10}Z", colour, 6))
+    L.add(f'<path d="M{left},{y + 10}H{right}" stroke="#FFFFFF" stroke-width="4" opacity="0.12"/>')
+    for x in range(120 - 240 * 2, right, 240):
+        L.add(f'<rect x="{x - 30}" y="{y + 18}" width="60" height="{H + PAD - y}" rx="8" fill="{INK}" opacity="0.25"/>')
         L.add(f'<circle cx="{x}" cy="{y + 34}" r="9" fill="{studs}" stroke="{LINE}" stroke-width="4"/>')
 
 
@@ -202,18 +221,21 @@ def bamboo_stalk(L, x, top, bottom, width, col, node, lit=None, lean=0):
         L.add(f'<path d="M{xo - width / 2 - 3},{y} H{xo + width / 2 + 3}" stroke="{node}" stroke-width="7"/>')
 
 
-def edge_shade(L, strength=0.7, span=(0, W)):
+def edge_shade(L, strength=0.7, span=WIDE):
     """Darkens the lower corners, where the controls sit, and the bottom edge."""
-    L.add(f'<rect x="{span[0]}" y="0" width="{span[1] - span[0]}" height="{H}" fill="{L.gradient([(0, INK, 0), (0.72, INK, 0), (1, INK, strength * 0.55)])}"/>')
+    L.add(f'<rect x="{span[0]}" y="0" width="{span[1] - span[0]}" height="{H + PAD}" '
+          f'fill="{L.gradient([(0, INK, 0), (0.72, INK, 0), (1, INK, strength * 0.55)], y2=H, user=True)}"/>')
     for cx in (0, W):
         L.add(f'<ellipse cx="{cx}" cy="{H}" rx="560" ry="360" fill="{L.gradient([(0, INK, strength), (1, INK, 0)], radial=True)}"/>')
 
 
 def write_template(name, folder, layers, extra, comment, veils=True):
-    lines = [f"<!-- {comment} -->", '<Template parameters="name=Stage">', '  <Object name="${name}">']
+    # A combat stage's own controller rolls its weather and fades its veils.
+    controller = ' CombatEnvironmentController.enabled="true"' if veils else ''
+    lines = [f"<!-- {comment} -->", '<Template parameters="name=Stage">', f'  <Object name="${{name}}"{controller}>']
     for L in layers:
         x, y = L.position()
-        lines.append(f'    <SpriteRenderer name="{L.name.capitalize()}" sprite="stages/{folder}/{L.name}" position="{x:g} {y:g}"'
+        lines.append(f'    <SpriteRenderer name="{"".join(part.capitalize() for part in L.name.split("_"))}" sprite="stages/{folder}/{L.name}" position="{x:g} {y:g}"'
                      f' sortingOrder="{L.order}"/>')
     lines += ["    " + e for e in extra]
     # The veils that darken the back and the middle of the stage while a spirit is summoned: clear
@@ -227,4 +249,4 @@ def write_template(name, folder, layers, extra, comment, veils=True):
     open(path, "w").write("\n".join(lines))
 
 
-ORDERS = {"sky": -60, "peaks": -55, "architecture": -50, "floor": -45, "props": -40, "foreground": 40}
+ORDERS = {"sky": -60, "peaks": -55, "architecture": -50, "floor": -45, "props": -40, "frame": 39, "foreground": 40}

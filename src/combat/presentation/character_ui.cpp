@@ -13,6 +13,7 @@
 #include "platform/scene/content.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
 #include <fmt/format.h>
@@ -94,6 +95,7 @@ void CharacterUI::ShowLoadout(const FighterData& playerInfo) {
             weapons->SetIcon(slot, item ? item->weaponIcon : std::string());
         }
         if (!equipped.empty()) weapons->InitializeWeapons(static_cast<int>(equipped.size()));
+        PackLoadout(static_cast<int>(equipped.size()));
     }
     // A fighter without a spirit leaves the counter as the scene has it.
     if (!playerInfo.HasSpirit()) return;
@@ -104,6 +106,27 @@ void CharacterUI::ShowLoadout(const FighterData& playerInfo) {
     if (Object* spirit = GetObject().FindDeep("Spirit")) {
         if (auto* counter = spirit->GetComponent<UISpiritCombat>())
             counter->InitializeSpirit(spiritAttacks, item ? item->spiritIcon : std::string());
+    }
+}
+
+void CharacterUI::PackLoadout(int weapons) {
+    // The slots gather by the portrait; the spirit's counter and the skill close up on them, so that
+    // a smaller loadout leaves no gap in the row.
+    auto* slots = Part<UIWeaponsStates>("Weapons");
+    auto* row = Part<RectTransform>("Weapons");
+    auto* disc = Part<RectTransform>("Disc");
+    if (!slots || !row || !disc || slots->SlotCount() == 0) return;
+    const auto* layout = Part<Row>("Weapons");
+    const float step = (row->Size().x + (layout ? layout->spacing : 0)) / static_cast<float>(slots->SlotCount());
+    const int empty = std::clamp(slots->SlotCount() - weapons, 0, slots->SlotCount());
+    const float towardPortrait = disc->AnchoredPosition().x > row->AnchoredPosition().x ? 1.0f : -1.0f;
+    const char* names[] = {"Spirit", "Skill"};
+    for (std::size_t i = 0; i < loadoutHome_.size(); ++i) {
+        auto* part = Part<RectTransform>(names[i]);
+        if (!part) continue;
+        if (!loadoutHome_[i]) loadoutHome_[i] = part->AnchoredPosition().x;
+        part->SetAnchoredPosition(
+            {*loadoutHome_[i] + towardPortrait * step * static_cast<float>(empty), part->AnchoredPosition().y});
     }
 }
 

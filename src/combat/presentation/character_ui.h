@@ -5,6 +5,8 @@
 #include "platform/core/signal.h"
 #include "platform/scene/component.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace vashtel {
@@ -79,12 +81,15 @@ private:
     void ShowHealth(float shown);
     void ShowLook(const FighterData& playerInfo);
     void ShowLoadout(const FighterData& playerInfo);
+    void PackLoadout(int weapons);
     template <class T>
     T* Part(const char* name);
 
     SkeletonGraphic* skeletonGraphic_ = nullptr;
     CharacterLookController characterLookController_;
     float shownHealth_ = 0;
+    // Where the scene puts the spirit's counter and the skill, before a loadout moves them.
+    std::array<std::optional<float>, 2> loadoutHome_;
     Connections connections_;
 };
 

@@ -12,11 +12,13 @@
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/floating_number.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/scene_camera.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_renderer.h"
 #include "platform/scene/content.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/ui/screen.h"
 
 #include <fmt/format.h>
 
@@ -147,6 +149,8 @@ void CombatStage::Bind(Side& side, int index) {
         side.spiritObject->SetActive(false);
     }
     if (Object* hud = root->FindDeep("Hud" + n)) {
+        side.hud = hud;
+        side.hudX = hud->Position().x;
         auto text = [&](const char* name) -> TextRenderer* {
             Object* found = hud->Find(name);
             return found ? found->GetComponent<TextRenderer>() : nullptr;
@@ -247,21 +251,27 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
     using Kind = StageCue::Kind;
     if (!side.object) return;
     const Vec2 feet = side.object->WorldPosition();
+    Object* fighter = side.object;
     switch (cue.kind) {
-        // A striker's effects burst where its blow meets the other fighter.
-        case Kind::Hit: Spawn("EffectHit", StageToWorld(side, cue.at), 0.8f); break;
-        case Kind::CritHit: Spawn("EffectCritical", StageToWorld(side, cue.at), 1.0f); break;
-        case Kind::Effect: Spawn(cue.text, StageToWorld(side, cue.at), 1.0f); break;
+        // A fighter's effects stay with it once played, as its own figure's would: the bursts of its
+        // blows where they meet the other fighter, its skills' effects where they name, its flash and
+        // its landing at its feet.
+        case Kind::Hit: Spawn("EffectHit", StageToWorld(side, cue.at), 0.8f, {}, fighter); break;
+        case Kind::CritHit: Spawn("EffectCritical", StageToWorld(side, cue.at), 1.0f, {}, fighter); break;
+        case Kind::Effect: Spawn(cue.text, StageToWorld(side, cue.at), 1.0f, {}, fighter); break;
         case Kind::WeaponEffect:
-            // On the weapon's picture while the hand shows one, so that a knocked-away or broken
-            // weapon bursts where it leaves the hand.
-            Spawn(
-                cue.text,
-                side.weapon && side.weapon->IsActiveSelf() ? side.weapon->WorldPosition() : StageToWorld(side, cue.at),
-                1.0f);
+            // On the weapon's picture while the hand shows one, so that a block sparks on the weapon as
+            // it moves and a knocked-away or broken weapon bursts where it leaves the hand.
+            if (side.weapon && side.weapon->IsActiveSelf()) {
+                Spawn(cue.text, side.weapon->WorldPosition(), 1.0f, {}, side.weapon);
+            } else {
+                Spawn(cue.text, StageToWorld(side, cue.at), 1.0f, {}, fighter);
+            }
             break;
-        case Kind::Early: Spawn("EffectSkill", feet, 0.9f, {{"color", "#FFD27AC0"}, {"fade", "#FF9A3D00"}}); break;
-        case Kind::Landing: Spawn("EffectDust", feet, 0.8f); break;
+        case Kind::Early:
+            Spawn("EffectSkill", feet, 0.9f, {{"color", "#FFD27AC0"}, {"fade", "#FF9A3D00"}}, fighter);
+            break;
+        case Kind::Landing: Spawn("EffectDust", feet, 0.8f, {}, fighter); break;
         case Kind::DustOn:
             if (!side.dust && ContentLoader::HasTemplate("EffectDust")) {
                 side.dust = &ContentLoader::Instantiate("EffectDust", *side.object->Parent());
@@ -274,11 +284,12 @@ void CombatStage::ShowCue(Side& side, const StageCue& cue) {
     }
 }
 
-void CombatStage::Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters) {
+void CombatStage::Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters,
+                        Object* with) {
     if (!ContentLoader::HasTemplate(effect)) return;
     Object& object = ContentLoader::Instantiate(effect, GetObject(), parameters);
     object.SetWorldPosition(at);
-    passing_.push_back({&object, life});
+    passing_.push_back({&object, life, with, with ? at - with->WorldPosition() : Vec2{0, 0}});
 }
 
 void CombatStage::Update() {
@@ -335,7 +346,12 @@ void CombatStage::Fly(float dt) {
     std::erase_if(flights_, [](const Flight& flight) { return !flight.object; });
     for (Passing& effect : passing_) {
         effect.life -= dt;
-        if (effect.life <= 0) effect.object->Destroy();
+        if (effect.life <= 0) {
+            effect.object->Destroy();
+        } else if (effect.with && effect.with->IsActiveInHierarchy()) {
+            // A weapon that leaves the hand is hidden, and what burst on it stays where it was.
+            effect.object->SetWorldPosition(effect.with->WorldPosition() + effect.offset);
+        }
     }
     std::erase_if(passing_, [](const Passing& effect) { return effect.life <= 0; });
 }
@@ -425,6 +441,18 @@ void CombatStage::Show(Side& side) {
     ShowWeapons(side);
 }
 
+void CombatStage::FitHuds() {
+    // A HUD that rides with the camera keeps its place, or comes in as far as a narrower screen asks.
+    const auto* camera = camera_->GetComponent<SceneCamera>();
+    if (!camera) return;
+    const float half = camera->View(Screen::Size()).VisibleSize().x / 2;
+    for (Side& side : sides_) {
+        if (!side.hud) continue;
+        const float x = std::min(std::abs(side.hudX), std::max(0.0f, half - kHudReach));
+        side.hud->SetPosition({std::copysign(x, side.hudX), side.hud->Position().y});
+    }
+}
+
 void CombatStage::LateUpdate() {
     if (!visualizer_ || !visualizer_->Char1()) return;
     const float dt = static_cast<float>(Engine::DeltaTime());
@@ -434,6 +462,7 @@ void CombatStage::LateUpdate() {
     }
     Fly(dt);
     if (camera_) {
+        FitHuds();
         shake_.Update(dt);
         camera_->SetPosition(cameraHome_ + Vec2{visualizer_->Camera().X(), 0} + shake_.Offset());
         camera_->Local().rotation = cameraTilt_ + shake_.Rotation();

@@ -75,6 +75,9 @@ private:
         TextRenderer* weapons = nullptr;
         TextRenderer* spirit = nullptr;
         SpriteRenderer* fill = nullptr;
+        // The HUD object, when it rides with the camera, and where the scene puts it.
+        Object* hud = nullptr;
+        float hudX = 0;
         float floor = 0;
         float scale = 1;
         Object* weapon = nullptr;
@@ -107,7 +110,11 @@ private:
     void ShowCue(Side& side, const StageCue& cue);
     // The world's point of a place on the stage (along the floor, and above it).
     Vec2 StageToWorld(const Side& side, Vec2 at) const;
-    void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {});
+    // Plays an effect at a point for its life; with an object to stay with, the effect keeps its place
+    // beside that object, moving as it moves, while the object is shown.
+    void Spawn(const std::string& effect, Vec2 at, float life, const TemplateParameters& parameters = {},
+               Object* with = nullptr);
+    void FitHuds();
     void Fly(float dt);
 
     // A lost weapon on its way: up from the hand, spinning, and back down as it fades.
@@ -119,10 +126,13 @@ private:
         std::shared_ptr<const WeaponInstance> weapon;
     };
     std::vector<Flight> flights_;
-    // Effects made for a moment, removed after their life.
+    // Effects made for a moment, removed after their life, and what each stays with, if anything.
     struct Passing {
         Object* object = nullptr;
         float life = 0;
+        Object* with = nullptr;
+        // The effect's place from the object it stays with.
+        Vec2 offset{0, 0};
     };
     std::vector<Passing> passing_;
     float spiritBob_ = 0;
@@ -141,6 +151,8 @@ private:
     TextRenderer* log_ = nullptr;
     TextRenderer* result_ = nullptr;
     static constexpr float kNameWinnerAfter = 1.2f;
+    // How far a HUD's bar and lines reach to either side of its place, with room to the screen's edge.
+    static constexpr float kHudReach = 3.4f;
     float finishedFor_ = 0;
     std::size_t shownLines_ = 0;
     Connections connections_;

@@ -73,6 +73,29 @@ TEST_F(CombatHud, WeaponSlotsShowWhatIsInHandSpentOrWaiting) {
     weapons->SwitchState(7, UIWeaponsStatesEnum::Using);  // a stolen weapon beyond the slots
 }
 
+TEST_F(CombatHud, TheSpiritAndTheSkillCloseUpOnTheSlotsOfASmallerLoadoutOnEitherSide) {
+    // One slot is 84 wide and 12 from the next; the portrait is on the left of the player's HUD and on
+    // the right of the opponent's.
+    const FighterData fighter = *battle->Result->f1;
+    for (const char* side : {"PlayerHud", "OpponentHud"}) {
+        auto& other = *Find(side).GetComponent<CharacterUI>();
+        const float towardPortrait = std::string(side) == "PlayerHud" ? -1 : 1;
+        auto x = [&](const char* part) {
+            return Find((std::string(side) + "/" + part).c_str()).GetComponent<RectTransform>()->AnchoredPosition().x;
+        };
+        ASSERT_EQ(fighter.EquippedWeapons.size(), 3U);
+        other.InitCharacterUI(fighter, 200);
+        const float spirit = x("Spirit"), skill = x("Skill");
+        for (int weapons : {1, 2, 3, 1}) {
+            FighterData fewer = fighter;
+            fewer.EquippedWeapons.resize(static_cast<std::size_t>(weapons));
+            other.InitCharacterUI(fewer, 200);
+            EXPECT_FLOAT_EQ(x("Spirit"), spirit + towardPortrait * 96.0f * static_cast<float>(3 - weapons)) << side;
+            EXPECT_FLOAT_EQ(x("Skill"), skill + towardPortrait * 96.0f * static_cast<float>(3 - weapons)) << side;
+        }
+    }
+}
+
 TEST_F(CombatHud, ASpentSpiritGreysAndCountsZero) {
     auto* spirit = Find("PlayerHud/Spirit").GetComponent<UISpiritCombat>();
     spirit->InitializeSpirit(2, "");

@@ -5,6 +5,7 @@
 #include "combat/presentation/counter_rotation.h"
 #include "combat/presentation/stage_backdrop.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vashtel {
 namespace {
@@ -260,6 +262,58 @@ TEST_F(CombatScene, AWeaponThatBreaksBurstsWhereItsPictureLeavesTheHand) {
     EXPECT_NEAR(burst->WorldPosition().y, hand.y, 1e-3);
     Frames(1);
     EXPECT_NE(Engine::ActiveScene().Root().FindDeep("LostWeapon"), nullptr) << "and the weapon flies off";
+}
+
+TEST_F(CombatScene, AFightersBurstsStayWithItAsItMovesOn) {
+    Open("quick_win.json");
+    Frames(30 * 4);
+    CharacterBehaviour* fighter = Manager().myCharacter;
+    ASSERT_NE(fighter, nullptr);
+    Object& figure = Find("Fighter1");
+    Object& stage = Find("Combat");
+    Object& fighters = Find("StageSet");
+    const struct {
+        const char* what;
+        std::function<void()> play;
+    } cases[] = {
+        {"a blow's burst on the other fighter",
+         [&] { fighter->ShowHitVFXAndSound(figure.WorldPosition() + Vec2{1.6f, 2.2f}); }},
+        {"the flash of an early blow", [&] { fighter->ShowEarlyVFX(); }},
+        {"the dust of a landing", [&] { fighter->ShowLandingVFX(); }},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = stage.Children().size();
+        c.play();
+        ASSERT_GT(stage.Children().size(), before) << c.what;
+        Object& burst = *stage.Children().back();
+        const Vec2 offset = burst.WorldPosition() - figure.WorldPosition();
+        // The fighter is carried on while the effect still plays (its place on the stage is the
+        // playback's, so the stage's fighters move as one); a still frame shows only that move.
+        const float from = figure.WorldPosition().x;
+        const Vec2 home = fighters.Position();
+        fighters.SetPosition(home + Vec2{1.5f, 0.5f});
+        Frames(1, 0);
+        ASSERT_NEAR(figure.WorldPosition().x - from, 1.5f, 1e-3) << c.what;
+        EXPECT_NEAR(burst.WorldPosition().x - figure.WorldPosition().x, offset.x, 1e-3) << c.what;
+        EXPECT_NEAR(burst.WorldPosition().y - figure.WorldPosition().y, offset.y, 1e-3) << c.what;
+        fighters.SetPosition(home);
+    }
+}
+
+TEST_F(CombatScene, TheBenchsHudsComeInOnASquarerScreenAndKeepTheirPlacesOnWiderOnes) {
+    // The bench's HUDs ride with the camera, 6.2 to either side, and reach 3.4 beyond that.
+    const struct {
+        Vec2 screen;
+        float x;
+    } cases[] = {{{1024, 768}, 7.2f - 3.4f}, {{1920, 1080}, 6.2f}, {{2520, 1080}, 6.2f}};
+    for (const auto& c : cases) {
+        Screen::SetSize(c.screen);
+        OpenScene("SC_TestCombat");
+        Frames(2);
+        EXPECT_NEAR(Find("Hud1").Position().x, -c.x, 1e-3) << c.screen.x;
+        EXPECT_NEAR(Find("Hud2").Position().x, c.x, 1e-3) << c.screen.x;
+    }
+    Screen::SetSize({1920, 1080});
 }
 
 TEST_F(CombatScene, ACounterRotatedObjectStaysUprightUnderTurningAndMirroredParents) {
