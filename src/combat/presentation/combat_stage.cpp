@@ -348,9 +348,9 @@ void CombatStage::Fly(float dt) {
         effect.life -= dt;
         if (effect.life <= 0) {
             effect.object->Destroy();
-        } else if (effect.with && effect.with->IsActiveInHierarchy()) {
+        } else if (Object* with = effect.with.Get(); with && with->IsActiveInHierarchy()) {
             // A weapon that leaves the hand is hidden, and what burst on it stays where it was.
-            effect.object->SetWorldPosition(effect.with->WorldPosition() + effect.offset);
+            effect.object->SetWorldPosition(with->WorldPosition() + effect.offset);
         }
     }
     std::erase_if(passing_, [](const Passing& effect) { return effect.life <= 0; });

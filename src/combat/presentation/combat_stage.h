@@ -130,7 +130,7 @@ private:
     struct Passing {
         Object* object = nullptr;
         float life = 0;
-        Object* with = nullptr;
+        Handle<Object> with;
         // The effect's place from the object it stays with.
         Vec2 offset{0, 0};
     };
