@@ -399,6 +399,7 @@ void UIFighterWardrobePanelController::Describe(Type<UIFighterWardrobePanelContr
     using C = UIFighterWardrobePanelController;
     type.Property("skinID", &C::SkinID)
         .Property("Owned", &C::Owned)
+        .Property("NotOwned", &C::NotOwned)
         .Property("Equipped", &C::Equipped)
         .Property("NonEquipped", &C::NonEquipped)
         .Property("canEquip", &C::CanEquip)

@@ -142,6 +142,7 @@ class UIFighterWardrobePanelController : public BaseControlModel<SelectedFighter
 public:
     std::string SkinID() const { return skinID; }
     bool Owned() const { return owned; }
+    bool NotOwned() const { return !owned; }
     bool Equipped() const { return equipped; }
     bool NonEquipped() const { return !equipped; }
     bool CanEquip() const { return !equipped && owned; }

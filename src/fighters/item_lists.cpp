@@ -167,7 +167,18 @@ std::string WornSkin(const CharacterData& look) {
 }
 
 void UIOwnedSkinsListController::Describe(Type<UIOwnedSkinsListController>& type) { DescribeSelected(type); }
-void UINotOwnedSkinsListController::Describe(Type<UINotOwnedSkinsListController>& type) { DescribeSelected(type); }
+bool UINotOwnedSkinsListController::IsEmpty() const {
+    const auto& fighter = SelectedFighterData::Instance();
+    for (const Attires::Attire* attire : Attires::GetAttiresBySpecie(fighter.CharacterData.SpecieIdx)) {
+        if (!Contains(fighter.Wardrobe, attire->ID)) return false;
+    }
+    return true;
+}
+
+void UINotOwnedSkinsListController::Describe(Type<UINotOwnedSkinsListController>& type) {
+    DescribeSelected(type);
+    type.Property("isEmpty", &UINotOwnedSkinsListController::IsEmpty);
+}
 
 template class SpiritList<true>;
 template class SpiritList<false>;

@@ -59,6 +59,8 @@ public:
 };
 class UINotOwnedSkinsListController : public SkinList<false> {
 public:
+    // Every look of the species is in the wardrobe: the list's place says so instead of standing empty.
+    bool IsEmpty() const;
     static void Describe(Type<UINotOwnedSkinsListController>& type);
 };
 

@@ -45,15 +45,20 @@ Object* FirstMatch(const Object& root, const std::function<bool(const Object&)>&
 
 Object* FindIn(const Object& root, const std::string& path) {
     // "List@id": the cell within the list that shows the item of that id, wherever the list's order
-    // puts it.
+    // puts it; "List@id/Part" a part of that cell.
     if (auto at = path.rfind('@'); at != std::string::npos) {
         Object* list = at == 0 ? const_cast<Object*>(&root) : FindIn(root, path.substr(0, at));
         if (!list) return nullptr;
-        std::string id = path.substr(at + 1);
-        return FirstMatch(*list, [&](const Object& object) {
+        std::string id = path.substr(at + 1), part;
+        if (auto slash = id.find('/'); slash != std::string::npos) {
+            part = id.substr(slash + 1);
+            id.resize(slash);
+        }
+        Object* cell = FirstMatch(*list, [&](const Object& object) {
             const UIInventoryDataModel* item = ItemOf(object);
             return item && item->id == id;
         });
+        return cell && !part.empty() ? cell->Find(part) : cell;
     }
     if (path.find('/') != std::string::npos) return root.Find(path);
     // A plain name: the first shown object of that name, else the first at all.

@@ -75,6 +75,14 @@ protected:
         }
         throw std::runtime_error(name + " lists no " + id);
     }
+    // The ids of the rows whose cells wear the viewed ring.
+    static std::vector<std::string> Ringed(const std::string& path, const std::string& name) {
+        std::vector<std::string> ids;
+        for (IDataModel* row : Control<BaseControlModel<>>(path, name).GetEnumerator()) {
+            if (auto* item = static_cast<UIInventoryDataModel*>(row); item->selected()) ids.push_back(item->id);
+        }
+        return ids;
+    }
     static std::string Worn() {
         std::string ids;
         for (const auto& item : SelectedFighterData::Instance().EquippedWeapons) ids += item.id.value_or("") + " ";
@@ -146,6 +154,35 @@ TEST_F(FighterScreenBindings, EachComparatorSideHandsItsNumbersItsWeaponAndLevel
     compare.OnRightButtonClick<0>();
     EXPECT_EQ(stats1.LevelInt(), 3);
     EXPECT_EQ(ComparatorWeapon2Data::currentWeaponID, "m85qfguw") << "the other side keeps its default";
+}
+
+// The wardrobe views one skin across its two lists: one still to find is previewed on the figure but
+// cannot be worn, and the skin the fighter wears changes only by Wear.
+TEST_F(FighterScreenBindings, TheWardrobeViewsOneSkinAcrossItsListsAndWearsOnlyAnOwnedOne) {
+    constexpr const char* kWardrobe = "Fighter/Wardrobe";
+    Show("Fighter.Wardrobe");
+    auto& tab = Control<UIFighterWardrobePanelController>(kWardrobe);
+    auto& look = SelectedFighterData::Instance().CharacterData;
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Ringed(kWardrobe, "OwnedList"), Names{"Base"});
+    EXPECT_EQ(Ids(kWardrobe, "NotOwnedList"), Names{"redpanda_festival"});
+
+    Choose(kWardrobe, "NotOwnedList", "redpanda_festival");
+    EXPECT_EQ(tab.SkinID(), "redpanda_festival");
+    EXPECT_EQ(tab.PreviewSkin(), "redpanda_festival");
+    EXPECT_EQ(look.EquippedSkin, "Base");
+    EXPECT_FALSE(tab.CanEquip());
+    EXPECT_TRUE(Ringed(kWardrobe, "OwnedList").empty()) << "the other list lets its ring go";
+    EXPECT_EQ(Ringed(kWardrobe, "NotOwnedList"), Names{"redpanda_festival"});
+
+    Choose(kWardrobe, "OwnedList", "redpanda_monk");
+    EXPECT_TRUE(Ringed(kWardrobe, "NotOwnedList").empty());
+    EXPECT_EQ(Ringed(kWardrobe, "OwnedList"), Names{"redpanda_monk"});
+    ASSERT_TRUE(tab.CanEquip());
+    tab.OnEquip();
+    EXPECT_EQ(look.EquippedSkin, "redpanda_monk");
+    EXPECT_EQ(Ringed(kWardrobe, "OwnedList"), Names{"redpanda_monk"}) << "the worn skin stays the viewed one";
+    EXPECT_TRUE(tab.CanRemove());
 }
 
 // The details tab's learnt skills open the skills tab on the one tapped.
