@@ -19,8 +19,9 @@ std::size_t ResidentMb() {
     return 0;
 }
 
-// What stands between a fight's end and the lobby: the results, level-ups and their chests.
-constexpr const char* kOnTheWayBack[] = {"QuickContinue", "Skip", "LevelUpNext", "Tap", "Continue", "LevelUpDone"};
+// What stands between a fight's end and the lobby: the results, level-ups and their chests, in the
+// order they are tried. A chest keeps its tap area once it has burst, so its continue button goes first.
+constexpr const char* kOnTheWayBack[] = {"QuickContinue", "Skip", "LevelUpNext", "Continue", "Tap", "LevelUpDone"};
 
 }  // namespace
 
