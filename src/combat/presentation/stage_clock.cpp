@@ -54,11 +54,6 @@ const StageTimings::Timing* StageTimings::Find(const std::string& animation) con
     return found == timings_.end() || found->second.duration <= 0 ? nullptr : &found->second;
 }
 
-float StageMotion::DurationOf(const std::string& name, float fallback) const {
-    const auto* timing = timings_ ? timings_->Find(name) : nullptr;
-    return timing ? timing->duration : fallback;
-}
-
 void StageMotion::Play(std::string name, float fallback, std::vector<Event> events, bool loop) {
     if (const auto* timing = timings_ ? timings_->Find(name) : nullptr) {
         duration_ = timing->duration;

@@ -65,8 +65,6 @@ public:
     float Time() const { return time_; }
     float Duration() const { return duration_; }
     bool IsDone() const { return !loop_ && time_ >= duration_; }
-    // The length of an animation as it would play.
-    float DurationOf(const std::string& name, float fallback) const;
 
 private:
     const StageTimings* timings_ = nullptr;

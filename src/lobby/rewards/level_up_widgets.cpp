@@ -71,11 +71,6 @@ void ProgressiveLevelController::Start() {
     seq_ = Handle<Sequence>(&seq);
 }
 
-bool ProgressiveLevelController::IsFilling() const {
-    const Sequence* seq = seq_.Get();
-    return seq && !seq->IsFinished();
-}
-
 void ProgressiveLevelController::Skip() {
     if (Sequence* seq = seq_.Get()) seq->Kill(true);
 }

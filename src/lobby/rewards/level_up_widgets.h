@@ -30,7 +30,6 @@ public:
 
     void Skip();
     void PlayConfettiSound();
-    bool IsFilling() const;
 
     static void Describe(Type<ProgressiveLevelController>& type);
 

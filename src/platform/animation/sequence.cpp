@@ -30,14 +30,6 @@ Sequence& Sequence::AppendInterval(double seconds) {
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(double seconds) {
-    seconds = std::max(seconds, 0.0);
-    for (auto& item : items_) item.start += seconds;
-    lastStart_ += seconds;
-    SetDuration(Duration() + seconds);
-    return *this;
-}
-
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     return InsertCallback(Duration(), std::move(callback));
 }

@@ -13,8 +13,6 @@ public:
     Sequence& Join(Tween& tween);
     Sequence& Insert(double at, Tween& tween);
     Sequence& AppendInterval(double seconds);
-    // Moves everything later, leaving a pause at the front.
-    Sequence& PrependInterval(double seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(double at, std::function<void()> callback);
 

@@ -147,15 +147,6 @@ int Tweens::Kill(const Trackable& target, bool complete) {
     return killed;
 }
 
-bool Tweens::IsTweening(const Trackable& target) {
-    for (auto* list : {&State().playing, &State().added}) {
-        for (const auto& tween : *list) {
-            if (tween && !tween->IsFinished() && tween->Targets(target)) return true;
-        }
-    }
-    return false;
-}
-
 std::size_t Tweens::Count() {
     std::size_t count = 0;
     for (auto* list : {&State().playing, &State().added}) {

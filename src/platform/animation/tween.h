@@ -98,7 +98,6 @@ public:
     }
     // Kills every tween of the target; returns how many there were.
     static int Kill(const Trackable& target, bool complete = false);
-    static bool IsTweening(const Trackable& target);
     static std::size_t Count();
     // Moves every playing tween on by the frame's game or real time.
     static void Update(double gameSeconds, double realSeconds);

@@ -55,7 +55,6 @@ public:
     void SetSkipped(const BehaviorTask& task, bool skipped, TaskStatus result = TaskStatus::Success);
 
     SharedVariables& Variables() { return variables_; }
-    std::size_t NodeCount() const { return nodes_.size(); }
 
     // The tasks of one type in tree order, for owners and tests that must reach them.
     template <class T>

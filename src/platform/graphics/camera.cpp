@@ -20,11 +20,6 @@ float Camera::VisibleHeight() const {
     return 2 * distance * std::tan(glm::radians(fieldOfView) / 2);
 }
 
-Rect Camera::VisibleRect() const {
-    Vec2 size = VisibleSize();
-    return {position.x - size.x / 2, position.y - size.y / 2, size.x, size.y};
-}
-
 namespace {
 Vec2 Turn(Vec2 p, float degrees) {
     float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));

@@ -28,8 +28,6 @@ struct Camera {
     float VisibleHeight() const;
     Vec2 VisibleSize() const { return {VisibleHeight() * Aspect(), VisibleHeight()}; }
     float Aspect() const { return viewport.y > 0 ? viewport.x / viewport.y : 1; }
-    // The visible rectangle before the camera's tilt.
-    Rect VisibleRect() const;
 
     glm::mat4 ViewProjection() const;
     // Pixels from the lower-left corner of the viewport to the plane, and back.

@@ -115,7 +115,6 @@ GraphicsDevice* Graphics::Device() { return Get().device; }
 void Graphics::SetViewport(Vec2 pixels) { Get().viewport = pixels; }
 Vec2 Graphics::Viewport() { return Get().viewport; }
 const DrawList& Graphics::LastFrame() { return Get().list; }
-std::size_t Graphics::RendererCount() { return Get().renderers.size(); }
 
 void Graphics::BuildFrame() {
     State& state = Get();

@@ -49,7 +49,6 @@ public:
 
     static void Register(Renderer& renderer);
     static void Unregister(Renderer& renderer);
-    static std::size_t RendererCount();
 };
 
 // The types of this layer that content may name.

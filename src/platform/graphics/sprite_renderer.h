@@ -31,7 +31,6 @@ public:
     const std::string& MaterialName() const { return materialName_; }
     void SetMaterialName(std::string shader);
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     Material& MaterialCopy();
 
     // The world rectangle the sprite covers in its object's space.

@@ -21,7 +21,6 @@ public:
     void RecordEvent(std::string name, nlohmann::ordered_json parameters);
     // Sends what is buffered; events that fail to go stay for the next flush.
     Task<> Flush();
-    std::size_t BufferedCount() const { return buffer_.size(); }
 
     static constexpr std::size_t kBatch = 100;
 

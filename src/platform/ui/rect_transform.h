@@ -52,7 +52,6 @@ public:
     // The point of the canvas, in canvas units, in this object's own space.
     Vec2 CanvasToLocal(Vec2 canvasPoint) const;
     Vec2 LocalToCanvas(Vec2 localPoint) const;
-    bool ContainsCanvasPoint(Vec2 canvasPoint) const { return rect_.Contains(CanvasToLocal(canvasPoint)); }
     // The bounds of the rectangle on the canvas, rotation included.
     Rect CanvasRect() const;
 
