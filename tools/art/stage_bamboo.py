@@ -98,20 +98,14 @@ for x, flip in [(320, 1), (1600, -1), (-180, 1), (2100, -1)]:
 
 # Dark stalks frame the garden at both edges, a grove of them at each side, so that every screen, from
 # the squarest to the widest, has stalks at its edge.
-frames = [Layer("frame_left", (-SIDE, -PAD, SIDE + 560, H + 2 * PAD), order=ORDERS["frame"]),
-          Layer("frame_right", (W - 560, -PAD, SIDE + 560, H + 2 * PAD), order=ORDERS["frame"])]
-for L, stalks, fans in [
-    (frames[0], [(-310, 36, 10), (-236, 44, -8), (30, 44, -8), (118, 30, 12), (246, 26, 8)],
+frames = bamboo_groves([
+    ([(-310, 36, 10), (-236, 44, -8), (30, 44, -8), (118, 30, 12), (246, 26, 8)],
      [(-236, 260, 6, 150, 240, 200), (-250, 560, 5, -50, 30, 180), (120, 200, 6, 150, 240, 200), (120, 560, 5, -50, 30, 180),
       (40, 380, 4, -30, 40, 150), (250, 120, 4, -40, 30, 150)]),
-    (frames[1], [(1674, 26, -8), (1800, 32, -10), (1890, 46, 8), (2156, 44, 8), (2230, 36, -10)],
+    ([(1674, 26, -8), (1800, 32, -10), (1890, 46, 8), (2156, 44, 8), (2230, 36, -10)],
      [(1800, 180, 6, -60, 30, 200), (1800, 520, 5, 150, 230, 180), (1880, 360, 4, 140, 210, 150), (1670, 140, 4, 150, 220, 150),
       (2156, 300, 6, -60, 30, 200), (2150, 600, 5, 150, 230, 180)]),
-]:
-    for x, w, lean in stalks:
-        bamboo_stalk(L, x, -PAD - 20, H + PAD + 20, w, "#143B3E", "#0A2226", lit="#2E6A66", lean=lean)
-    for x, y, n, a0, a1, L0 in fans:
-        L.add(f'<path d="{leaf_fan(x, y, n, L0, a0, a1)}" fill="#18474A" stroke="#0A2226" stroke-width="3"/>')
+], "#143B3E", "#0A2226", "#2E6A66", "#18474A")
 # The shade and the dark leaves lie in the lowest third, so that layer is cut there.
 fore = Layer("foreground", (-SIDE, 700, W + 2 * SIDE, H + PAD - 700), order=ORDERS["foreground"])
 edge_shade(fore, 0.75)

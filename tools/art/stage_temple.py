@@ -78,20 +78,14 @@ for x, flip in [(330, 1), (1590, -1), (-200, 1), (2120, -1)]:
 # Bamboo at both edges frames the court; its leaves reach in from the top and the bottom corners. A
 # grove of it stands at each side, so that every screen, from the squarest to the widest, has stalks
 # at its edge.
-frames = [Layer("frame_left", (-SIDE, -PAD, SIDE + 560, H + 2 * PAD), order=ORDERS["frame"]),
-          Layer("frame_right", (W - 560, -PAD, SIDE + 560, H + 2 * PAD), order=ORDERS["frame"])]
-for L, stalks, fans in [
-    (frames[0], [(-300, 30, 8), (-226, 40, -6), (22, 34, -6), (92, 26, 10), (236, 24, 8)],
+frames = bamboo_groves([
+    ([(-300, 30, 8), (-226, 40, -6), (22, 34, -6), (92, 26, 10), (236, 24, 8)],
      [(-230, 340, 6, 150, 230, 190), (-210, 140, 5, 0, 80, 160), (90, 300, 6, 150, 230, 190), (100, 480, 5, -40, 40, 170),
       (60, 120, 5, 0, 80, 160), (240, 200, 4, -30, 40, 150)]),
-    (frames[1], [(1684, 24, -8), (1830, 28, -8), (1898, 36, 6), (2150, 40, 6), (2222, 30, -8)],
+    ([(1684, 24, -8), (1830, 28, -8), (1898, 36, 6), (2150, 40, 6), (2222, 30, -8)],
      [(1830, 260, 6, -50, 30, 190), (1830, 470, 5, 140, 220, 170), (1860, 110, 5, 100, 180, 160), (1680, 180, 4, 140, 210, 150),
       (2150, 320, 6, -50, 30, 190), (2140, 130, 5, 100, 180, 160)]),
-]:
-    for x, w, lean in stalks:
-        bamboo_stalk(L, x, -PAD - 20, H + PAD + 20, w, "#1C3B4E", "#0F2234", lit="#3E6E7E", lean=lean)
-    for x, y, n, a0, a1, L0 in fans:
-        L.add(f'<path d="{leaf_fan(x, y, n, L0, a0, a1)}" fill="#1F4256" stroke="#0F2234" stroke-width="3"/>')
+], "#1C3B4E", "#0F2234", "#3E6E7E", "#1F4256")
 # The shade and the dark leaves lie in the lowest third, so that layer is cut there.
 fore = Layer("foreground", (-SIDE, 700, W + 2 * SIDE, H + PAD - 700), order=ORDERS["foreground"])
 edge_shade(fore)

@@ -221,6 +221,19 @@ def bamboo_stalk(L, x, top, bottom, width, col, node, lit=None, lean=0):
         L.add(f'<path d="M{xo - width / 2 - 3},{y} H{xo + width / 2 + 3}" stroke="{node}" stroke-width="7"/>')
 
 
+def bamboo_groves(sides, stalk, node, lit, leaf_fill):
+    """The two frame layers of a stage: a grove of stalks at each edge, each side a list of stalks
+    (x, width, lean) and of leaf fans (x, y, count, start, end, length)."""
+    frames = [Layer("frame_left", (-SIDE, -PAD, SIDE + 560, H + 2 * PAD), order=ORDERS["frame"]),
+              Layer("frame_right", (W - 560, -PAD, SIDE + 560, H + 2 * PAD), order=ORDERS["frame"])]
+    for L, (stalks, fans) in zip(frames, sides):
+        for x, w, lean in stalks:
+            bamboo_stalk(L, x, -PAD - 20, H + PAD + 20, w, stalk, node, lit=lit, lean=lean)
+        for x, y, n, a0, a1, L0 in fans:
+            L.add(f'<path d="{leaf_fan(x, y, n, L0, a0, a1)}" fill="{leaf_fill}" stroke="{node}" stroke-width="3"/>')
+    return frames
+
+
 def edge_shade(L, strength=0.7, span=WIDE):
     """Darkens the lower corners, where the controls sit, and the bottom edge."""
     L.add(f'<rect x="{span[0]}" y="0" width="{span[1] - span[0]}" height="{H + PAD}" '
