@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 namespace vashtel {
@@ -87,7 +88,9 @@ TextLayout SetAt(const RichText& text, const Shaped& shaped, const TextSettings&
             float w = advanceOf(unit);
             if (wrap && !space && i > lineStart && x + w > settings.area.x) {
                 // Breaks at the last space of the line, or inside a word that fills a line alone.
-                std::size_t cut = breakAfter != SIZE_MAX && breakAfter >= lineStart ? breakAfter + 1 : i;
+                bool atSpace = breakAfter != SIZE_MAX && breakAfter >= lineStart;
+                std::size_t cut = atSpace ? breakAfter + 1 : i;
+                layout.splitsWord |= !atSpace;
                 ranges.push_back({lineStart, cut, shaped.units[lineStart].character});
                 lineStart = cut;
                 breakAfter = SIZE_MAX;
@@ -192,23 +195,28 @@ TextLayout LayOut(const RichText& text, const TextSettings& settings) {
     if (!settings.font) return {};
     Shaped shaped = ShapeAll(text, *settings.font);
     if (!settings.autoSize) return SetAt(text, shaped, settings, settings.size);
-    // Lines only get longer as the size grows, so the largest size that fits is found by halving.
-    TextLayout best = SetAt(text, shaped, settings, settings.maxSize);
-    if (best.fits) return best;
-    float low = settings.minSize, high = settings.maxSize;
-    best = SetAt(text, shaped, settings, low);
-    if (!best.fits) return best;
-    while (high - low > 0.25f) {
-        float middle = (low + high) / 2;
-        TextLayout attempt = SetAt(text, shaped, settings, middle);
-        if (attempt.fits) {
-            low = middle;
-            best = std::move(attempt);
-        } else {
-            high = middle;
+    // Lines only get longer as the size grows, so the largest size that passes is found by halving.
+    auto largest = [&](auto passes) -> std::optional<TextLayout> {
+        TextLayout best = SetAt(text, shaped, settings, settings.maxSize);
+        if (passes(best)) return best;
+        float low = settings.minSize, high = settings.maxSize;
+        best = SetAt(text, shaped, settings, low);
+        if (!passes(best)) return std::nullopt;
+        while (high - low > 0.25f) {
+            float middle = (low + high) / 2;
+            TextLayout attempt = SetAt(text, shaped, settings, middle);
+            if (passes(attempt)) {
+                low = middle;
+                best = std::move(attempt);
+            } else {
+                high = middle;
+            }
         }
-    }
-    return best;
+        return best;
+    };
+    if (auto whole = largest([](const TextLayout& l) { return l.fits && !l.splitsWord; })) return *std::move(whole);
+    if (auto broken = largest([](const TextLayout& l) { return l.fits; })) return *std::move(broken);
+    return SetAt(text, shaped, settings, settings.minSize);
 }
 
 }  // namespace vashtel

@@ -25,7 +25,8 @@ std::string AlignName(VerticalAlign align);
 struct TextSettings {
     std::shared_ptr<Font> font;
     float size = 36;
-    // Shrink-to-fit: the largest size between the two at which the text fits the rectangle.
+    // Shrink-to-fit: the largest size between the two at which the text fits the rectangle with
+    // every word whole; only when no size keeps them whole does a word break across lines.
     bool autoSize = false;
     float minSize = 18, maxSize = 72;
     Vec2 area{0, 0};  // width and height to fit; 0 means unbounded
@@ -74,6 +75,7 @@ struct TextLayout {
     float size = 0;     // the size used, after shrink-to-fit
     Vec2 extent{0, 0};  // the widest line and the height of all lines
     bool fits = true;
+    bool splitsWord = false;  // a word wider than the area was broken across lines
 
     // The link under a point of the area, or -1.
     int LinkAt(Vec2 point) const;

@@ -98,6 +98,25 @@ TEST(TextLayout, ShrinksToTheLargestSizeThatFits) {
     EXPECT_FALSE(squeezed.fits);
 }
 
+TEST(TextLayout, ShrinksBeforeBreakingAWord) {
+    // The area is tall enough for the word cut in pieces at the largest size, but a shrunk
+    // word on one line reads better than a whole-size word broken in three.
+    RichText word = RichText::Parse("Velocidad");
+    float width = Width("Velocidad", 40);
+    TextSettings settings{
+        .font = BodyFont(), .autoSize = true, .minSize = 10, .maxSize = 90, .area = {width + 2, 400}};
+    TextLayout layout = LayOut(word, settings);
+    EXPECT_EQ(layout.lines.size(), 1u);
+    EXPECT_FALSE(layout.splitsWord);
+    EXPECT_NEAR(layout.size, 40, 0.5);
+    // Words still break when even the smallest size cannot keep them whole.
+    settings.area = {Width("Velocidad", 10) / 2, 400};
+    TextLayout broken = LayOut(word, settings);
+    EXPECT_TRUE(broken.fits);
+    EXPECT_TRUE(broken.splitsWord);
+    EXPECT_GT(broken.lines.size(), 1u);
+}
+
 TEST(TextLayout, SizesColoursAndLinksFollowTheMarkup) {
     RichText rich =
         RichText::Parse("Read the <link=\"TermsID\"><color=#3388FF>terms of use</color></link> <size=200%>now</size>");
