@@ -2,6 +2,7 @@
 
 #include "platform/scene/object.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -57,7 +58,8 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Property("size", &RectTransform::Size, &RectTransform::SetSize)
         .Property("width", &RectTransform::Width, &RectTransform::SetWidth)
         .Property("height", &RectTransform::Height, &RectTransform::SetHeight)
-        .Property("insets", &RectTransform::InsetsText, &RectTransform::SetInsetsText);
+        .Property("insets", &RectTransform::InsetsText, &RectTransform::SetInsetsText)
+        .Property("maxWidth", &RectTransform::MaxWidth, &RectTransform::SetMaxWidth);
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
@@ -184,6 +186,7 @@ void RectTransform::Place(const Rect& parentRect) {
         pending_[axis].reset();
     }
     Vec2 size = span + sizeDelta_;
+    if (maxWidth_ > 0) size.x = std::min(size.x, maxWidth_);
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     written_ = Reference() + anchored_;
     GetObject().SetPosition(written_);

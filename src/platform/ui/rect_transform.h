@@ -46,6 +46,10 @@ public:
     void SetHeight(float height) { SetSizeOn(1, height); }
     // Distances from the parent's edges for stretched anchors: "all", "x y" or "left top right bottom".
     void SetInsets(std::string_view insets);
+    // The widest the rectangle grows, however far its anchors spread; narrowed, it keeps its pivot
+    // where the anchors put it, so a centred one stays centred. None when 0.
+    float MaxWidth() const { return maxWidth_; }
+    void SetMaxWidth(float width) { maxWidth_ = width; }
 
     // The rectangle in the object's own space, around its pivot.
     const Rect& LocalRect() const { return rect_; }
@@ -81,6 +85,7 @@ private:
     Rect parentRect_{0, 0, 0, 0};
     Vec2 written_{0, 0};               // the transform position Place wrote last
     std::optional<float> pending_[2];  // a width and height asked for before the first placement
+    float maxWidth_ = 0;
     bool placed_ = false;
 };
 

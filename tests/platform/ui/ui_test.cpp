@@ -53,6 +53,28 @@ TEST_F(Interface, ASizeGivenBeforeAnAnchorStaysUnlessTheAnchorStretches) {
     EXPECT_EQ(stretched.Width(), 1920);
 }
 
+TEST_F(Interface, AStretchedRectangleStopsAtItsMaximumWidthAroundItsPivot) {
+    Object& window = Add(canvas_, "Window", "stretch", {0, 0}, {0, 0});
+    RectOf(window)->SetInsets("48 40");
+    RectOf(window)->SetMaxWidth(1824);
+    Object& right = window.CreateChild("Right");
+    auto& side = right.AddComponent<RectTransform>();
+    side.SetAnchorMin({0.5f, 0});
+    side.SetAnchorMax({1, 1});
+    side.SetInsets("12 0 0 0");
+    Refresh();
+    EXPECT_EQ(RectOf(window)->CanvasRect(), (Rect{48, 40, 1824, 1000}));
+
+    Screen::SetSize({2520, 1080});  // 21:9: the window keeps its width in the middle, its parts with it
+    Refresh();
+    EXPECT_EQ(RectOf(window)->CanvasRect(), (Rect{348, 40, 1824, 1000}));
+    EXPECT_EQ(side.CanvasRect(), (Rect{1260 + 12, 40, 900, 1000}));
+
+    Screen::SetSize({1024, 768});  // narrower than the maximum, it follows its anchors
+    Refresh();
+    EXPECT_EQ(RectOf(window)->CanvasRect(), (Rect{48, 40, 1440 - 96, 1000}));
+}
+
 TEST_F(Interface, ColumnsRowsAndGridsPlaceTheirChildren) {
     Object& column = Add(canvas_, "Column", "top-left", {0, 0}, {300, 10});
     auto& layout = column.AddComponent<Column>();
