@@ -38,10 +38,9 @@ std::string SkeletonName(int specieIdx) {
 }
 
 std::string ClassName(ClassType type) {
-    static constexpr const char* kNames[] = {"Bulwark", "Raider", "Strategist", "Sprinter"};
-    auto index = static_cast<int>(type);
-    if (index < 0 || index > 3) return {};
-    return Localization::Get(fmt::format("UI_Class_{}", kNames[index]));
+    std::string_view name = EnumName(type);
+    if (name.empty()) return {};
+    return Localization::Get(fmt::format("UI_Class_{}", name));
 }
 
 std::string SpeciesName(int specieIdx) {
