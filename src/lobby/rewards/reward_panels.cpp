@@ -6,22 +6,21 @@
 #include "figures/menu_figures.h"
 #include "lobby/rewards/reward_effects.h"
 #include "lobby/rewards/reward_names.h"
+#include "platform/core/culture.h"
 #include "platform/core/log.h"
 #include "platform/device/localization.h"
 #include "platform/scene/object.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vashtel {
 namespace {
 
 const LootboxRewardsDataModel& Box() { return LastLootbox::Instance(); }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.empty() ? "common" : lower;
+// The folder of a rarity's frame pictures; Common's for a number outside the five.
+std::string RarityFolder(int rarity) {
+    return "ui/rarity/" + ToLower(EnumName(static_cast<vashtel::Rarity>(rarity), "Common"));
 }
 
 std::string Translated(const std::string& key) { return key.empty() ? "" : Localization::Get(key); }
@@ -55,13 +54,9 @@ void UIRewardPanelBase::OnDisable() {
     StopEffect(GetObject().Find(showingRewardParticles));
 }
 
-std::string UIRewardPanelBase::RarityBack() const {
-    return "ui/rarity/" + Lower(EnumName(static_cast<vashtel::Rarity>(rarity_))) + "/back";
-}
+std::string UIRewardPanelBase::RarityBack() const { return RarityFolder(rarity_) + "/back"; }
 
-std::string UIRewardPanelBase::RarityFront() const {
-    return "ui/rarity/" + Lower(EnumName(static_cast<vashtel::Rarity>(rarity_))) + "/front";
-}
+std::string UIRewardPanelBase::RarityFront() const { return RarityFolder(rarity_) + "/front"; }
 
 Color UIRewardPanelBase::RarityColor() const { return RarityBaseColor(rarity_); }
 
