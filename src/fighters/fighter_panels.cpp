@@ -248,13 +248,11 @@ std::string UIFighterSkillsPanelController::Description() const {
 }
 
 std::string UIFighterSkillsPanelController::RarityText() const {
-    return skillDesc ? Localization::Get(std::string("UI_Rarity_") + RarityName(static_cast<int>(skillDesc->Rarity)))
-                     : "";
+    return skillDesc ? Localization::Get("UI_Rarity_" + std::string(EnumName(skillDesc->Rarity, "None"))) : "";
 }
 
 std::string UIFighterSkillsPanelController::ClassTypeText() const {
-    return skillDesc ? Localization::Get(std::string("SkillType_") + ClassName(static_cast<int>(skillDesc->ClassType)))
-                     : "";
+    return skillDesc ? Localization::Get("SkillType_" + std::string(EnumName(skillDesc->ClassType, "None"))) : "";
 }
 
 std::string UIFighterSkillsPanelController::ClassIcon() const {

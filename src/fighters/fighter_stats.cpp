@@ -13,12 +13,6 @@
 namespace vashtel {
 
 namespace {
-const char* ClassName(ClassType type) {
-    static const char* const kNames[] = {"Bulwark", "Raider", "Strategist", "Sprinter"};
-    int index = static_cast<int>(type);
-    return index >= 0 && index < 4 ? kNames[index] : "None";
-}
-
 std::string At(const std::vector<std::string>& icons, int index) {
     return index >= 0 && index < static_cast<int>(icons.size()) ? icons[index] : std::string();
 }
@@ -26,7 +20,7 @@ std::string At(const std::vector<std::string>& icons, int index) {
 
 template <class Model>
 std::string FighterStatsPanel<Model>::CharacterType() const {
-    return Localization::Get(ClassName(fighter().CharacterData.ClassType));
+    return Localization::Get(EnumName(fighter().CharacterData.ClassType, "None"));
 }
 
 template <class Model>
@@ -111,7 +105,7 @@ template <class Model>
 void BoostedStatsPanel<Model>::Raise() {
     const FighterData& record = this->fighter();
     classType = At(CharacterManager::Instance().Data().typeIcons, static_cast<int>(record.CharacterData.ClassType));
-    classTypeString = Localization::Get(fmt::format("UI_Class_{}", ClassName(record.CharacterData.ClassType)));
+    classTypeString = Localization::Get(fmt::format("UI_Class_{}", EnumName(record.CharacterData.ClassType, "None")));
     boosts.fill(0);
     if (record.HasSpirit()) {
         // Assigned, not added: when both boosts name one stat the second one stands.

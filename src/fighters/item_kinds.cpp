@@ -6,39 +6,6 @@
 
 namespace vashtel::fighter_screens {
 
-namespace {
-template <std::size_t N>
-const char* Name(const char* const (&names)[N], int index, const char* none = "None") {
-    return index >= 0 && index < static_cast<int>(N) ? names[index] : none;
-}
-}  // namespace
-
-const char* RarityName(int rarity) {
-    static const char* const kNames[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-    return Name(kNames, rarity);
-}
-
-const char* FamilyName(int family) {
-    static const char* const kNames[] = {"Knife", "Special", "Sword", "Blunt", "Polearm", "Axe", "Greatsword", "Sabre"};
-    return Name(kNames, family);
-}
-
-const char* StatName(int stat) {
-    static const char* const kNames[] = {"HP",  "STR", "TOU", "AGI", "ACC", "SPE", "MHT",
-                                         "COU", "ANT", "GRP", "POW", "IND", "MIT", "INI"};
-    return Name(kNames, stat);
-}
-
-const char* ClassName(int classType) {
-    static const char* const kNames[] = {"Bulwark", "Raider", "Strategist", "Sprinter", "All"};
-    return Name(kNames, classType);
-}
-
-const char* TierName(int tier) {
-    static const char* const kNames[] = {"None", "D", "C", "B", "A", "S"};
-    return Name(kNames, tier);
-}
-
 std::string FrameOf(const std::map<std::string, std::string>& frames, int rarity) {
     return RarityFrame(frames, static_cast<Rarity>(rarity));
 }

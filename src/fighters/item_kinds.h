@@ -10,15 +10,9 @@
 
 namespace vashtel {
 
-// Names and small lookups that every fighter screen shares: the members' names that texts are
-// keyed by, rarity frames, owned entries, sounds and screen paths.
+// Small lookups that every fighter screen shares: rarity frames, owned entries, sounds and screen
+// paths.
 namespace fighter_screens {
-
-const char* RarityName(int rarity);
-const char* FamilyName(int family);
-const char* StatName(int stat);
-const char* ClassName(int classType);
-const char* TierName(int tier);
 
 // The frame of a rarity in a catalog's frames, and the back drawn under it.
 std::string FrameOf(const std::map<std::string, std::string>& frames, int rarity);

@@ -197,7 +197,8 @@ void UIFighterStatsDescriptionListController::RefreshItems() {
     rows.Begin();
     const auto& icons = CharacterManager::Instance().Data().stats;
     int count = OnlyPrimary ? 6 : StatCount;
-    for (int stat = 0; stat < count; ++stat) Add("Stats_Info_", StatName(stat), fighter_screens::At(icons, stat));
+    for (int stat = 0; stat < count; ++stat)
+        Add("Stats_Info_", std::string(EnumName(static_cast<Stat>(stat), "None")), fighter_screens::At(icons, stat));
 }
 
 void UIFighterStatsDescriptionListController::Describe(Type<UIFighterStatsDescriptionListController>& type) {
@@ -217,7 +218,9 @@ void UISpiritStatsDescriptionListController::RefreshItems() {
     const auto& level = spirit->Levels[start];
     const auto& icons = CharacterManager::Instance().Data().stats;
     for (int boost : {level.BoostA, level.BoostB}) {
-        if (boost >= 0) Add("Stats_Info_", StatName(boost), fighter_screens::At(icons, boost));
+        if (boost >= 0)
+            Add("Stats_Info_", std::string(EnumName(static_cast<Stat>(boost), "None")),
+                fighter_screens::At(icons, boost));
     }
 }
 

@@ -77,7 +77,9 @@ std::string ItemStatsPanel<Kind, Model, Role, IdRule>::Mastery() const {
 template <class Kind, class Model, StatsRole Role, StatsId IdRule>
 template <int B>
 std::string ItemStatsPanel<Kind, Model, Role, IdRule>::BoostName() const {
-    return IsBoost<B>() ? Localization::Get(std::string("Stats_Info_") + StatName(BoostOf<B>(*stats_))) : "-";
+    return IsBoost<B>() ? Localization::Get("Stats_Info_" +
+                                            std::string(EnumName(static_cast<Stat>(BoostOf<B>(*stats_)), "None")))
+                        : "-";
 }
 
 template <class Kind, class Model, StatsRole Role, StatsId IdRule>

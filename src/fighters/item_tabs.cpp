@@ -42,7 +42,7 @@ std::string ItemTabPanel<Kind>::LevelOfMax() const {
 
 template <class Kind>
 std::string ItemTabPanel<Kind>::RarityText() const {
-    return desc ? Localization::Get(std::string("UI_Rarity_") + RarityName(static_cast<int>(desc->Rarity))) : "";
+    return desc ? Localization::Get("UI_Rarity_" + std::string(EnumName(desc->Rarity, "None"))) : "";
 }
 
 template <class Kind>
@@ -156,13 +156,13 @@ std::string UIFighterWeaponsPanelController::Name() const {
 }
 
 std::string UIFighterWeaponsPanelController::FamilyText() const {
-    return desc ? Localization::Get(std::string("Weapon_Family_") + FamilyName(static_cast<int>(desc->Family))) : "";
+    return desc ? Localization::Get("Weapon_Family_" + std::string(EnumName(desc->Family, "None"))) : "";
 }
 
 std::string UIFighterWeaponsPanelController::FamilyIcon() const {
     if (!desc) return {};
     const auto& icons = WeaponManager::Instance().Data().typeIcons;
-    auto it = icons.find(FamilyName(static_cast<int>(desc->Family)));
+    auto it = icons.find(std::string(EnumName(desc->Family, "None")));
     return it == icons.end() ? std::string() : it->second;
 }
 

@@ -23,13 +23,13 @@ template <class Kind>
 constexpr bool kWeapon = IsWeapon(static_cast<const Kind*>(nullptr));
 
 std::string FamilyTextOf(const Weapons::Weapon* desc) {
-    return desc ? Localization::Get(std::string("Weapon_Family_") + FamilyName(static_cast<int>(desc->Family))) : "";
+    return desc ? Localization::Get("Weapon_Family_" + std::string(EnumName(desc->Family, "None"))) : "";
 }
 
 std::string FamilyIconOf(const Weapons::Weapon* desc) {
     if (!desc) return {};
     const auto& icons = WeaponManager::Instance().Data().typeIcons;
-    auto it = icons.find(FamilyName(static_cast<int>(desc->Family)));
+    auto it = icons.find(std::string(EnumName(desc->Family, "None")));
     return it == icons.end() ? std::string() : it->second;
 }
 }  // namespace
@@ -79,7 +79,7 @@ std::string ItemDetailsPanel<Kind, Upgrade>::Name() const {
 
 template <class Kind, bool Upgrade>
 std::string ItemDetailsPanel<Kind, Upgrade>::RarityText() const {
-    return desc ? Localization::Get(std::string("UI_Rarity_") + RarityName(static_cast<int>(desc->Rarity))) : "";
+    return desc ? Localization::Get("UI_Rarity_" + std::string(EnumName(desc->Rarity, "None"))) : "";
 }
 
 template <class Kind, bool Upgrade>

@@ -17,9 +17,6 @@
 namespace vashtel {
 
 namespace {
-const char* const kStatNames[] = {"HP", "STR", "TOU", "AGI", "ACC", "SPE"};
-const char* const kTierNames[] = {"D", "C", "B", "A", "S"};
-
 void Play(SoundType sound) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
@@ -63,7 +60,7 @@ int UIUpgradeStatsController::tierOf() const {
 
 std::string UIUpgradeStatsController::StatName() const {
     int index = static_cast<int>(stat());
-    return index >= 0 && index < 6 ? Localization::Get(std::string("Stats_Info_") + kStatNames[index]) : "";
+    return index >= 0 && index < 6 ? Localization::Get("Stats_Info_" + std::string(EnumName(stat()))) : "";
 }
 
 std::string UIUpgradeStatsController::Icon() const {
@@ -103,7 +100,7 @@ void UIUpgradeStatsController::Raise() {
     if (!LastUpgradeStatResult::Instance().hasData && tierOf() >= 1 && tierOf() <= 5) {
         StatGainRange range = StatGainRange::Of(stat(), tierOf());
         instructions = FormatText(Localization::Get("UI_UpgradeStatsInfo"), "<color=#7571C0>" + StatName() + "</color>",
-                                  std::string("<color=#7571C0>") + kTierNames[tierOf() - 1] + "</color>",
+                                  "<color=#7571C0>" + std::string(EnumName(static_cast<Tiers>(tierOf()))) + "</color>",
                                   range.min * range.mul, range.max * range.mul);
     }
     BaseControlModel<LastUpgradeStatResult>::Raise();

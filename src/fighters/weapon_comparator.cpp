@@ -33,13 +33,13 @@ std::string UIWeaponsComparatorPanelController::Name() const {
 template <int S>
 std::string UIWeaponsComparatorPanelController::RarityText() const {
     const auto* desc = sides_[S].weaponDesc;
-    return desc ? Localization::Get(std::string("UI_Rarity_") + RarityName(static_cast<int>(desc->Rarity))) : "";
+    return desc ? Localization::Get("UI_Rarity_" + std::string(EnumName(desc->Rarity, "None"))) : "";
 }
 
 template <int S>
 std::string UIWeaponsComparatorPanelController::FamilyText() const {
     const auto* desc = sides_[S].weaponDesc;
-    return desc ? Localization::Get(std::string("Weapon_Family_") + FamilyName(static_cast<int>(desc->Family))) : "";
+    return desc ? Localization::Get("Weapon_Family_" + std::string(EnumName(desc->Family, "None"))) : "";
 }
 
 template <int S>
@@ -47,7 +47,7 @@ std::string UIWeaponsComparatorPanelController::FamilyIcon() const {
     const auto* desc = sides_[S].weaponDesc;
     if (!desc) return {};
     const auto& icons = WeaponManager::Instance().Data().typeIcons;
-    auto it = icons.find(FamilyName(static_cast<int>(desc->Family)));
+    auto it = icons.find(std::string(EnumName(desc->Family, "None")));
     return it == icons.end() ? std::string() : it->second;
 }
 

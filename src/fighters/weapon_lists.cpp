@@ -166,7 +166,7 @@ template void NotOwnedWeaponList<ComparatorWeapon1Data>::DescribeList(Type<UINot
 template void NotOwnedWeaponList<ComparatorWeapon2Data>::DescribeList(Type<UINotOwnedComparator2WeaponListController>&);
 
 std::string UIItemsFilter::FilterName() const {
-    return Localization::Get(std::string("Armory_Weapons_Filter_") + vashtel::FilterName(WeaponFilter()));
+    return Localization::Get("Armory_Weapons_Filter_" + std::string(vashtel::FilterName(WeaponFilter())));
 }
 
 void UIItemsFilter::OnFilterClick() {

@@ -1,5 +1,7 @@
 #include "fighters/weapon_order.h"
 
+#include "backend/records/enums.h"
+
 namespace vashtel {
 
 int FilterToFamily(int filter) { return filter >= 5 && filter <= 12 ? filter - 5 : -1; }
@@ -41,10 +43,9 @@ int NextFilter(int filter) { return filter >= 12 ? -1 : filter + 1; }
 
 int NextSort(int sort) { return sort >= 8 ? 0 : sort + 1; }
 
-const char* FilterName(int filter) {
-    static const char* const kNames[] = {"All",     "Common", "Uncommon", "Rare",    "Epic", "Legendary",  "Knife",
-                                         "Special", "Sword",  "Blunt",    "Polearm", "Axe",  "Greatsword", "Sabre"};
-    return filter >= -1 && filter <= 12 ? kNames[filter + 1] : "All";
+std::string_view FilterName(int filter) {
+    if (filter >= 0 && filter <= 4) return EnumName(static_cast<Rarity>(filter));
+    return EnumName(static_cast<Family>(FilterToFamily(filter)), "All");
 }
 
 const char* SortName(int sort) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vashtel {
 
@@ -39,7 +40,8 @@ int CompareWeapons(const WeaponRowKey& a, const WeaponRowKey& b, int sort);
 // The next filter or sort of a button that steps through them, wrapping to the first.
 int NextFilter(int filter);
 int NextSort(int sort);
-const char* FilterName(int filter);
+// The names that the filter's and the order's text keys end in: "All" for a filter of none.
+std::string_view FilterName(int filter);
 const char* SortName(int sort);
 
 }  // namespace vashtel

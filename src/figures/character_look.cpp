@@ -9,10 +9,10 @@
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/animation/skeleton_skin.h"
+#include "platform/core/culture.h"
 #include "platform/core/log.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vashtel {
 
@@ -21,11 +21,6 @@ namespace {
 Color ParseHex(const std::string& text) {
     const auto rgb = static_cast<std::uint32_t>(std::stoul(text.substr(text.starts_with('#') ? 1 : 0), nullptr, 16));
     return Color::FromHex(rgb);
-}
-
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // An index reduced into a list's length, for indices that wrap around.
@@ -183,7 +178,7 @@ void CharacterLookController::SetSkin(SkeletonInstance& figure, const std::share
             slot.color = {0, 0, 0, 1};
             continue;
         }
-        const std::string name = Lower(slot.data ? slot.data->name : std::string());
+        const std::string name = ToLower(slot.data ? slot.data->name : std::string());
         if (name.find("custom1") != std::string::npos) slot.color = color1;
         if (name.find("custom2") != std::string::npos) slot.color = color2;
     }

@@ -1,23 +1,17 @@
 #include "server/storage.h"
 
-#include <fmt/format.h>
+#include "platform/core/culture.h"
 
-#include <cctype>
+#include <fmt/format.h>
 
 namespace vashtel::server {
 
 namespace {
 
-std::string NameKey(const std::string& name) {
-    std::string key;
-    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // Escapes the LIKE wildcards so that a searched name matches only itself.
 std::string LikePattern(const std::string& text) {
     std::string pattern = "%";
-    for (char c : NameKey(text)) {
+    for (char c : ToLower(text)) {
         if (c == '%' || c == '_' || c == '\\') pattern += '\\';
         pattern += c;
     }
@@ -116,7 +110,7 @@ void Storage::IndexPlayer(const PlayerState& state) {
     db_.Prepare("INSERT OR REPLACE INTO houses(player_id, name, name_key, level, is_bot) VALUES(?, ?, ?, ?, ?)")
         .Bind(1, state.playerId)
         .Bind(2, name)
-        .Bind(3, NameKey(name))
+        .Bind(3, ToLower(name))
         .Bind(4, state.dojo.value("Level", 0))
         .Bind(5, state.isBot ? 1 : 0)
         .Run();
@@ -153,7 +147,7 @@ std::vector<HouseRef> Storage::HousesNamed(const std::string& text, const std::s
 
 bool Storage::HouseNameTaken(const std::string& name, const std::string& exceptPlayer) {
     auto row = db_.Prepare("SELECT 1 FROM houses WHERE name_key = ? AND player_id != ?");
-    row.Bind(1, NameKey(name)).Bind(2, exceptPlayer);
+    row.Bind(1, ToLower(name)).Bind(2, exceptPlayer);
     return row.Step();
 }
 

@@ -44,7 +44,12 @@ TEST(WeaponOrder, FiltersChooseARarityOrAFamilyAndTheButtonsWrap) {
     EXPECT_EQ(NextFilter(12), -1);
     EXPECT_EQ(NextFilter(-1), 0);
     EXPECT_EQ(NextSort(8), 0);
-    EXPECT_STREQ(FilterName(11), "Greatsword");
+    EXPECT_EQ(FilterName(-1), "All");
+    EXPECT_EQ(FilterName(0), "Common");
+    EXPECT_EQ(FilterName(4), "Legendary");
+    EXPECT_EQ(FilterName(5), "Knife") << "the first family follows the last rarity";
+    EXPECT_EQ(FilterName(11), "Greatsword");
+    EXPECT_EQ(FilterName(13), "All") << "past the last family";
 }
 
 }  // namespace

@@ -11,20 +11,18 @@ namespace vashtel {
 
 namespace {
 
-template <class E, std::size_t N>
-E EnumByName(const nlohmann::json& json, const std::array<const char*, N>& names, int first = 0) {
-    if (!json.is_string()) return static_cast<E>(json.is_number_integer() ? json.get<int>() : first);
-    for (std::size_t i = 0; i < N; ++i)
-        if (json.get<std::string>() == names[i]) return static_cast<E>(static_cast<int>(i) + first);
+// A member that a catalog writes by its name or by its number; `unnamed` for anything else.
+template <class E>
+E EnumByName(const nlohmann::json& json, E unnamed = E{}) {
+    if (!json.is_string()) return json.is_number_integer() ? static_cast<E>(json.get<int>()) : unnamed;
+    if (auto value = ParseEnum<E>(json.get<std::string>())) return *value;
     throw std::runtime_error("unknown name " + json.dump());
 }
 
-constexpr std::array<const char*, 7> kAnimations = {"None",  "Blade",          "Knife", "Spear",
-                                                    "Staff", "TwoHandedBlade", "Pointy"};
-constexpr std::array<const char*, 3> kRanges = {"Short", "Medium", "Long"};
-constexpr std::array<const char*, 4> kMaterials = {"None", "Knuckles", "Metal", "Wood"};
-constexpr std::array<const char*, 9> kFamilies = {"None",    "Knife", "Special",    "Sword", "Blunt",
-                                                  "Polearm", "Axe",   "Greatsword", "Sabre"};
+// A family, which a weapon of none writes as "None".
+Family FamilyByName(const nlohmann::json& json) {
+    return json == "None" ? Family::None : EnumByName(json, Family::None);
+}
 
 // A text field; a missing or null one is empty.
 std::string Text(const nlohmann::json& json, const char* key) {
@@ -95,8 +93,7 @@ const WeaponItem* WeaponsScriptableData::GetRandomWeaponByAnimationType(WeaponAn
     for (const auto& item : weaponItems)
         if (item.animationType == type) matching.push_back(&item);
     if (matching.empty()) {
-        Log::Warning("No se encontraron armas con el tipo de animación: {}",
-                     kAnimations[static_cast<std::size_t>(type)]);
+        Log::Warning("No se encontraron armas con el tipo de animación: {}", EnumName(type));
         return nullptr;
     }
     return matching[static_cast<std::size_t>(random.Range(0, static_cast<int>(matching.size())))];
@@ -131,12 +128,10 @@ WeaponsScriptableData WeaponsScriptableData::FromJson(const nlohmann::json& json
         item.weaponIcon = Text(entry, "weaponIcon");
         item.weaponSprite = Text(entry, "weaponSprite");
         item.weaponTemplate = Text(entry, "weaponTemplate");
-        item.animationType =
-            EnumByName<WeaponAnimationType>(entry.value("animationType", nlohmann::json("None")), kAnimations);
-        item.rangeType = EnumByName<WeaponRangeType>(entry.value("rangeType", nlohmann::json("Short")), kRanges);
-        item.materialType =
-            EnumByName<WeaponMaterialType>(entry.value("materialType", nlohmann::json("None")), kMaterials);
-        item.Family = EnumByName<Family>(entry.value("Family", nlohmann::json("None")), kFamilies, -1);
+        item.animationType = EnumByName<WeaponAnimationType>(entry.value("animationType", nlohmann::json("None")));
+        item.rangeType = EnumByName<WeaponRangeType>(entry.value("rangeType", nlohmann::json("Short")));
+        item.materialType = EnumByName<WeaponMaterialType>(entry.value("materialType", nlohmann::json("None")));
+        item.Family = FamilyByName(entry.value("Family", nlohmann::json("None")));
         data.weaponItems.push_back(std::move(item));
     }
     return data;

@@ -20,6 +20,25 @@ enum class WeaponAnimationType : int { None, Blade, Knife, Spear, Staff, TwoHand
 enum class WeaponRangeType : int { Short, Medium, Long };
 enum class WeaponMaterialType : int { None, Knuckles, Metal, Wood };
 
+template <>
+struct EnumNames<WeaponAnimationType> {
+    static constexpr int first = 0;
+    static constexpr std::array<std::string_view, 7> names = {"None",  "Blade",          "Knife", "Spear",
+                                                              "Staff", "TwoHandedBlade", "Pointy"};
+};
+
+template <>
+struct EnumNames<WeaponRangeType> {
+    static constexpr int first = 0;
+    static constexpr std::array<std::string_view, 3> names = {"Short", "Medium", "Long"};
+};
+
+template <>
+struct EnumNames<WeaponMaterialType> {
+    static constexpr int first = 0;
+    static constexpr std::array<std::string_view, 4> names = {"None", "Knuckles", "Metal", "Wood"};
+};
+
 // One weapon of the catalog: what draws it, how it moves and sounds; its numbers are in the tables.
 struct WeaponItem {
     std::string weaponID;

@@ -23,13 +23,6 @@ void ApplyEquipment(int fighterIdx, Apply apply) {
     }
 }
 
-std::string StatName(int stat) {
-    static constexpr const char* kNames[] = {"HP",  "STR", "TOU", "AGI", "ACC", "SPE", "MHT",
-                                             "COU", "ANT", "GRP", "POW", "IND", "MIT", "INI"};
-    if (stat < 0 || stat >= static_cast<int>(std::size(kNames))) return "None";
-    return kNames[stat];
-}
-
 void Marker(const char* marker) {
     if (GatewayHooks::addTutorialData) GatewayHooks::addTutorialData(marker);
 }
@@ -95,7 +88,8 @@ Task<> CloudFunctions::UpgradeStat(int fighterIdx, Stat stat) {
     static_cast<UpgradeStatResponse&>(result) = answer;
     result.hasData = true;
     result.Raise();
-    GatewayHooks::Analytics("UpgradeStat", {{"statId", StatName(LastUpgradeStatResult::stat)}});
+    GatewayHooks::Analytics(
+        "UpgradeStat", {{"statId", std::string(EnumName(static_cast<Stat>(LastUpgradeStatResult::stat), "None"))}});
 }
 
 Task<bool> CloudFunctions::UpgradeWeapon(int fighterIdx, std::string weaponId) {

@@ -1,5 +1,6 @@
 #include "backend/settings/app_utilities.h"
 
+#include "platform/core/culture.h"
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
 
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -35,11 +35,7 @@ void BadWordsManager::Initialize(std::string_view json) {
     badWords = std::set<std::string>(list.words.begin(), list.words.end());
 }
 
-bool BadWordsManager::IsBadWord(std::string_view word) {
-    std::string lower(word);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return badWords.count(lower) > 0;
-}
+bool BadWordsManager::IsBadWord(std::string_view word) { return badWords.count(ToLower(word)) > 0; }
 
 void CustomDebug::Start(const std::string& dataFolder) {
     CurrentLogLevel = LogLevel::Info;

@@ -7,6 +7,7 @@
 #include "combat/presentation/stage_backdrop.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_animation.h"
+#include "platform/core/culture.h"
 #include "platform/core/log.h"
 #include "platform/device/localization.h"
 #include "platform/graphics/atlas.h"
@@ -197,10 +198,7 @@ void CombatStage::Play(std::shared_ptr<BattleNetworkResult> battle) {
         const auto* spirit =
             data.EquippedSpirit.IsEmpty() ? nullptr : tables_->spirits.GetById(*data.EquippedSpirit.id);
         if (side.spiritFigure && spirit) {
-            std::string name = spirit->Name;
-            std::ranges::transform(name, name.begin(),
-                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            side.spiritFigure->SetSkeletonPath("spirits/" + name);
+            side.spiritFigure->SetSkeletonPath("spirits/" + ToLower(spirit->Name));
         }
         side.fighter.skillEffects = &skillEffects_;
         side.fighter.CurrentPos = entrance ? side.fighter.InitPos * 4 : side.fighter.InitPos;

@@ -4,11 +4,11 @@
 #include "combat/presentation/combat_log.h"
 #include "combat/presentation/combat_text.h"
 #include "combat/presentation/stage_effects.h"
+#include "platform/core/culture.h"
 #include "platform/core/log.h"
 #include "platform/device/localization.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace vashtel {
@@ -45,12 +45,6 @@ float FamilyReach(const Weapons::Weapon* weapon) {
         case Family::Axe: return 3.8f;
         default: return 3.5f;
     }
-}
-
-// The spirit's figure name, from its table name ("Goblin" is "goblin").
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -124,7 +118,7 @@ void CharacterBehaviour::InitCharacter(const FighterData& fighter, const CombatT
         const std::string& id = *fighter.EquippedSpirit.id;
         const auto* row = tables.spirits.GetById(id);
         spirit_ =
-            SpiritBehaviour::Create(Lower(row ? row->Name : id), SpiritsManager::Instance().Data().GetSpiritById(id));
+            SpiritBehaviour::Create(ToLower(row ? row->Name : id), SpiritsManager::Instance().Data().GetSpiritById(id));
         spirit_->SetPosition(SpiritHome());
         spirit_->InitializeSpirit([this] { return CharacterHip(); }, [this] { return InFrontOfMe(); });
     }

@@ -135,10 +135,8 @@ std::string UIStatsComponent::TierImage(Stat stat) const {
 }
 
 std::string UIStatsComponent::TierText(Stat stat) const {
-    static constexpr const char* kLetters[] = {"", "D", "C", "B", "A", "S"};
     if (!model()) return "";
-    int tier = model()->data.Tiers[static_cast<std::size_t>(stat)];
-    return tier >= 0 && tier <= 5 ? kLetters[tier] : "";
+    return std::string(EnumName(static_cast<Tiers>(model()->data.Tiers[static_cast<std::size_t>(stat)])));
 }
 
 void UIStatsComponent::Describe(Type<UIStatsComponent>& type) {

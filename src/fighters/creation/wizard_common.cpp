@@ -1,13 +1,12 @@
 #include "fighters/creation/wizard_common.h"
 
 #include "backend/tables/table_cache.h"
+#include "figures/menu_figures.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/navigation/show_behaviour.h"
 #include "platform/device/localization.h"
 
 #include <fmt/format.h>
-
-#include <cctype>
 
 namespace vashtel {
 
@@ -26,22 +25,15 @@ void CreationStep::Click() {
 
 std::string SkeletonName(int specieIdx) {
     for (const auto& row : CacheableData<Species>::Instance().data) {
-        if (row.Idx != specieIdx) continue;
-        std::string name;
-        for (char c : row.FileName) {
-            if (std::isupper(static_cast<unsigned char>(c)) && !name.empty()) name += '-';
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        return name;
+        if (row.Idx == specieIdx) return SpeciesSkeleton(row.FileName);
     }
     return {};
 }
 
 std::string ClassName(ClassType type) {
-    static constexpr const char* kNames[] = {"Bulwark", "Raider", "Strategist", "Sprinter"};
-    auto index = static_cast<int>(type);
-    if (index < 0 || index > 3) return {};
-    return Localization::Get(fmt::format("UI_Class_{}", kNames[index]));
+    std::string_view name = EnumName(type);
+    if (name.empty()) return {};
+    return Localization::Get(fmt::format("UI_Class_{}", name));
 }
 
 std::string SpeciesName(int specieIdx) {

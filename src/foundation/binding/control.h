@@ -59,6 +59,8 @@ public:
 protected:
     virtual void showItem(IDataModel* item) { showItem_ = item; }
     virtual void CheckInstance() {}
+    // The listener that raises this control, for a control that also follows models besides its own.
+    Listener RaiseListener() { return Listener::Of<&BaseControlModel<>::Raise>(*this); }
 
     ModelRef model_;
 
@@ -119,10 +121,6 @@ protected:
     }
 
 private:
-    Listener RaiseListener() {
-        return Listener::Of<&BaseControlModel<>::Raise>(static_cast<BaseControlModel<>&>(*this));
-    }
-
     std::unique_ptr<IDataModel> own_;
 };
 

@@ -71,17 +71,13 @@ void DojoHeaderController::Describe(Type<DojoHeaderController>& type) {
         .Method("OnClickBattleLog", &C::OnClickBattleLog);
 }
 
-Listener UIHousePanelController::Navigation() {
-    return Listener::Of<&BaseControlModel<>::Raise>(static_cast<BaseControlModel<>&>(*this));
-}
-
 void UIHousePanelController::OnEnable() {
-    BaseShowBehaviour::ShowBehaviourDataModel::Instance().RegisterListener(Navigation());
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().RegisterListener(RaiseListener());
     BaseControlModel<CurrentDojoData>::OnEnable();
 }
 
 void UIHousePanelController::OnDisable() {
-    BaseShowBehaviour::ShowBehaviourDataModel::Instance().UnregisterListener(Navigation());
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().UnregisterListener(RaiseListener());
     BaseControlModel<CurrentDojoData>::OnDisable();
 }
 

@@ -69,9 +69,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    Listener Navigation();
 };
 
 // The vault: the house's four currencies.

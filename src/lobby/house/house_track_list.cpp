@@ -63,14 +63,14 @@ void UIDojoRewardsListController::SelectItem(IDataModel* item, bool click) {
 
 std::string UIDojoRewardItemController::rewardTitle() const {
     if (!model()) return "";
-    return Localization::Get("UI_" + std::string(RewardTypeName(static_cast<RewardType>(model()->item.RewardType))));
+    return Localization::Get("UI_" + std::string(EnumName(static_cast<RewardType>(model()->item.RewardType))));
 }
 
 std::string UIDojoRewardItemController::rewardInfo() const {
     if (!model()) return "";
     const auto& reward = model()->item;
     if (reward.RewardType == static_cast<int>(RewardType::Lootbox))
-        return Localization::Get("Lootbox_" + std::string(LootboxName(reward.Lootbox)));
+        return Localization::Get("Lootbox_" + std::string(EnumName(static_cast<Lootbox>(reward.Lootbox))));
     return reward.Amount < 2 ? "" : std::to_string(reward.Amount);
 }
 

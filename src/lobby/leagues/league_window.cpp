@@ -56,13 +56,14 @@ void UILeagueWindowController::OnEnable() {
         });
     }
     Spawn(LoadRanking(*fighter));
-    BaseShowBehaviour::ShowBehaviourDataModel::Instance().RegisterListener(Navigation());
+    // The tabs follow whichever way a view was opened, so the window rebinds on every show.
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().RegisterListener(RaiseListener());
     BaseControlModel<CurrentRankingData>::OnEnable();
 }
 
 void UILeagueWindowController::OnDisable() {
     strip_.Disconnect();
-    BaseShowBehaviour::ShowBehaviourDataModel::Instance().UnregisterListener(Navigation());
+    BaseShowBehaviour::ShowBehaviourDataModel::Instance().UnregisterListener(RaiseListener());
     BaseControlModel<CurrentRankingData>::OnDisable();
 }
 
@@ -167,10 +168,6 @@ std::string UILeagueWindowController::leagueName() const {
 }
 
 bool UILeagueWindowController::InfoSelected() const { return ui::IsActive("League.Info"); }
-
-Listener UILeagueWindowController::Navigation() {
-    return Listener::Of<&BaseControlModel<>::Raise>(static_cast<BaseControlModel<>&>(*this));
-}
 
 bool UILeagueWindowController::enoughPlayers() const { return CurrentRankingData::Instance().items.size() > 24; }
 

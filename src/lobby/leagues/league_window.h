@@ -58,8 +58,6 @@ protected:
 
 private:
     void ShowRow();
-    // The tabs follow whichever way a view was opened, so the window rebinds on every show.
-    Listener Navigation();
 
     std::optional<FighterData> pending_;
     RankingData::RankingEntry shownRow_;

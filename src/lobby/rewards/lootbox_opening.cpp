@@ -19,7 +19,7 @@ void Show(const std::string& path) {
 }  // namespace
 
 std::string RarityCaption(int tier) {
-    std::string name(RarityName(tier));
+    std::string name(EnumName(static_cast<Rarity>(tier)));
     std::string text = name.empty() ? "" : Localization::Get("UI_Rarity_" + name);
     switch (tier) {
         case 1: return "<shake>" + text + "</shake>";

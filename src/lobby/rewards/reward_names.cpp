@@ -12,54 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdint>
 #include <map>
 
 namespace vashtel {
 namespace {
-
-template <std::size_t N>
-std::string_view Pick(const std::array<std::string_view, N>& names, int index) {
-    return index >= 0 && index < static_cast<int>(N) ? names[static_cast<std::size_t>(index)] : std::string_view();
-}
-
-constexpr std::array<std::string_view, 28> kRewardTypes = {"XP",
-                                                           "Coins",
-                                                           "Metals",
-                                                           "Prisms",
-                                                           "Weapon",
-                                                           "Spirit",
-                                                           "SkillClass",
-                                                           "SkillGral",
-                                                           "BannerShield",
-                                                           "BannerForm",
-                                                           "BannerPattern",
-                                                           "AttireBasic",
-                                                           "AttirePremium",
-                                                           "PoseBasic",
-                                                           "PosePremium",
-                                                           "WSkinBasic",
-                                                           "WSkinPremium",
-                                                           "Lootbox",
-                                                           "Gems",
-                                                           "NewSlot",
-                                                           "Duplicador",
-                                                           "Reputation",
-                                                           "AttributePoints",
-                                                           "Energy",
-                                                           "LeagueTicket",
-                                                           "RepeatedMetals",
-                                                           "RepeatedPrisms",
-                                                           "RepeatedCoins"};
-
-constexpr std::array<std::string_view, 5> kRarities = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-
-constexpr std::array<std::string_view, 8> kFamilies = {"Knife",   "Special", "Sword",      "Blunt",
-                                                       "Polearm", "Axe",     "Greatsword", "Sabre"};
-
-constexpr std::array<std::string_view, 14> kStats = {"HP",  "STR", "TOU", "AGI", "ACC", "SPE", "MHT",
-                                                     "COU", "ANT", "GRP", "POW", "IND", "MIT", "INI"};
 
 std::string At(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : "";
@@ -105,14 +62,8 @@ const FightersScriptableData::ExtraSkin* AttireSkin(std::string_view id, int* ra
 
 }  // namespace
 
-std::string_view RewardTypeName(RewardType type) { return Pick(kRewardTypes, static_cast<int>(type)); }
-std::string_view RarityName(int rarity) { return Pick(kRarities, rarity); }
-std::string_view LootboxName(int box) { return Pick(kLootboxNames, box); }
-std::string_view FamilyName(Family family) { return Pick(kFamilies, static_cast<int>(family)); }
-std::string_view StatName(int stat) { return Pick(kStats, stat); }
-
 std::string RewardsAmountText(RewardType type, int amount) {
-    std::string text = Localization::Get("UI_Rewards_" + std::string(RewardTypeName(type)));
+    std::string text = Localization::Get("UI_Rewards_" + std::string(EnumName(type)));
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(amount));
     return text;
 }

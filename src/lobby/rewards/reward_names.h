@@ -5,17 +5,8 @@
 
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 namespace vashtel {
-
-// The member names that the reward screens build their text keys from ("UI_Rarity_Epic",
-// "Lootbox_Nexus"); empty for a number outside the enumeration.
-std::string_view RewardTypeName(RewardType type);
-std::string_view RarityName(int rarity);
-std::string_view LootboxName(int box);
-std::string_view FamilyName(Family family);
-std::string_view StatName(int stat);
 
 // The base colour of a rarity's family, which its name takes, and its highlight, which the light
 // behind its items takes (Common for a number outside the five).

@@ -6,29 +6,26 @@
 #include "figures/menu_figures.h"
 #include "lobby/rewards/reward_effects.h"
 #include "lobby/rewards/reward_names.h"
+#include "platform/core/culture.h"
 #include "platform/core/log.h"
 #include "platform/device/localization.h"
 #include "platform/scene/object.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vashtel {
 namespace {
 
 const LootboxRewardsDataModel& Box() { return LastLootbox::Instance(); }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.empty() ? "common" : lower;
+// The folder of a rarity's frame pictures; Common's for a number outside the five.
+std::string RarityFolder(int rarity) {
+    return "ui/rarity/" + ToLower(EnumName(static_cast<vashtel::Rarity>(rarity), "Common"));
 }
 
 std::string Translated(const std::string& key) { return key.empty() ? "" : Localization::Get(key); }
 
-std::string RarityText(vashtel::Rarity rarity) {
-    return Translated("UI_Rarity_" + std::string(RarityName(static_cast<int>(rarity))));
-}
+std::string RarityText(vashtel::Rarity rarity) { return Translated("UI_Rarity_" + std::string(EnumName(rarity))); }
 
 const Skills::Skill* SkillRow(const std::string& id) { return CacheableData<Skills>::Instance().GetById(id); }
 
@@ -57,9 +54,9 @@ void UIRewardPanelBase::OnDisable() {
     StopEffect(GetObject().Find(showingRewardParticles));
 }
 
-std::string UIRewardPanelBase::RarityBack() const { return "ui/rarity/" + Lower(RarityName(rarity_)) + "/back"; }
+std::string UIRewardPanelBase::RarityBack() const { return RarityFolder(rarity_) + "/back"; }
 
-std::string UIRewardPanelBase::RarityFront() const { return "ui/rarity/" + Lower(RarityName(rarity_)) + "/front"; }
+std::string UIRewardPanelBase::RarityFront() const { return RarityFolder(rarity_) + "/front"; }
 
 Color UIRewardPanelBase::RarityColor() const { return RarityBaseColor(rarity_); }
 
@@ -121,14 +118,14 @@ std::string UIRewardWeaponPanelController::Rarity() const {
 
 std::string UIRewardWeaponPanelController::Family() const {
     const auto* row = Row();
-    return row ? Translated("Weapon_Family_" + std::string(FamilyName(row->Family))) : "";
+    return row ? Translated("Weapon_Family_" + std::string(EnumName(row->Family))) : "";
 }
 
 std::string UIRewardWeaponPanelController::FamilyIcon() const {
     const auto* row = Row();
     if (!row) return "";
     const auto& icons = WeaponManager::Instance().Data().typeIcons;
-    auto it = icons.find(std::string(FamilyName(row->Family)));
+    auto it = icons.find(std::string(EnumName(row->Family)));
     return it == icons.end() ? "" : it->second;
 }
 
@@ -215,14 +212,13 @@ std::string UIRewardSkillPanelController::Description() const { return SkillDesc
 
 std::string UIRewardSkillPanelController::Rarity() const {
     const auto* row = SkillRow(skillID);
-    return row ? Translated(std::string(RarityName(static_cast<int>(row->Rarity)))) : "";
+    return row ? Translated(std::string(EnumName(row->Rarity))) : "";
 }
 
 std::string UIRewardSkillPanelController::ClassType() const {
-    static constexpr const char* kClasses[] = {"Bulwark", "Raider", "Strategist", "Sprinter", "All"};
     const auto* row = SkillRow(skillID);
-    int cls = row ? static_cast<int>(row->ClassType) : -1;
-    return cls >= 0 && cls < 5 ? Translated(std::string("SkillType_") + kClasses[cls]) : "";
+    std::string_view name = row ? EnumName(row->ClassType) : "";
+    return name.empty() ? "" : Translated("SkillType_" + std::string(name));
 }
 
 void UIRewardSkillPanelController::Raise() {
@@ -358,7 +354,7 @@ void UIRewardWeaponStatsController::Describe(Type<UIRewardWeaponStatsController>
 
 std::string UIRewardSpiritStatsController::BoostName(int stat) const {
     if (!stats) return "-";
-    std::string name(StatName(stat));
+    std::string name(EnumName(static_cast<Stat>(stat)));
     return name.empty() ? "" : Translated(name);
 }
 

@@ -34,8 +34,6 @@ std::string Format(const std::string& key, auto... args) {
 
 std::string Fraction(int have, int of) { return std::to_string(have) + "/" + std::to_string(of); }
 
-Listener RaiseOf(BaseControlModel<>& control) { return Listener::Of<&BaseControlModel<>::Raise>(control); }
-
 // Copies the current fighter's entry of the player's list into the fighter screens' record.
 void SelectCurrentFighter() {
     for (const auto& fighter : FighterData::fighters) {
@@ -85,16 +83,16 @@ void GameModeStatus::CheckInstance() {
 }
 
 void GameModeStatus::OnEnable() {
-    NotificationsController::Instance().RegisterListener(RaiseOf(*this));
-    SharedFighter().RegisterListener(RaiseOf(*this));
-    LastSeasonResult::Instance().RegisterListener(RaiseOf(*this));
+    NotificationsController::Instance().RegisterListener(RaiseListener());
+    SharedFighter().RegisterListener(RaiseListener());
+    LastSeasonResult::Instance().RegisterListener(RaiseListener());
     BaseControlModel<Settings>::OnEnable();
 }
 
 void GameModeStatus::OnDisable() {
-    NotificationsController::Instance().UnregisterListener(RaiseOf(*this));
-    SharedFighter().UnregisterListener(RaiseOf(*this));
-    LastSeasonResult::Instance().UnregisterListener(RaiseOf(*this));
+    NotificationsController::Instance().UnregisterListener(RaiseListener());
+    SharedFighter().UnregisterListener(RaiseListener());
+    LastSeasonResult::Instance().UnregisterListener(RaiseListener());
     BaseControlModel<Settings>::OnDisable();
 }
 

@@ -22,8 +22,6 @@ std::string Max(int done, int of) {
     return FormatText(Localization::CurrentCulture(), Localization::Get("Refill_Max"), done, of);
 }
 
-Listener RaiseOf(BaseControlModel<>& control) { return Listener::Of<&BaseControlModel<>::Raise>(control); }
-
 // What went wrong with a purchase or a reward, or nothing. Both fail as tasks (a lost or unreadable
 // answer), and the panel's own handler is awaited by nobody, so the panel catches the failure here.
 Task<std::string> FailureOf(Task<> call) {
@@ -149,13 +147,13 @@ void RefillPanelController<Item>::OnClose() {
 template <BuyableItem Item>
 void RefillPanelController<Item>::OnEnable() {
     // The price and the offers depend on the house's gems as much as on the fighter's day.
-    SharedDojo().RegisterListener(RaiseOf(*this));
+    SharedDojo().RegisterListener(RaiseListener());
     BaseControlModel<CurrentFighterData>::OnEnable();
 }
 
 template <BuyableItem Item>
 void RefillPanelController<Item>::OnDisable() {
-    SharedDojo().UnregisterListener(RaiseOf(*this));
+    SharedDojo().UnregisterListener(RaiseListener());
     BaseControlModel<CurrentFighterData>::OnDisable();
 }
 

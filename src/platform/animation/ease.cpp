@@ -1,7 +1,8 @@
 #include "platform/animation/ease.h"
 
+#include "platform/core/culture.h"
+
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -65,12 +66,11 @@ float Evaluate(Ease ease, float t) {
 std::optional<Ease> ParseEase(std::string_view name) {
     std::string plain;
     for (char c : name) {
-        if (c != '-' && c != '_' && c != ' ') plain += char(std::tolower(static_cast<unsigned char>(c)));
+        if (c != '-' && c != '_' && c != ' ') plain += c;
     }
+    plain = ToLower(plain);
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        std::string candidate;
-        for (const char* c = kNames[i]; *c; ++c) candidate += char(std::tolower(static_cast<unsigned char>(*c)));
-        if (candidate == plain) return static_cast<Ease>(i);
+        if (ToLower(kNames[i]) == plain) return static_cast<Ease>(i);
     }
     return std::nullopt;
 }

@@ -50,4 +50,10 @@ int CompareText(std::string_view a, std::string_view b) {
     return 0;
 }
 
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 }  // namespace vashtel

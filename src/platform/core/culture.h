@@ -22,4 +22,7 @@ struct Culture {
 // lower case first. Negative, zero or positive, as for a sort.
 int CompareText(std::string_view a, std::string_view b);
 
+// The text with its letters A to Z in lower case, as names are keyed and matched; other bytes stay.
+std::string ToLower(std::string_view text);
+
 }  // namespace vashtel

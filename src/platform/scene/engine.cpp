@@ -18,7 +18,6 @@ struct EngineState {
     std::vector<Handle<Component>> pendingStart;
     std::array<Signal<>, 6> steps;
     std::vector<Object*> condemnedObjects;
-    std::vector<Component*> condemnedComponents;
     Engine::SceneBuilder builder = ContentLoader::BuildScene;
     std::optional<std::string> nextScene;
     std::vector<Completion<>> sceneWaiters;
@@ -166,11 +165,6 @@ void Engine::Condemn(Object& object) {
     if (!HasDestroyedAncestor(object)) State().condemnedObjects.push_back(&object);
 }
 
-void Engine::Condemn(Component& component) {
-    MarkComponentDead(component);
-    State().condemnedComponents.push_back(&component);
-}
-
 void Engine::MarkComponentDead(Component& component) { component.MarkDead(); }
 
 const TypeInfo* Engine::TypeOf(const Component& component) { return Types::OfObject(component); }
@@ -178,16 +172,7 @@ const TypeInfo* Engine::TypeOf(const Component& component) { return Types::OfObj
 void Engine::FlushDestroyed() {
     EngineState& state = State();
     // Destroy callbacks may condemn more; keep going until nothing is left.
-    while (!state.condemnedObjects.empty() || !state.condemnedComponents.empty()) {
-        auto components = std::move(state.condemnedComponents);
-        state.condemnedComponents.clear();
-        for (Component* component : components) {
-            Object& owner = component->GetObject();
-            if (owner.IsDestroyed()) continue;  // goes with its object
-            component->RunDisable();
-            component->RunDestroy();
-            std::erase_if(owner.components_, [component](const auto& c) { return c.get() == component; });
-        }
+    while (!state.condemnedObjects.empty()) {
         auto objects = std::move(state.condemnedObjects);
         state.condemnedObjects.clear();
         for (Object* object : objects) {

@@ -62,7 +62,6 @@ public:
     static void StartRunning(Component& component);
     static void StopRunning(Component& component);
     static void Condemn(Object& object);
-    static void Condemn(Component& component);
     static void MarkComponentDead(Component& component);
     static const TypeInfo* TypeOf(const Component& component);
 

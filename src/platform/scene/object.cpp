@@ -161,11 +161,6 @@ void Object::Adopt(std::unique_ptr<Component> component) {
     }
 }
 
-void Object::DestroyComponent(Component& component) {
-    if (!component.IsAlive()) return;
-    Engine::Condemn(component);
-}
-
 void Object::SetScene(Scene* scene) {
     scene_ = scene;
     for (auto& child : children_) child->SetScene(scene);

@@ -104,7 +104,6 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-    void DestroyComponent(Component& component);
 
     // Condemns the object and its subtree; handles read empty at once, memory goes at frame end.
     void Destroy();

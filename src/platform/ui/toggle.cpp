@@ -17,10 +17,8 @@ void Toggle::Describe(Type<Toggle>& type) {
 void ToggleGroup::Describe(Type<ToggleGroup>& type) { type.Property("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
 
 void Toggle::OnEnable() {
-    if (!groupSetByCode_) {
-        Object* parent = GetObject().Parent();
-        group_ = Handle<ToggleGroup>(parent ? parent->GetComponentInParent<ToggleGroup>() : nullptr);
-    }
+    Object* parent = GetObject().Parent();
+    group_ = Handle<ToggleGroup>(parent ? parent->GetComponentInParent<ToggleGroup>() : nullptr);
     if (ToggleGroup* group = group_.Get()) group->Join(*this);
     ShowOn();
 }
@@ -28,13 +26,6 @@ void Toggle::OnEnable() {
 void Toggle::OnDisable() {
     if (ToggleGroup* group = group_.Get()) group->Leave(*this);
     Selectable::OnDisable();
-}
-
-void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = group_.Get(); old && IsActiveAndEnabled()) old->Leave(*this);
-    group_ = Handle<ToggleGroup>(group);
-    groupSetByCode_ = true;
-    if (group && IsActiveAndEnabled()) group->Join(*this);
 }
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }

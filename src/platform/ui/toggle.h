@@ -20,9 +20,8 @@ public:
     // Raises onValueChanged when the state changes; in a group, turning one on turns the others off.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    // The group of the nearest parent that has one, unless code set another.
+    // The group of the nearest parent that has one.
     ToggleGroup* Group() const { return group_.Get(); }
-    void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEvent& event) override;
 
@@ -45,7 +44,6 @@ private:
 
     Handle<ToggleGroup> group_;
     bool on_ = false;
-    bool groupSetByCode_ = false;
 };
 
 // Keeps at most one of its toggles on, and, unless it may switch off, exactly one once one is on.

@@ -3,7 +3,6 @@
 #include "backend/records/enums.h"
 #include "server/rules/progression.h"
 
-#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,9 +12,9 @@ namespace vashtel::server::lootboxes {
 namespace {
 
 const Json* Definition(const GameTables& tables, int box) {
-    if (box < 0 || box >= static_cast<int>(kLootboxNames.size())) return nullptr;
+    if (!Exists(box)) return nullptr;
     const Json& all = tables.Tuning()["Lootboxes"];
-    std::string name(kLootboxNames[box]);
+    std::string name(EnumName(static_cast<Lootbox>(box)));
     if (!all.contains(name) && name.rfind("TovrinBox", 0) == 0) name = "TovrinBox";
     auto it = all.find(name);
     return it == all.end() ? nullptr : &*it;
@@ -132,13 +131,13 @@ Json Item(Context& ctx, Json& fighter, const std::string& kind, int rarity) {
 
 Json Line(int box) { return records::Reward(records::kLootbox, "", Rarity(box), box); }
 
-bool Exists(int box) { return box >= 0 && box < static_cast<int>(kLootboxNames.size()); }
+bool Exists(int box) { return !EnumName(static_cast<Lootbox>(box)).empty(); }
 
 int Rarity(int box) {
-    if (!Exists(box)) return 0;
-    std::string name(kLootboxNames[box]);
-    for (auto [suffix, rarity] : {std::pair{"Uncommon", 1}, {"Rare", 2}, {"Epic", 3}, {"Legendary", 4}})
-        if (name.size() > std::string(suffix).size() && name.ends_with(suffix)) return rarity;
+    std::string_view name = EnumName(static_cast<Lootbox>(box));
+    const auto& rarities = EnumNames<vashtel::Rarity>::names;
+    for (std::size_t rarity = 0; rarity < rarities.size(); ++rarity)
+        if (name.size() > rarities[rarity].size() && name.ends_with(rarities[rarity])) return static_cast<int>(rarity);
     return 0;
 }
 

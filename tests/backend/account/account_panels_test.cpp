@@ -1,7 +1,7 @@
 #include "backend/account/account_panels.h"
 
-#include "../gateway/fake_backend.h"
 #include "backend/gateway/gateway_hooks.h"
+#include "fake_backend.h"
 #include "platform/core/log.h"
 
 #include <gtest/gtest.h>

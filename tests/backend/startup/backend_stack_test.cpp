@@ -1,7 +1,7 @@
 #include "backend/startup/backend_stack.h"
 
-#include "../gateway/fake_backend.h"
 #include "build_settings.h"
+#include "fake_backend.h"
 
 #include <gtest/gtest.h>
 

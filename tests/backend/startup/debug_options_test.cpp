@@ -1,7 +1,7 @@
 #include "backend/startup/debug_options.h"
 
-#include "../gateway/fake_backend.h"
 #include "backend/models/scene_manager.h"
+#include "fake_backend.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 

@@ -1,7 +1,7 @@
 #include "backend/startup/equipment_sync.h"
 
-#include "../gateway/fake_backend.h"
 #include "backend/gateway/equipment_indices.h"
+#include "fake_backend.h"
 
 #include <gtest/gtest.h>
 

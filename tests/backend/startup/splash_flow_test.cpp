@@ -1,7 +1,7 @@
 #include "backend/startup/splash_flow.h"
 
-#include "../gateway/fake_backend.h"
 #include "backend/gateway/gateway_hooks.h"
+#include "fake_backend.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 

@@ -1,6 +1,6 @@
-#include "../engine/combat_fixture.h"
 #include "combat/bench/fighter_generator.h"
 #include "combat/bench/simulation.h"
+#include "combat_fixture.h"
 
 #include <gtest/gtest.h>
 

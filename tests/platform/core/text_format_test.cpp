@@ -74,5 +74,10 @@ TEST(CompareText, OrdersAsAReaderDoes) {
     EXPECT_EQ(CompareText("", ""), 0);
 }
 
+TEST(ToLower, LowersTheLettersAToZAndLeavesEveryOtherByte) {
+    EXPECT_EQ(ToLower("Goblin_02 \u00C9Z"), "goblin_02 \u00C9z");
+    EXPECT_EQ(ToLower(""), "");
+}
+
 }  // namespace
 }  // namespace vashtel
