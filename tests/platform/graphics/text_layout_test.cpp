@@ -103,8 +103,7 @@ TEST(TextLayout, ShrinksBeforeBreakingAWord) {
     // word on one line reads better than a whole-size word broken in three.
     RichText word = RichText::Parse("Velocidad");
     float width = Width("Velocidad", 40);
-    TextSettings settings{
-        .font = BodyFont(), .autoSize = true, .minSize = 10, .maxSize = 90, .area = {width + 2, 400}};
+    TextSettings settings{.font = BodyFont(), .autoSize = true, .minSize = 10, .maxSize = 90, .area = {width + 2, 400}};
     TextLayout layout = LayOut(word, settings);
     EXPECT_EQ(layout.lines.size(), 1u);
     EXPECT_FALSE(layout.splitsWord);
