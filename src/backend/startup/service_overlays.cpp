@@ -16,11 +16,11 @@ void UIAccountPageController::Awake() {
 }
 
 void UIAccountPageController::Name(std::string value) {
-    if (account) account->name = std::move(value);
+    if (account && account->EditName(std::move(value))) Raise();
 }
 
 void UIAccountPageController::Password(std::string value) {
-    if (account) account->password = std::move(value);
+    if (account && account->EditPassword(std::move(value))) Raise();
 }
 
 std::string UIAccountPageController::Message() const {

@@ -25,6 +25,15 @@ const FighterData* BattleFighter(int side) {
     return (side == 0 ? battle->Result->f1 : battle->Result->f2).get();
 }
 
+// A fighter's house banner as floats, the banner views' form; none without a house.
+std::vector<float> HouseBanner(const FighterData* fighter) {
+    std::vector<float> banner;
+    if (fighter && fighter->Dojo) {
+        for (int part : fighter->Dojo->Banner) banner.push_back(static_cast<float>(part));
+    }
+    return banner;
+}
+
 const LeagueDesc* ActiveLeague() { return SharedFighter().league.get(); }
 
 std::string At(const std::vector<std::string>& icons, int index) {
@@ -75,10 +84,7 @@ void UIFinalUnrewardedPanelController::Raise() {
             audio->PlayDefeatMusic();
         }
     }
-    dojoBanner.clear();
-    if (const FighterData* fighter = BattleFighter(0); fighter && fighter->Dojo) {
-        for (int part : fighter->Dojo->Banner) dojoBanner.push_back(static_cast<float>(part));
-    }
+    dojoBanner = HouseBanner(BattleFighter(0));
     FinalPanel::Raise();
 }
 
@@ -179,6 +185,8 @@ std::string FinalLeaguePanel::tier() const {
     return league ? At(CharacterManager::Instance().Data().leagueTiersIcons, league->tierId) : "";
 }
 
+std::string FinalLeaguePanel::dojoBanner() const { return BannerText(HouseBanner(Shown())); }
+
 Label* FinalLeaguePanel::Text(const std::string& name) const {
     Object* found = GetObject().FindDeep(name);
     return found ? found->GetComponentInChildren<Label>(true) : nullptr;
@@ -257,7 +265,8 @@ void FinalLeaguePanel::DescribeLeague(Type<Self>& type) {
         .Property("leaguePosition", static_cast<std::string (Self::*)() const>(&L::leaguePosition))
         .Property("leagueScore", static_cast<std::string (Self::*)() const>(&L::leagueScore))
         .Property("league", static_cast<std::string (Self::*)() const>(&L::league))
-        .Property("tier", static_cast<std::string (Self::*)() const>(&L::tier));
+        .Property("tier", static_cast<std::string (Self::*)() const>(&L::tier))
+        .Property("dojoBanner", static_cast<std::string (Self::*)() const>(&L::dojoBanner));
 }
 
 void UIFinalPlayerLeaguePanelController::Describe(Type<UIFinalPlayerLeaguePanelController>& type) {

@@ -66,8 +66,8 @@ public:
 };
 
 // A league end panel: the league points of one side counting up (or down) and its score rolling to
-// the new value, with the league's emblem and the side's place. The player's and the opponent's
-// panels differ only in the side they read.
+// the new value, with the league's emblem, the side's place and its house banner. The player's and
+// the opponent's panels differ only in the side they read.
 class FinalLeaguePanel : public FinalPanel {
 public:
     // The text components of the points and the score, by name below the panel.
@@ -87,6 +87,8 @@ public:
     std::string leagueScore() const;
     std::string league() const;
     std::string tier() const;
+    // The banner of the side's house, as the banner view reads it; empty for a fighter without one.
+    std::string dojoBanner() const;
 
     template <class Self>
     static void DescribeLeague(Type<Self>& type);

@@ -1,6 +1,7 @@
 #include "platform/services/platform_account.h"
 
 #include <cctype>
+#include <utility>
 
 namespace vashtel {
 
@@ -10,6 +11,24 @@ void PlatformAccount::Authenticate(bool asRegistration) {
     password.clear();
     pageOpen_ = true;
     PageOpened.Emit();
+}
+
+bool PlatformAccount::EditName(std::string value) {
+    if (value == name) return false;
+    name = std::move(value);
+    return DropMessage();
+}
+
+bool PlatformAccount::EditPassword(std::string value) {
+    if (value == password) return false;
+    password = std::move(value);
+    return DropMessage();
+}
+
+bool PlatformAccount::DropMessage() {
+    if (message_.empty()) return false;
+    message_.clear();
+    return true;
 }
 
 std::string PlatformAccount::FieldsProblem() const {

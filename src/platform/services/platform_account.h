@@ -24,6 +24,10 @@ public:
     // The page's fields and its three buttons.
     std::string name;
     std::string password;
+    // The player's edits of the fields. A refusal is about the fields as they were sent, so an edit
+    // takes it away, and the next submit says again whatever still holds; true when one went.
+    bool EditName(std::string value);
+    bool EditPassword(std::string value);
     // The reason the page refuses the fields, or empty when they may be sent.
     std::string FieldsProblem() const;
     void SubmitSignIn() { Submit(false); }
@@ -37,6 +41,7 @@ public:
 
 private:
     void Submit(bool registering);
+    bool DropMessage();
 
     bool pageOpen_ = false;
     bool registration_ = false;

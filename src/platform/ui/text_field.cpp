@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace vashtel {
 namespace {
@@ -58,9 +59,13 @@ void TextField::SetContentTypeText(const std::string& text) {
 std::string TextField::Text() const { return EncodeUtf8(text_); }
 
 void TextField::SetText(const std::string& text) {
-    text_ = DecodeUtf8(text);
-    if (characterLimit > 0 && text_.size() > std::size_t(characterLimit)) text_.resize(std::size_t(characterLimit));
-    caret_ = anchor_ = text_.size();
+    std::u32string set = DecodeUtf8(text);
+    if (characterLimit > 0 && set.size() > std::size_t(characterLimit)) set.resize(std::size_t(characterLimit));
+    // A binding that gives back the text being typed leaves the caret where the player put it.
+    if (set != text_) {
+        text_ = std::move(set);
+        caret_ = anchor_ = text_.size();
+    }
     Show();
 }
 

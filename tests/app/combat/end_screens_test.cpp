@@ -1,6 +1,7 @@
 #include "combat_scene_fixture.h"
 
 #include "combat/presentation/result_panels.h"
+#include "figures/banner.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,15 @@ TEST_F(EndScreens, LostLeaguePointsCountDownInTheLossColourAndTheScoreRollsToIts
     EXPECT_EQ(opponent->AnimationLoop(), "General/EndBattle/Victory/VictoryPose");
     EXPECT_EQ(panel->AnimationLoop(), "General/EndBattle/Defeat/DefeatPose");
     EXPECT_EQ(Text("OpponentSide/Name"), "Old Boru");
+}
+
+TEST_F(EndScreens, EachSideOfTheLeagueEndFliesItsOwnHouseBanner) {
+    Open("league_lose.json", GameMode::LeagueMatch);
+    Answer(false, std::nullopt, LeagueResult{.playerPoints = -12, .playerScore = 988, .opponetPoints = 12});
+    Show("LeagueEnd");
+    auto banner = [&](const char* path) { return Find(path).GetComponent<UIBackgroundBanner>()->CurrentBannerText(); };
+    EXPECT_EQ(banner("PlayerSide/Banner"), "2 1 3 0 4 2");
+    EXPECT_EQ(banner("OpponentSide/Banner"), "1 0 2 3 1 0");
 }
 
 TEST_F(EndScreens, WithoutPointsTheLeagueTextsAreLeftAlone) {

@@ -149,5 +149,28 @@ TEST(PlatformAccountPage, RefusesShortFieldsAndCancelsAsAFailure) {
     EXPECT_TRUE(account.password.empty());
 }
 
+TEST(PlatformAccountPage, ARefusalLastsUntilAFieldIsEditedOrThePageOpensAgain) {
+    PlatformAccount account;
+    account.Authenticate();
+    account.SubmitSignIn();
+    EXPECT_EQ(account.PageMessage(), "Account_Name_Length");
+    EXPECT_FALSE(account.EditName("")) << "the same text given back is no edit";
+    EXPECT_EQ(account.PageMessage(), "Account_Name_Length");
+    EXPECT_TRUE(account.EditName("a"));
+    EXPECT_EQ(account.PageMessage(), "");
+    EXPECT_FALSE(account.EditName("an")) << "there is no refusal left to take away";
+    account.SubmitSignIn();
+    EXPECT_EQ(account.PageMessage(), "Account_Name_Length") << "a field still wrong is refused again";
+    account.EditName("ana");
+    account.SubmitSignIn();
+    EXPECT_EQ(account.PageMessage(), "Account_Password_Length");
+    EXPECT_TRUE(account.EditPassword("short"));
+    EXPECT_EQ(account.PageMessage(), "");
+    account.SubmitRegister();
+    account.Cancel();
+    account.Authenticate();
+    EXPECT_EQ(account.PageMessage(), "") << "a page opened again starts without the last refusal";
+}
+
 }  // namespace
 }  // namespace vashtel

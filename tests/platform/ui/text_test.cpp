@@ -171,6 +171,17 @@ TEST_F(Fields, EditingAtTheCaret) {
         EventSystem::Process();
         EXPECT_EQ(field_->Text(), c.expected) << c.name;
     }
+    // A binding that sets the text the field holds, as it does after each edit, moves no caret.
+    field_->characterLimit = 0;
+    field_->SetText("");
+    Focus();
+    EventSystem::TypeText("ac");
+    EventSystem::PressKey(Key::Left);
+    EventSystem::Process();
+    field_->SetText("ac");
+    EventSystem::TypeText("b");
+    EventSystem::Process();
+    EXPECT_EQ(field_->Text(), "abc");
 }
 
 TEST_F(Fields, FocusEventsPlaceholderCaretAndPassword) {
