@@ -3,13 +3,14 @@ import math
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from glyph_icons import *
 A = ART + 'icons/attires/'
-# attire id: glyph; the disc takes the attire's rarity colour
+# attire id: glyph of its look, guards or straw hat; the disc takes the attire's rarity colour
 ATTIRES = {
- "bull_plate": "chest-armor", "bull_matador": "cape", "gorilla_monk": "prayer-beads", "gorilla_samurai": "samurai-helmet",
- "crocodile_pirate": "pirate-hat", "crocodile_scale": "scale-mail", "human_ronin": "skimmer-hat", "human_noble": "visored-helm",
- "robot_chrome": "robot-helmet", "robot_rust": "cog", "albatross_sage": "scroll-quill", "albatross_captain": "captain-hat-profile",
- "gecko_ninja": "ninja-mask", "gecko_jungle": "palm-tree", "redpanda_monk": "robe", "redpanda_festival": "asian-lantern",
- "nimix_astral": "galaxy", "nimix_shadow": "hood",
+ "bull_plate": "pauldrons", "bull_matador": "sombrero", "gorilla_monk": "pilgrim-hat",
+ "gorilla_samurai": "leather-armor", "crocodile_pirate": "outback-hat", "crocodile_scale": "scale-mail",
+ "human_ronin": "skimmer-hat", "human_noble": "chest-armor", "robot_chrome": "mailed-fist", "robot_rust": "flower-hat",
+ "albatross_sage": "pointy-hat", "albatross_captain": "shoulder-armor", "gecko_ninja": "bracers",
+ "gecko_jungle": "cork-hat", "redpanda_monk": "bracer", "redpanda_festival": "party-hat",
+ "nimix_astral": "breastplate", "nimix_shadow": "fedora",
 }
 EPIC = {"bull_matador", "gorilla_samurai", "crocodile_scale", "human_noble", "robot_rust", "albatross_captain",
         "gecko_jungle", "redpanda_festival", "nimix_shadow"}
