@@ -94,7 +94,7 @@ TEST_F(Look, AWardrobeIdWearsItsSkinThroughTheSpeciesWardrobe) {
     LoadCatalogs(Content::Path("catalogs"));
     CharacterData data;
     data.SpecieIdx = 3;
-    data.EquippedSkin = std::string("human_noble");
+    data.EquippedSkin = std::string("human_ronin");
     builder.SetCharacterData(figure, data);
     EXPECT_TRUE(Holds(*builder.combinedSkin, "Attire/StrawHat"));
     // Another species' wardrobe id is not this species' to wear.
