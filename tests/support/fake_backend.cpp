@@ -6,6 +6,19 @@
 
 namespace vashtel::testing {
 
+namespace {
+
+// The stored items that a request's "keys" name, as the cloud save answers them.
+HttpResponse Items(const nlohmann::json& store, const HttpRequest& request) {
+    auto body = nlohmann::json::parse(request.body);
+    nlohmann::json items = nlohmann::json::object();
+    for (const auto& key : body["keys"])
+        if (store.contains(key)) items[key.get<std::string>()] = store[key.get<std::string>()];
+    return FakeHttp::Json({{"items", items}});
+}
+
+}  // namespace
+
 FakeBackend::FakeBackend() {
     std::random_device device;
     folder = std::filesystem::temp_directory_path() / fmt::format("vashtel-gateway-{:x}", device());
@@ -29,20 +42,8 @@ FakeBackend::FakeBackend() {
     http.routes["auth/account"] = [](const HttpRequest&) {
         return FakeHttp::Json({{"playerId", "account-player-01"}, {"sessionToken", "token-account"}});
     };
-    http.routes["cloud-save/load"] = [this](const HttpRequest& request) {
-        auto body = nlohmann::json::parse(request.body);
-        nlohmann::json items = nlohmann::json::object();
-        for (const auto& key : body["keys"])
-            if (save.contains(key)) items[key.get<std::string>()] = save[key.get<std::string>()];
-        return FakeHttp::Json({{"items", items}});
-    };
-    http.routes["cloud-save/game-data"] = [this](const HttpRequest& request) {
-        auto body = nlohmann::json::parse(request.body);
-        nlohmann::json items = nlohmann::json::object();
-        for (const auto& key : body["keys"])
-            if (gameData.contains(key)) items[key.get<std::string>()] = gameData[key.get<std::string>()];
-        return FakeHttp::Json({{"items", items}});
-    };
+    http.routes["cloud-save/load"] = [this](const HttpRequest& request) { return Items(save, request); };
+    http.routes["cloud-save/game-data"] = [this](const HttpRequest& request) { return Items(gameData, request); };
     http.routes["functions/GetStatics"] = [this](const HttpRequest&) {
         return FakeHttp::Json(
             {{"result",
